@@ -303,7 +303,7 @@ def ball():
             px[x, y] = tuple(int(round(a[k] + (b[k] - a[k]) * u))
                              for k in range(3))
     c.paint(c.disc(C, C, r), shade, '#34465A', 0.9)
-    # small specular highlight
+    # small glossy highlight
     c.paint(c.ellipse(C - 5.5, C - 6.0, 2.6, 1.9), '#EEF3F8')
     return c.finish()
 
