@@ -1,0 +1,223 @@
+// The board, its equations and the keys, without any window.
+#include "model/board.h"
+#include "model/column_widths.h"
+#include "model/equations.h"
+#include "model/keys.h"
+
+#include <QTest>
+
+using namespace zb;
+
+namespace {
+
+// Catalogue puzzle 1 and its key.
+const CellTexts Puzzle1 = {"AB", "*", "BC", "DEF", "+", "+", ":", "GCC", ":", "BC", "E",
+                           "GDE", "-", "CF", "GBF"};
+const std::string Key1 = "3247681:::";
+
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<int> draws) : draws_(std::move(draws)) {}
+    int below(int) override { return draws_.at(next_++); }
+    double real() override { return 0.0; }
+    std::size_t used() const { return next_; }
+
+private:
+    std::vector<int> draws_;
+    std::size_t next_ = 0;
+};
+
+} // namespace
+
+class ModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordOrderSkipsTheBlankCell()
+    {
+        for (std::size_t k = 0; k < RecordOrder.size(); ++k) {
+            QVERIFY(RecordOrder[k] != BlankCell);
+            QCOMPARE(recordPositionOf(RecordOrder[k]), int(k) + 1);
+        }
+        QCOMPARE(recordPositionOf(BlankCell), 0);
+        QCOMPARE(cellSlot({3, 2}), 14);
+        for (const auto p : WordCells)
+            QCOMPARE(roleOf(p), CellRole::Word);
+        for (const auto p : OperatorCells)
+            QCOMPARE(roleOf(p), CellRole::Operator);
+        QCOMPARE(roleOf(BlankCell), CellRole::Blank);
+    }
+
+    void puzzle1OnTheBoard()
+    {
+        const Board board = Board::fromRecord(Puzzle1);
+        const char* expected[4][4] = {{"AB", "*", "BC", "DEF"},
+                                      {"+", "", "+", ":"},
+                                      {"GCC", ":", "BC", "E"},
+                                      {"GDE", "-", "CF", "GBF"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(board.cell({r, c}), std::string(expected[r][c]));
+        QCOMPARE(board.toRecord(), Puzzle1);
+        QVERIFY(allEquationsHold(board, Key1));
+        QCOMPARE(columnWidthsOf(Puzzle1), (ColumnWidths{3, 2, 3}));
+    }
+
+    void puzzle1EquationsReadAsNumbers_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+        QTest::addColumn<qint64>("result");
+        QTest::newRow("row 0: 32 * 24 = 768") << 0 << 32LL << 24LL << 768LL;
+        QTest::newRow("row 2: 144 : 24 = 6") << 1 << 144LL << 24LL << 6LL;
+        QTest::newRow("row 3: 176 - 48 = 128") << 2 << 176LL << 48LL << 128LL;
+        QTest::newRow("column 0: 32 + 144 = 176") << 3 << 32LL << 144LL << 176LL;
+        QTest::newRow("column 2: 24 + 24 = 48") << 4 << 24LL << 24LL << 48LL;
+        QTest::newRow("column 3: 768 : 6 = 128") << 5 << 768LL << 6LL << 128LL;
+    }
+
+    void puzzle1EquationsReadAsNumbers()
+    {
+        QFETCH(int, equation);
+        QFETCH(qint64, left);
+        QFETCH(qint64, right);
+        QFETCH(qint64, result);
+        const Board board = Board::fromRecord(Puzzle1);
+        const Equation& e = AllEquations[std::size_t(equation)];
+        QCOMPARE(wordValue(board.cell(e.left), Key1), std::optional<std::int64_t>(left));
+        QCOMPARE(wordValue(board.cell(e.right), Key1), std::optional<std::int64_t>(right));
+        QCOMPARE(wordValue(board.cell(e.result), Key1), std::optional<std::int64_t>(result));
+        QVERIFY(equationHolds(board, e, Key1));
+    }
+
+    void aWrongDigitBreaksTheEquationsThatUseIt()
+    {
+        const Board board = Board::fromRecord(Puzzle1);
+        const std::string wrong = "3247691:::"; // F = 9 instead of 8
+        QVERIFY(!allEquationsHold(board, wrong));
+        QVERIFY(equationHolds(board, rowEquation(2), wrong)); // GCC : BC = E has no F
+    }
+
+    void operations_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+        QTest::addColumn<qint64>("result");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("plus") << "+" << 2LL << 3LL << 5LL << true;
+        QTest::newRow("minus, left minus right") << "-" << 2LL << 3LL << -1LL << true;
+        QTest::newRow("minus, not right minus left") << "-" << 2LL << 3LL << 1LL << false;
+        QTest::newRow("times") << "*" << 12345LL << 67890LL << 838102050LL << true;
+        QTest::newRow("times beyond 32 bits") << "*" << 99999LL << 99999LL << 9999800001LL << true;
+        QTest::newRow("exact division") << ":" << 768LL << 6LL << 128LL << true;
+        QTest::newRow("division with a remainder") << ":" << 7LL << 2LL << 3LL << false;
+        QTest::newRow("division by zero") << ":" << 0LL << 0LL << 0LL << false;
+        QTest::newRow("plus with more characters") << "+x" << 1LL << 1LL << 2LL << true;
+        QTest::newRow("unknown operator") << "x" << 1LL << 1LL << 1LL << false;
+        QTest::newRow("slash is no operator") << "/" << 4LL << 2LL << 2LL << false;
+        QTest::newRow("empty operator") << "" << 0LL << 0LL << 0LL << false;
+    }
+
+    void operations()
+    {
+        QFETCH(QString, op);
+        QFETCH(qint64, left);
+        QFETCH(qint64, right);
+        QFETCH(qint64, result);
+        QFETCH(bool, holds);
+        QCOMPARE(operationHolds(operatorCodeOf(op.toStdString()), left, right, result), holds);
+    }
+
+    void wordValues_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("value"); // -1: no value
+        QTest::newRow("letters fold from the left") << "GDE" << "3247681:::" << 176LL;
+        QTest::newRow("a digit character stands for itself") << "A5" << "3247681:::" << 35LL;
+        QTest::newRow("a letter without a digit") << "AH" << "3247681:::" << -1LL;
+        QTest::newRow("lower case is no letter") << "ab" << "3247681:::" << -1LL;
+        QTest::newRow("leading zero shortens the number") << "AB" << "0123456789" << 1LL;
+        QTest::newRow("empty word") << "" << "0123456789" << -1LL;
+        QTest::newRow("ten letters") << "JIHGFEDCBA" << "0123456789" << 9876543210LL;
+    }
+
+    void wordValues()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, key);
+        QFETCH(qint64, value);
+        const auto got = wordValue(word.toStdString(), key.toStdString());
+        QCOMPARE(got.value_or(-1), value);
+    }
+
+    void aCellKeepsItsFirstTenCharacters()
+    {
+        Board board;
+        board.setCell({0, 0}, "ABCDEFGHIJKL");
+        QCOMPARE(board.cell({0, 0}), std::string("ABCDEFGHIJ"));
+        board.setCell({0, 0}, "");
+        QCOMPARE(board.cell({0, 0}), std::string());
+    }
+
+    void columnWidthsCountTheWholeText()
+    {
+        CellTexts cells = Puzzle1;
+        cells[0] = "ABCDEFGHIJAB"; // 12 characters in (0,0)
+        QCOMPARE(columnWidthsOf(cells), (ColumnWidths{12, 2, 3}));
+        QCOMPARE(Board::fromRecord(cells).cell({0, 0}).size(), MaxCellLength);
+        CellTexts empty;
+        QCOMPARE(columnWidthsOf(empty), (ColumnWidths{0, 0, 0}));
+    }
+
+    void guessKeys_data()
+    {
+        QTest::addColumn<QString>("perLetter"); // selector value per letter, 'A' = unset
+        QTest::addColumn<bool>("solves");
+        QTest::newRow("right digits, absent letters unset") << "3247681AAA" << true;
+        QTest::newRow("a digit on the symbol of an absent letter") << "32476815AA" << false;
+        QTest::newRow("two letters with the same digit") << "3347681AAA" << false;
+        QTest::newRow("one letter unset") << "324768AAAA" << false;
+        QTest::newRow("nothing chosen") << "AAAAAAAAAA" << false;
+    }
+
+    void guessKeys()
+    {
+        QFETCH(QString, perLetter);
+        QFETCH(bool, solves);
+        // A shuffled order: letter i is set with selector order[i] + 1.
+        const SymbolOrder order = {7, 2, 9, 0, 4, 1, 8, 3, 6, 5};
+        std::array<int, LetterCount> selectors{};
+        for (int i = 0; i < LetterCount; ++i)
+            selectors[std::size_t(order[std::size_t(i)])] = perLetter.at(i).digitValue() < 0
+                ? UnsetDigit
+                : perLetter.at(i).digitValue();
+        const std::string guess = guessKey(selectors, order);
+        QCOMPARE(guess == Key1, solves);
+        if (perLetter == "AAAAAAAAAA")
+            QCOMPARE(guess, std::string(10, ':'));
+    }
+
+    void symbolOrderTiesLettersToPictureAndSelector()
+    {
+        SymbolOrder order = {7, 0, 1, 2, 3, 4, 5, 6, 8, 9};
+        QCOMPARE(pictureHolderOf(order, 0), 7);
+        QCOMPARE(selectorNumberOf(order, 0), 8);
+    }
+
+    void symbolOrderIsTenExchanges()
+    {
+        // (0,1) then (2,2): a no-op exchange, then eight exchanges of (3,4).
+        ScriptedRandom random({0, 1, 2, 2, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4});
+        const SymbolOrder order = makeSymbolOrder(random);
+        QCOMPARE(random.used(), std::size_t(20));
+        QCOMPARE(order, (SymbolOrder{1, 0, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QVERIFY(isPermutation(order));
+        QVERIFY(!isPermutation({0, 0, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+};
+
+QTEST_APPLESS_MAIN(ModelTest)
+#include "test_model.moc"
