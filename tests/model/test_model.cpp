@@ -1,5 +1,6 @@
 // The board, its equations and the keys, without any window.
 #include "model/board.h"
+#include "model/clock_text.h"
 #include "model/column_widths.h"
 #include "model/equations.h"
 #include "model/keys.h"
@@ -198,6 +199,29 @@ private slots:
         QCOMPARE(guess == Key1, solves);
         if (perLetter == "AAAAAAAAAA")
             QCOMPARE(guess, std::string(10, ':'));
+    }
+
+    void clockText_data()
+    {
+        using namespace std::chrono;
+        QTest::addColumn<qint64>("elapsedNs");
+        QTest::addColumn<QString>("text");
+        const auto ns = [](auto d) { return qint64(duration_cast<nanoseconds>(d).count()); };
+        QTest::newRow("start") << ns(0s) << "00:00";
+        QTest::newRow("seconds are cut") << ns(59s + 999ms) << "00:59";
+        QTest::newRow("past an hour the minutes go on") << ns(61min + 5s) << "61:05";
+        QTest::newRow("just before the hour") << ns(59min + 59s + 999ms) << "59:59";
+        QTest::newRow("rounded to the millisecond first") << ns(59min + 59s + 999600us) << "60:00";
+        QTest::newRow("two hints, then five and a half minutes") << ns(2 * 2min + 5min + 30s) << "09:30";
+        QTest::newRow("past a hundred minutes") << ns(100min) << "100:00";
+        QTest::newRow("a start ahead shows its distance") << ns(-(57min)) << "57:00";
+    }
+
+    void clockText()
+    {
+        QFETCH(qint64, elapsedNs);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(zb::clockText(std::chrono::nanoseconds(elapsedNs))), text);
     }
 
     void symbolOrderTiesLettersToPictureAndSelector()
