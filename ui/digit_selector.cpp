@@ -1,0 +1,50 @@
+// DigitSelector: a spin box limited to one hexadecimal digit, 0 ... 10.
+#include "digit_selector.h"
+
+#include "model/letters.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+DigitSelector::DigitSelector(QWidget* parent) : QSpinBox(parent)
+{
+    setRange(0, zb::UnsetDigit);
+    setSingleStep(1);
+    setValue(zb::UnsetDigit);
+    // Only the text is read-only: a read-only spin box would refuse its arrows as well.
+    lineEdit()->setReadOnly(true);
+    setFrame(false);
+}
+
+QString DigitSelector::textFromValue(int value) const
+{
+    return QString::number(value, 16).toUpper();
+}
+
+int DigitSelector::valueFromText(const QString& text) const
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 16);
+    return ok ? value : minimum();
+}
+
+QValidator::State DigitSelector::validate(QString& input, int&) const
+{
+    bool ok = false;
+    const int value = input.trimmed().toInt(&ok, 16);
+    return ok && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+void DigitSelector::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (printable) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}

@@ -1,0 +1,43 @@
+// Program start: the application titled "Zahlenbild", the window form10k, the event loop.
+//
+// ZAHLENBILD_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the board's first paint;
+// the start-up benchmark measures with it.
+#include "uzahlo.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued, so the paint that is about to happen still happens.
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zahlenbild"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    Tform10k form10k;
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (qEnvironmentVariableIntValue("ZAHLENBILD_QUIT_AFTER_FIRST_PAINT") == 1)
+        form10k.PB1->installEventFilter(&quitAfterFirstPaint);
+
+    form10k.move(form10k.screen()->availableGeometry().center() - form10k.rect().center());
+    form10k.show();
+    // Some platforms (Xvfb without a window manager, offscreen) do not activate on show.
+    form10k.activateWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,164 @@
+// Tform10k: building the window from its description, the looks Designer cannot store,
+// the event bindings, Esc and Enter, and loading the fifteen pictures on every activation.
+#include "uzahlo.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QTextStream>
+
+#include <array>
+
+namespace {
+
+// The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
+QFont verdana(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+constexpr std::array<const char*, 15> PictureNames = {
+    "zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7", "zr8", "zr9",
+    "zrp", "zrm", "zrv", "zrg", "zrd",
+};
+
+} // namespace
+
+Tform10k::Tform10k(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , Timer1(new QTimer(this))
+    , timeSource_([] { return zb::GameClock::now(); })
+{
+    setupUi(this);
+    setFixedSize(887, 496);
+    applyFonts();
+
+    // Esc and Enter belong to the window itself, so they reach their commands before any
+    // focused control sees the key (a hidden menu would disable the shortcuts).
+    M4->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    addAction(M3);
+    addAction(M4);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(50);
+
+    loadCatalogue();
+    connectEvents();
+    Lx1->setFocus();
+
+    // The clock runs from the start.
+    Timer1->start();
+    FormCreate();
+}
+
+Tform10k::~Tform10k() = default;
+
+void Tform10k::applyFonts()
+{
+    setFont(verdana(12, false));
+    Label1->setFont(verdana(13, true));
+    Label6->setFont(verdana(12, true));
+    Label2->setFont(verdana(13, false));
+    Label3->setFont(verdana(12, true));
+    for (int number = 1; number <= 10; ++number)
+        digitSelector(number)->setFont(verdana(19, true));
+    for (int k = 1; k <= zb::RecordCellCount; ++k)
+        cellField(k)->setFont(verdana(13, true));
+    LB3->setFont(verdana(13, false));
+    LB5->setFont(verdana(13, false));
+}
+
+void Tform10k::connectEvents()
+{
+    for (int k = 1; k <= zb::RecordCellCount; ++k)
+        connect(cellField(k), &QLineEdit::textChanged, this, &Tform10k::uebertragen);
+    for (int number = 1; number <= 10; ++number)
+        connect(digitSelector(number), &QSpinBox::valueChanged, this, &Tform10k::Lx1Change);
+    // Every change of rx2's text, typed or stepped, loads; the spin box itself would report
+    // only numbers within its range.
+    connect(rx2->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &Tform10k::Rx2Change);
+    connect(CB1, &QCheckBox::clicked, this, &Tform10k::PB1Paint);
+    connect(Button1, &QPushButton::clicked, this, &Tform10k::D1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tform10k::D2Click);
+    connect(Timer1, &QTimer::timeout, this, &Tform10k::Timer1Timer);
+    connect(M3, &QAction::triggered, this, &Tform10k::S13Click);
+    connect(M4, &QAction::triggered, this, &Tform10k::D4C);
+    PB1->setPaintHandler([this] { PB1Paint(); });
+}
+
+// The catalogue travels as a resource and lives in the hidden list LB5 from here on.
+void Tform10k::loadCatalogue()
+{
+    QFile file(QStringLiteral(":/catalogue.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return; // an empty list loads nothing
+    QStringList lines;
+    QTextStream in(&file);
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    LB5->addItems(lines);
+}
+
+void Tform10k::setTimeSource(TimeSource source)
+{
+    timeSource_ = std::move(source);
+}
+
+zb::GameClock::time_point Tform10k::now() const
+{
+    return timeSource_();
+}
+
+QLineEdit* Tform10k::cellField(int recordPosition) const
+{
+    const std::array<QLineEdit*, zb::RecordCellCount> fields = {
+        E4, E5, E6, E7, E8, E9, E10, E11, E12, E13, E14, E15, E16, E17, E18,
+    };
+    return fields.at(static_cast<std::size_t>(recordPosition - 1));
+}
+
+DigitSelector* Tform10k::digitSelector(int number) const
+{
+    const std::array<DigitSelector*, 10> selectors = {
+        Lx1, Lx2, Lx3, Lx4, Lx5, Lx6, Lx7, Lx8, Lx9, Lx10,
+    };
+    return selectors.at(static_cast<std::size_t>(number - 1));
+}
+
+void Tform10k::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+// Loaded afresh on every activation, as the game always did.
+void Tform10k::FormActivate()
+{
+    const std::array<QLabel*, 15> holders = {
+        I0, I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14,
+    };
+    for (std::size_t k = 0; k < holders.size(); ++k)
+        loadPicture(holders[k], QString::fromLatin1(PictureNames[k]), k < 10);
+    // The board copies these pictures; the next paint shows them.
+    PB1->update();
+}
+
+void Tform10k::loadPicture(QLabel* holder, const QString& name, bool transparent)
+{
+    QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name), "gif");
+    const QImage image = reader.read();
+    holder->clear();
+    QPixmap picture = QPixmap::fromImage(image);
+    if (transparent && !image.isNull()) {
+        // The colour of the bottom-left pixel is the background.
+        const QColor background = image.pixelColor(0, image.height() - 1);
+        picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
+    }
+    holder->setPixmap(picture);
+    holder->resize(picture.size());
+}
