@@ -1,0 +1,36 @@
+// Finds every assignment of distinct digits to the letters in use under which the six
+// equations hold exactly, fast enough that a run is never noticed.
+//
+// Every word is an affine form in the letters' digits: each character code either names a
+// letter in use (a variable), or adds a constant (a digit character, any other character,
+// or a letter not in use with its fixed value letter + 10). So '+' and '-' equations are
+// linear forms that must be zero, '*' is P * Q = T and ':' reads divisor * quotient =
+// dividend with a non-zero divisor, which is exact division. The search assigns the letters
+// in an order that completes the lowest decimal places of the equations first and prunes
+// with the equations taken modulo 10^k as soon as their letters in those places are set,
+// with bounds for what the unassigned letters can still add, and with each equation exactly
+// once all its letters are set.
+#pragma once
+
+#include "solver_input.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zb {
+
+// A solution packed for sorting: the digit of letter i in bits 4 * (9 - i) ... + 3, letters
+// not in use hold 0. Ascending packed order is the order of the listing.
+using PackedSolution = std::uint64_t;
+
+constexpr int packedDigit(PackedSolution s, int letter)
+{
+    return static_cast<int>((s >> (4 * (9 - letter))) & 0xF);
+}
+
+// Appends at most `limit` solutions to `out`, sorted; returns how many were found (a search
+// stops at the limit, so with a limit the solutions kept need not be the smallest ones).
+std::size_t findSolutions(const SolverInput& input, std::size_t limit, std::vector<PackedSolution>& out);
+
+} // namespace zb

@@ -1,0 +1,141 @@
+// The listing run. The search itself finds all solutions first (solution_search.h); the run
+// then replays what the letter-by-letter enumeration of the old game did, call for call:
+//
+//   read the fields; clear the listing; header;
+//   for each pair of distinct values (a, b) of the first two letters in use, in ascending
+//   order: for each solution beginning with a, b: set the key, append its line;
+//   then dispatch, and end the run if the host is idle now;
+//   end caption "100 %"; end line.
+//
+// Letters are enumerated as the letters in use in alphabetical order, so with a gap
+// ('A', 'B', 'D') the "first two letters" are the first two in use, and the number of
+// dispatch points depends only on how many letters are in use: with none there is one
+// dispatch (after the single assignment), with one letter ten (one per digit of it, the
+// second loop running once), with two or more ninety. Without a gap this is exactly the
+// old enumeration, whose dispatch came each time the loop of the third letter had ended.
+// The stop flag changes only while events are dispatched, so it is read once after each
+// dispatch.
+#include "solver.h"
+
+#include "solution_search.h"
+#include "solver_input.h"
+
+#include <bit>
+#include <limits>
+
+namespace zb {
+
+namespace {
+
+struct Formatter {
+    unsigned inUse;
+    int lastInUse;
+
+    explicit Formatter(unsigned lettersInUse)
+        : inUse(lettersInUse), lastInUse(lettersInUse ? 31 - std::countl_zero(lettersInUse) : -1)
+    {
+    }
+
+    // A letter not in use reads ':'; after the last letter in use the key is filled with ':'.
+    std::string key(PackedSolution s) const
+    {
+        std::string k(10, ':');
+        for (int l = 0; l <= lastInUse; ++l)
+            if (inUse & (1u << l))
+                k[static_cast<std::size_t>(l)] = static_cast<char>('0' + packedDigit(s, l));
+        return k;
+    }
+
+    // Each letter up to the last in use with its tab; a gap keeps its column with ':'.
+    std::string line(PackedSolution s) const
+    {
+        std::string text;
+        text.reserve(20);
+        for (int l = 0; l <= lastInUse; ++l) {
+            text += (inUse & (1u << l)) ? static_cast<char>('0' + packedDigit(s, l)) : ':';
+            text += '\t';
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+std::string solverListingHeader()
+{
+    std::string header;
+    for (int l = 0; l < 10; ++l) {
+        if (l > 0)
+            header += '\t';
+        header += static_cast<char>('A' + l);
+    }
+    return header;
+}
+
+void ListAllSolutions(SolverHost& host)
+{
+    const SolverInput input = readSolverInput(host);
+    std::vector<PackedSolution> solutions;
+    findSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
+
+    host.clearListing();
+    host.appendListingLine(solverListingHeader());
+
+    const Formatter format(input.lettersInUse);
+    // The first two letters in use; -1 where there is none.
+    int first = -1;
+    int second = -1;
+    for (int l = 0; l < 10; ++l)
+        if (input.lettersInUse & (1u << l)) {
+            if (first < 0)
+                first = l;
+            else if (second < 0)
+                second = l;
+        }
+    const int firstValues = first >= 0 ? 10 : 1;
+    const int secondValues = second >= 0 ? 10 : 1;
+
+    std::size_t next = 0;
+    bool stopped = false;
+    for (int a = 0; a < firstValues && !stopped; ++a) {
+        for (int b = 0; b < secondValues && !stopped; ++b) {
+            if (second >= 0 && a == b)
+                continue;
+            while (next < solutions.size()
+                   && (first < 0 || packedDigit(solutions[next], first) == a)
+                   && (second < 0 || packedDigit(solutions[next], second) == b)) {
+                host.setSolutionKey(format.key(solutions[next]));
+                host.appendListingLine(format.line(solutions[next]));
+                ++next;
+            }
+            host.dispatchPendingEvents();
+            stopped = host.solverIdle();
+        }
+    }
+
+    host.setEndCaption(SolverEndCaption);
+    host.appendListingLine(SolverEndLine);
+}
+
+std::vector<std::string> solutionKeys(const CellTexts& cells)
+{
+    const SolverInput input = solverInputFromCells(cells);
+    std::vector<PackedSolution> solutions;
+    findSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
+    const Formatter format(input.lettersInUse);
+    std::vector<std::string> keys;
+    keys.reserve(solutions.size());
+    for (const PackedSolution s : solutions)
+        keys.push_back(format.key(s));
+    return keys;
+}
+
+int countSolutions(const CellTexts& cells, int limit)
+{
+    if (limit <= 0)
+        return 0;
+    std::vector<PackedSolution> solutions;
+    return static_cast<int>(findSolutions(solverInputFromCells(cells), static_cast<std::size_t>(limit), solutions));
+}
+
+} // namespace zb

@@ -1,0 +1,60 @@
+#include "solver_input.h"
+
+#include "solver_host.h"
+
+namespace zb {
+
+namespace {
+
+// Record position (1 ... 15) of the operator of each SolverEquation.
+constexpr std::array<int, 6> OperatorField = {2, 5, 6, 7, 13, 9};
+constexpr std::array<int, 9> WordField = {1, 3, 4, 8, 10, 11, 12, 14, 15};
+
+template <class FieldText>
+SolverInput readInput(FieldText&& fieldText)
+{
+    std::array<std::string, 16> texts;
+    for (const int k : SolverFieldOrder)
+        texts[static_cast<std::size_t>(k)] = fieldText(k);
+
+    SolverInput input;
+    for (std::size_t e = 0; e < 6; ++e)
+        input.operators[e] = operatorCodeOf(texts[static_cast<std::size_t>(OperatorField[e])]);
+    for (std::size_t w = 0; w < 9; ++w) {
+        const std::string cut = texts[static_cast<std::size_t>(WordField[w])].substr(0, SolverWordLength);
+        input.words[w] = encodeSolverWord(cut);
+        for (const char c : cut)
+            if (const int letter = letterIndexOf(c); letter >= 0)
+                input.lettersInUse |= 1u << letter;
+    }
+    return input;
+}
+
+} // namespace
+
+WordCodes encodeSolverWord(const std::string& cutWord)
+{
+    WordCodes codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (i >= cutWord.size()) {
+            codes[i] = WordEndCode;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(cutWord[i]);
+        const int letter = letterIndexOf(static_cast<char>(c));
+        codes[i] = letter >= 0 ? static_cast<std::uint8_t>(letter) : static_cast<std::uint8_t>((c - 38) & 0xFF);
+    }
+    return codes;
+}
+
+SolverInput solverInputFromCells(const CellTexts& cells)
+{
+    return readInput([&cells](int k) { return cells[static_cast<std::size_t>(k - 1)]; });
+}
+
+SolverInput readSolverInput(const SolverHost& host)
+{
+    return readInput([&host](int k) { return host.cellField(k); });
+}
+
+} // namespace zb
