@@ -1,0 +1,157 @@
+// The construction draws, in this order: the family's real; for the additive family four
+// integers below 1000; for the mixed family, per attempt, a divisor and a dividend per pass
+// of the first retry loop, one factor per pass of the second, and after acceptance the three
+// transformations' reals.
+//
+// The draw counter counts passes of both retry loops over all attempts of one construction.
+// An attempt is accepted only with an even excess and a counter below 200; once the counter
+// has reached 200 no later attempt could pass, so the counter is set back to 0 and the next
+// attempt starts like the first one of a construction.
+#include "generator.h"
+
+#include "engine/solver.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace zb {
+
+namespace {
+
+using Numbers = std::array<std::int64_t, 9>;
+using Operators = std::array<char, 6>; // column operators of columns 0, 2, 3, then row operators of rows 0, 2, 3
+
+constexpr int DrawCounterLimit = 200;
+
+struct Layout {
+    Numbers numbers{};
+    Operators operators{};
+
+    void swapNumbers(std::size_t i, std::size_t j) { std::swap(numbers[i], numbers[j]); }
+    void swapOperators(std::size_t i, std::size_t j) { std::swap(operators[i], operators[j]); }
+};
+
+Layout additiveFamily(RandomSource& random)
+{
+    std::array<std::int64_t, 4> p{};
+    for (auto& v : p)
+        v = random.below(1000) + 10;
+    Layout layout;
+    layout.numbers = {p[0], p[1], p[0] + p[1], p[2], p[3], p[2] + p[3], p[0] + p[2], p[1] + p[3],
+                      p[0] + p[1] + p[2] + p[3]};
+    layout.operators = {'+', '+', '+', '+', '+', '+'};
+    return layout;
+}
+
+char inverse(char op)
+{
+    switch (op) {
+    case '*': return ':';
+    case ':': return '*';
+    case '+': return '-';
+    default: return '+';
+    }
+}
+
+Layout mixedFamily(RandomSource& random)
+{
+    int counter = 0;
+    std::int64_t x = 0, y = 0, m = 0, z = 0, n = 0, s = 0;
+    for (;;) {
+        do {
+            x = random.below(390) + 100;
+            y = (random.below(5000) + 1000) / x;
+            m = x * y;
+            ++counter;
+        } while (!((m > 999 && y > 7) || counter > 100));
+        do {
+            z = (random.below(5000) + 5000) / y;
+            n = y * z;
+            ++counter;
+        } while (!(n - m > 2000 || counter > DrawCounterLimit));
+        s = n - m - x - z;
+        if (s % 2 == 0 && counter < DrawCounterLimit)
+            break;
+        if (counter >= DrawCounterLimit)
+            counter = 0;
+    }
+    const std::int64_t h = s / 2;
+
+    Layout layout;
+    layout.numbers = {m, x, y, z + h, h, z, m + h + z, x + h, n};
+    layout.operators = {'+', '+', '*', ':', '-', '+'};
+
+    // Each transformation draws its real whether it applies or not.
+    if (random.real() < 0.5) { // row exchange
+        layout.swapNumbers(0, 3);
+        layout.swapNumbers(1, 4);
+        layout.swapNumbers(2, 5);
+        layout.swapOperators(3, 4);
+    }
+    if (random.real() < 0.5) { // transposition
+        layout.swapNumbers(1, 3);
+        layout.swapNumbers(2, 6);
+        layout.swapNumbers(5, 7);
+        layout.swapOperators(0, 3);
+        layout.swapOperators(1, 4);
+        layout.swapOperators(2, 5);
+    }
+    if (random.real() < 0.5) { // reversal
+        layout.swapNumbers(0, 8);
+        layout.swapNumbers(1, 5);
+        layout.swapNumbers(3, 7);
+        layout.swapOperators(0, 5);
+        layout.swapOperators(1, 4);
+        layout.swapOperators(2, 3);
+        for (char& op : layout.operators)
+            op = inverse(op);
+    }
+    return layout;
+}
+
+// Letters in the order the digits first appear, reading the numbers in record order.
+GeneratedPuzzle toWords(const Layout& layout)
+{
+    std::array<std::string, 9> texts;
+    std::array<char, 10> digitLetters;
+    digitLetters.fill(' ');
+    char nextLetter = 'A';
+    GeneratedPuzzle puzzle;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = std::to_string(layout.numbers[i]);
+        for (char& c : texts[i]) {
+            const auto d = static_cast<std::size_t>(c - '0');
+            if (digitLetters[d] == ' ') {
+                digitLetters[d] = nextLetter++;
+                puzzle.key += c;
+            }
+            c = digitLetters[d];
+        }
+    }
+    puzzle.key.resize(10, ':');
+
+    const auto op = [&](std::size_t i) { return std::string(1, layout.operators[i]); };
+    puzzle.cells = {texts[0], op(3), texts[1], texts[2], op(0), op(1), op(2), texts[3], op(4),
+                    texts[4], texts[5], texts[6], op(5), texts[7], texts[8]};
+    return puzzle;
+}
+
+} // namespace
+
+GeneratedPuzzle constructPuzzle(RandomSource& random)
+{
+    const bool additive = random.real() < 0.4;
+    return toWords(additive ? additiveFamily(random) : mixedFamily(random));
+}
+
+GeneratedPuzzle generatePuzzle(RandomSource& random)
+{
+    for (;;) {
+        GeneratedPuzzle puzzle = constructPuzzle(random);
+        if (countSolutions(puzzle.cells, 2) == 1)
+            return puzzle;
+    }
+}
+
+} // namespace zb
