@@ -31,6 +31,14 @@ int Tform10k::rx2Number() const
     return ok ? number : rx2->minimum();
 }
 
+void Tform10k::rx2TextChanged()
+{
+    if (rx2->text() == rx2Shown_)
+        return;
+    rx2Shown_ = rx2->text();
+    Rx2Change();
+}
+
 void Tform10k::Rx2Change()
 {
     const ListCatalogueLines lines(*LB5);

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 
 namespace {
 
@@ -35,7 +34,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIntValue("ZAHLENBILD_QUIT_AFTER_FIRST_PAINT") == 1)
         form10k.PB1->installEventFilter(&quitAfterFirstPaint);
 
-    form10k.move(form10k.screen()->availableGeometry().center() - form10k.rect().center());
     form10k.show();
     // Some platforms (Xvfb without a window manager, offscreen) do not activate on show.
     form10k.activateWindow();

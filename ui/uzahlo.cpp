@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QImageReader>
+#include <QScreen>
 #include <QTextStream>
 
 #include <array>
@@ -35,6 +36,7 @@ Tform10k::Tform10k(QWidget* parent)
 {
     setupUi(this);
     setFixedSize(887, 496);
+    move(screen()->availableGeometry().center() - rect().center());
     applyFonts();
 
     // Esc and Enter belong to the window itself, so they reach their commands before any
@@ -55,7 +57,13 @@ Tform10k::Tform10k(QWidget* parent)
     FormCreate();
 }
 
-Tform10k::~Tform10k() = default;
+Tform10k::~Tform10k()
+{
+    // Closing the window moves the focus out of rx2, which reports editingFinished; by then
+    // this part of the window is already gone.
+    disconnect(rx2, nullptr, this, nullptr);
+    disconnect(rx2->findChild<QLineEdit*>(), nullptr, this, nullptr);
+}
 
 void Tform10k::applyFonts()
 {
@@ -70,6 +78,12 @@ void Tform10k::applyFonts()
         cellField(k)->setFont(verdana(13, true));
     LB3->setFont(verdana(13, false));
     LB5->setFont(verdana(13, false));
+
+    // Labels take the size of their text, as Designer cannot say.
+    for (QLabel* label : {Label1, Label2, Label3, Label6, Label7, L13, L14, L15, L18, L35})
+        label->adjustSize();
+    // The clock may grow past "99:59"; it keeps the rest of its panel.
+    Label6->resize(Panel7->width() - Label6->x(), Label6->height());
 }
 
 void Tform10k::connectEvents()
@@ -78,9 +92,14 @@ void Tform10k::connectEvents()
         connect(cellField(k), &QLineEdit::textChanged, this, &Tform10k::uebertragen);
     for (int number = 1; number <= 10; ++number)
         connect(digitSelector(number), &QSpinBox::valueChanged, this, &Tform10k::Lx1Change);
-    // Every change of rx2's text, typed or stepped, loads; the spin box itself would report
-    // only numbers within its range.
-    connect(rx2->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &Tform10k::Rx2Change);
+    // Every change of rx2's text loads. The spin box reports steps and numbers within its
+    // range; its line edit also reports typed texts outside the range; leaving it reports
+    // the correction to the nearest bound, which the spin box makes silently when the number
+    // stays the same.
+    rx2Shown_ = rx2->text();
+    connect(rx2, &QSpinBox::textChanged, this, &Tform10k::rx2TextChanged);
+    connect(rx2->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &Tform10k::rx2TextChanged);
+    connect(rx2, &QSpinBox::editingFinished, this, &Tform10k::rx2TextChanged);
     connect(CB1, &QCheckBox::clicked, this, &Tform10k::PB1Paint);
     connect(Button1, &QPushButton::clicked, this, &Tform10k::D1Click);
     connect(Button2, &QPushButton::clicked, this, &Tform10k::D2Click);

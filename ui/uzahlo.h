@@ -57,6 +57,8 @@ private:
     void loadPicture(QLabel* holder, const QString& name, bool transparent);
     // The number rx2 shows: an empty text reads 0, a text that is no number the minimum.
     int rx2Number() const;
+    // Runs Rx2Change once for each new text rx2 shows, whichever signal reports it first.
+    void rx2TextChanged();
     void resetDigitSelectors();
     QLineEdit* cellField(int recordPosition) const;
     DigitSelector* digitSelector(int number) const;
@@ -64,4 +66,5 @@ private:
     zb::GameState gameState_;
     zb::SeededRandom random_;
     TimeSource timeSource_;
+    QString rx2Shown_;
 };

@@ -1,0 +1,289 @@
+// The board as the player sees it: the real window, offscreen, judged by the pixels of PB1.
+#include "ui/uzahlo.h"
+
+#include "model/board_layout.h"
+#include "model/column_widths.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+using namespace zb;
+
+namespace {
+
+// Catalogue puzzle 1, the one the window opens with; 'A' is drawn in the cell at (263, 60).
+constexpr QPoint CellOfA{263, 60};
+
+const QColor White(Qt::white);
+
+QImage grabBoard(Tform10k& form)
+{
+    return form.PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture as the board shows it: on white, at its offset within a cell.
+QImage pictureInCell(const QPixmap& picture)
+{
+    QImage cell(CellPitch, CellPitch, QImage::Format_RGB32);
+    cell.fill(White);
+    QPainter painter(&cell);
+    painter.drawPixmap(pictureOffset(picture.width()), pictureOffset(picture.height()), picture);
+    return cell;
+}
+
+// A digit as the board must show it: "Verdana" 18 points bold (24 pixels), centred on the
+// cell's centre point by its measured width and height.
+QImage digitInCell(int digit)
+{
+    QImage cell(CellPitch, CellPitch, QImage::Format_RGB32);
+    cell.fill(White);
+    QPainter painter(&cell);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    painter.setFont(font);
+    const QString text = QString::number(digit);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int left = CellCentre - halfOf(metrics.horizontalAdvance(text));
+    const int top = CellCentre - halfOf(metrics.height());
+    painter.drawText(left, top + metrics.ascent(), text);
+    return cell;
+}
+
+QImage cellAt(const QImage& board, QPoint corner)
+{
+    return board.copy(QRect(corner, QSize(CellPitch, CellPitch)));
+}
+
+bool isWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != White)
+                return false;
+    return true;
+}
+
+// Bounding box of the pixels that are not white.
+QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != White)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+bool isDark(QColor c)
+{
+    return c.red() < 64 && c.green() < 64 && c.blue() < 64;
+}
+
+} // namespace
+
+class BoardDrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<Tform10k>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // The pictures arrive with the activation; load them whether or not it came.
+        form_->FormActivate();
+        QCOMPARE(form_->PB1->size(), QSize(886, 336));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    // Two pixels thick, from 217 to 669 at 222, nothing else between the second number row
+    // (ending at 168 + 35) and the results (starting at 240).
+    void ruleOfPuzzle1()
+    {
+        const QImage board = grabBoard(*form_);
+        QVERIFY(isDark(board.pixelColor(218, 222)));
+        QVERIFY(isDark(board.pixelColor(443, 222)));
+        QVERIFY(isDark(board.pixelColor(668, 222)));
+        QCOMPARE(board.pixelColor(215, 222), White);
+        QCOMPARE(board.pixelColor(671, 222), White);
+        for (const int x : {218, 443, 668}) {
+            int thickness = 0;
+            for (int y = 204; y < 240; ++y)
+                thickness += isDark(board.pixelColor(x, y)) ? 1 : 0;
+            QCOMPARE(thickness, RulePenWidth);
+        }
+    }
+
+    // The same board as the layout gives it: every cell of puzzle 1 holds its picture.
+    void everyCellOfPuzzle1ShowsItsPicture()
+    {
+        form_->CB1->setChecked(false);
+        const QImage board = grabBoard(*form_);
+        const GameState& state = form_->gameState();
+        const std::array<QLabel*, PictureHolderCount> holders = {
+            form_->I0, form_->I1, form_->I2, form_->I3, form_->I4, form_->I5, form_->I6, form_->I7,
+            form_->I8, form_->I9, form_->I10, form_->I11, form_->I12, form_->I13, form_->I14};
+        const BoardLayout layout = layoutBoard(state.board, state.columnWidths, 886, 336);
+        QCOMPARE(layout.items.size(), std::size_t(30));
+        for (const BoardItem& item : layout.items) {
+            const int holder = pictureHolderFor(item.character, state.symbolOrder);
+            const QPixmap picture = holders[static_cast<std::size_t>(holder)]->pixmap();
+            QVERIFY(!picture.isNull());
+            QCOMPARE(cellAt(board, {item.x, item.y}), pictureInCell(picture));
+        }
+    }
+
+    void letterShowsPictureOrDigit_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("selectorValue");
+        QTest::addColumn<bool>("digitShown");
+        QTest::newRow("ticked, digit 3") << true << 3 << true;
+        QTest::newRow("ticked, digit 0") << true << 0 << true;
+        QTest::newRow("ticked, unset") << true << UnsetDigit << false;
+        QTest::newRow("unticked, digit 3") << false << 3 << false;
+        QTest::newRow("unticked, unset") << false << UnsetDigit << false;
+    }
+    void letterShowsPictureOrDigit()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(int, selectorValue);
+        QFETCH(bool, digitShown);
+
+        // 'A' is symbol 4: picture I4, selector Lx5.
+        form_->gameState().symbolOrder = {4, 0, 1, 2, 3, 5, 6, 7, 8, 9};
+        form_->CB1->setChecked(ticked);
+        form_->Lx5->setValue(selectorValue);
+        const QImage cell = cellAt(grabBoard(*form_), CellOfA);
+
+        if (digitShown) {
+            QVERIFY(!isWhite(cell));
+            QCOMPARE(cell, digitInCell(selectorValue));
+            // Centred on (281, 78) as far as the glyph's own shape allows.
+            const QPoint centre = inkOf(cell).center();
+            QVERIFY2(std::abs(centre.x() - CellCentre) <= 3 && std::abs(centre.y() - CellCentre) <= 5,
+                     qPrintable(QStringLiteral("ink centred at %1, %2").arg(centre.x()).arg(centre.y())));
+        } else {
+            QCOMPARE(cell, pictureInCell(form_->I4->pixmap()));
+        }
+    }
+
+    // Nothing checks that chosen digits differ: two letters with the same digit both show it.
+    void twoLettersWithTheSameDigit()
+    {
+        form_->gameState().symbolOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        form_->CB1->setChecked(true);
+        form_->Lx1->setValue(5); // 'A'
+        form_->Lx2->setValue(5); // 'B', drawn at (299, 60) right of 'A'
+        const QImage board = grabBoard(*form_);
+        QCOMPARE(cellAt(board, CellOfA), digitInCell(5));
+        QCOMPARE(cellAt(board, {299, 60}), digitInCell(5));
+    }
+
+    // The heart is smaller than its box: 1 pixel right and 2 down.
+    void heartIsOffsetInItsBox()
+    {
+        form_->gameState().symbolOrder = {6, 0, 1, 2, 3, 4, 5, 7, 8, 9};
+        form_->CB1->setChecked(false);
+        const QPixmap heart = form_->I6->pixmap();
+        QCOMPARE(heart.size(), QSize(33, 31));
+        const QImage board = grabBoard(*form_);
+
+        QImage heartOnWhite(heart.size(), QImage::Format_RGB32);
+        heartOnWhite.fill(White);
+        QPainter(&heartOnWhite).drawPixmap(0, 0, heart);
+        QCOMPARE(board.copy(QRect(CellOfA + QPoint(1, 2), heart.size())), heartOnWhite);
+        QVERIFY(board.copy(QRect(CellOfA, heart.size())) != heartOnWhite);
+    }
+
+    // Lower case, capitals after 'J', digits and ':' are no letters: the division picture,
+    // in words as in operator cells. An empty operator cell draws nothing.
+    void charactersThatAreNoLettersDrawTheDivisionPicture()
+    {
+        const CellTexts texts = {"a:", "j", "K", "AB", "", "+", "-", "Z9", "*", "C", "D",
+                                 "E", "-", "F", "G"};
+        GameState& state = form_->gameState();
+        state.board = Board::fromRecord(texts);
+        state.columnWidths = columnWidthsOf(texts);
+        form_->CB1->setChecked(false);
+        const QImage board = grabBoard(*form_);
+
+        const QImage division = pictureInCell(form_->I14->pixmap());
+        const BoardLayout layout = layoutBoard(state.board, state.columnWidths, 886, 336);
+        int divisions = 0;
+        for (const BoardItem& item : layout.items) {
+            if (pictureHolderFor(item.character, state.symbolOrder) != DivisionHolder)
+                continue;
+            QCOMPARE(cellAt(board, {item.x, item.y}), division);
+            ++divisions;
+        }
+        QCOMPARE(divisions, 6); // 'a', ':', 'j', 'K', 'Z', '9'
+
+        // The empty column operator (1,0) would stand over word column 0 at y0 + 54.
+        const int x0 = halfOf(886 - CellPitch * (2 + 2 + 1 + 4));
+        QVERIFY(isWhite(cellAt(board, {x0 + CellCentre * 2 - CellCentre, 60 + 54})));
+    }
+
+    // Ticking or unticking "Ziffern zeigen" draws at once, without waiting for a paint.
+    void clickingZiffernZeigenRedraws()
+    {
+        form_->gameState().symbolOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        form_->Lx1->setValue(7);
+        QVERIFY(form_->CB1->isChecked());
+        QTest::mouseClick(form_->CB1, Qt::LeftButton, {}, QPoint(5, form_->CB1->height() / 2));
+        QVERIFY(!form_->CB1->isChecked());
+        QImage presented = form_->PB1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(cellAt(presented, CellOfA), pictureInCell(form_->I0->pixmap()));
+
+        QTest::mouseClick(form_->CB1, Qt::LeftButton, {}, QPoint(5, form_->CB1->height() / 2));
+        QVERIFY(form_->CB1->isChecked());
+        presented = form_->PB1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(cellAt(presented, CellOfA), digitInCell(7));
+    }
+
+    // The transfer draws the new puzzle itself: one word "A" in every word cell.
+    void transferDrawsTheNewBoard()
+    {
+        GameState& state = form_->gameState();
+        state.loadingGuard = true;
+        const std::array<QLineEdit*, RecordCellCount> fields = {
+            form_->E4, form_->E5, form_->E6, form_->E7, form_->E8, form_->E9, form_->E10,
+            form_->E11, form_->E12, form_->E13, form_->E14, form_->E15, form_->E16, form_->E17,
+            form_->E18};
+        const CellTexts texts = {"A", "+", "A", "A", "+", "+", "+", "A", "+", "A", "A",
+                                 "A", "+", "A", "A"};
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            fields[k]->setText(QString::fromLatin1(texts[k].c_str()));
+        state.loadingGuard = false;
+        form_->uebertragen();
+
+        const QImage presented =
+            form_->PB1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        // n = 7: x0 = 317, word columns at 317, 425 and 533; the rule from 307 to 579.
+        const std::array<QLabel*, LetterCount> symbols = {form_->I0, form_->I1, form_->I2,
+            form_->I3, form_->I4, form_->I5, form_->I6, form_->I7, form_->I8, form_->I9};
+        const QImage letterA =
+            pictureInCell(symbols[static_cast<std::size_t>(state.symbolOrder[0])]->pixmap());
+        for (const int x : {317, 425, 533})
+            for (const int y : {60, 168, 240})
+                QCOMPARE(cellAt(presented, {x, y}), letterA);
+        QVERIFY(isDark(presented.pixelColor(308, 222)));
+        QVERIFY(isDark(presented.pixelColor(578, 222)));
+        QCOMPARE(presented.pixelColor(305, 222), White);
+        QCOMPARE(presented.pixelColor(581, 222), White);
+        // Puzzle 1's wider board is gone.
+        QCOMPARE(presented.pixelColor(218, 222), White);
+    }
+
+private:
+    std::unique_ptr<Tform10k> form_;
+};
+
+QTEST_MAIN(BoardDrawingTest)
+#include "test_board_drawing.moc"

@@ -1,0 +1,587 @@
+// The main window, built for real offscreen: its controls and start-up state, the pictures,
+// Esc and Enter, the digit selectors, and loading catalogue puzzles through "Beispiel".
+#include "ui/uzahlo.h"
+
+#include "model/catalogue.h"
+#include "model/keys.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<Tform10k> shownWindow()
+{
+    auto window = std::make_unique<Tform10k>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
+    return window;
+}
+
+QStringList sourceCatalogue()
+{
+    QFile file(QStringLiteral(ZB_SOURCE_DIR "/resources/catalogue.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Record n's fifteen cell lines and its key, from the source tree.
+QStringList recordLines(int n)
+{
+    return sourceCatalogue().mid((n - 1) * zb::CatalogueRecordLength + 1, zb::RecordCellCount + 1);
+}
+
+QStringList cellFieldTexts(const Tform10k& w)
+{
+    return {w.E4->text(), w.E5->text(), w.E6->text(), w.E7->text(), w.E8->text(),
+            w.E9->text(), w.E10->text(), w.E11->text(), w.E12->text(), w.E13->text(),
+            w.E14->text(), w.E15->text(), w.E16->text(), w.E17->text(), w.E18->text()};
+}
+
+std::vector<DigitSelector*> selectors(const Tform10k& w)
+{
+    return {w.Lx1, w.Lx2, w.Lx3, w.Lx4, w.Lx5, w.Lx6, w.Lx7, w.Lx8, w.Lx9, w.Lx10};
+}
+
+QLineEdit* rx2Text(const Tform10k& w)
+{
+    return w.rx2->findChild<QLineEdit*>();
+}
+
+// A spin box takes the focus through its inner line edit; this names the control itself.
+QWidget* focusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) != nullptr)
+        return focus->parentWidget();
+    return focus;
+}
+
+zb::Board boardOfRecord(int n)
+{
+    const QStringList lines = recordLines(n);
+    zb::CellTexts cells;
+    for (int k = 0; k < zb::RecordCellCount; ++k)
+        cells[static_cast<std::size_t>(k)] = lines.at(k).toStdString();
+    return zb::Board::fromRecord(cells);
+}
+
+// What a load changes, taken before and compared after.
+struct Snapshot {
+    QStringList fields;
+    zb::Board board;
+    std::string key;
+    zb::SymbolOrder order;
+    int listingLines;
+    int rx2Value;
+
+    static Snapshot of(Tform10k& w)
+    {
+        return {cellFieldTexts(w), w.gameState().board, w.gameState().solutionKey,
+                w.gameState().symbolOrder, w.LB3->count(), w.rx2->value()};
+    }
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithPuzzleOne();
+    void windowAndControlsHaveTheirPlaces();
+    void catalogueComesFromTheResource();
+    void tabOrderAndFirstFocus();
+    void picturesLoadOnActivation();
+    void escClosesFromEveryControl_data();
+    void escClosesFromEveryControl();
+    void escKeepsTheWindowWhileTheSolverRuns();
+    void enterReachesItsCommandFromEveryControl_data();
+    void enterReachesItsCommandFromEveryControl();
+    void digitSelectorSteps_data();
+    void digitSelectorSteps();
+    void digitSelectorKeepsWithinRange();
+    void choosingTwoThenOneReloadsPuzzleOne();
+    void eachLoadMakesOneSymbolOrder();
+    void loadKeepsStartTimeAndStartsTheClock();
+    void columnWidthsOfCatalogueRecords_data();
+    void columnWidthsOfCatalogueRecords();
+    void arrowsAtTheEndsLoadNothing_data();
+    void arrowsAtTheEndsLoadNothing();
+    void outOfRangeNumbersChangeNothing_data();
+    void outOfRangeNumbersChangeNothing();
+    void typedNumberLoadsAtOnce();
+    void leavingAnEmptyNumberLoadsTheNearestBound();
+    void loadResetsOnlySelectorsThatHeldADigit();
+    void fieldChangeTransfersWhenNotLoading_data();
+    void fieldChangeTransfersWhenNotLoading();
+};
+
+void TestWindow::startsWithPuzzleOne()
+{
+    const auto before = zb::GameClock::now();
+    Tform10k w;
+    const auto after = zb::GameClock::now();
+    const QStringList record = recordLines(1);
+
+    QCOMPARE(cellFieldTexts(w), record.mid(0, zb::RecordCellCount));
+    QCOMPARE(w.gameState().solutionKey, std::string("3247681:::"));
+    QVERIFY(w.gameState().board == boardOfRecord(1));
+    QCOMPARE(w.gameState().columnWidths, (zb::ColumnWidths{3, 2, 3}));
+    QVERIFY(zb::isPermutation(w.gameState().symbolOrder));
+    QVERIFY(!w.gameState().loadingGuard);
+    QVERIFY(w.gameState().solverIdle);
+    QVERIFY(w.gameState().startTime >= before && w.gameState().startTime <= after);
+    for (const DigitSelector* selector : selectors(w)) {
+        QCOMPARE(selector->value(), zb::UnsetDigit);
+        QCOMPARE(selector->text(), QStringLiteral("A"));
+    }
+    QCOMPARE(w.rx2->value(), 1);
+    QCOMPARE(w.rx2->minimum(), 1);
+    QCOMPARE(w.rx2->maximum(), 32);
+    QCOMPARE(w.LB3->count(), 0);
+    QVERIFY(w.Timer1->isActive());
+    QCOMPARE(w.Timer1->interval(), 50);
+    QCOMPARE(w.Timer1->objectName(), QStringLiteral("Timer1"));
+    QCOMPARE(w.Label6->text(), QStringLiteral("00:00"));
+    QCOMPARE(w.L35->text(), QStringLiteral("-"));
+    QVERIFY(w.CB1->isChecked());
+}
+
+void TestWindow::windowAndControlsHaveTheirPlaces()
+{
+    const auto w = shownWindow();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zahlenbild"));
+    QCOMPARE(w->size(), QSize(887, 496));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Centred up to the platform's frame, which is unknown before the window is shown.
+    const QPoint offCentre = w->geometry().center() - w->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+
+    QCOMPARE(w->PB1->size(), QSize(886, 336));
+    QCOMPARE(w->PB1->mapTo(w.get(), QPoint(0, 0)), QPoint(1, 32));
+    QCOMPARE(w->Panel4->mapTo(w.get(), QPoint(0, 0)), QPoint(1, 368));
+    QCOMPARE(w->Panel4->size(), QSize(886, 128));
+    QCOMPARE(w->Button1->geometry(), QRect(24, 16, 113, 25));
+    QCOMPARE(w->Button2->geometry(), QRect(24, 48, 113, 25));
+    QCOMPARE(w->rx2->geometry(), QRect(88, 84, 49, 22));
+    QCOMPARE(w->Button1->text(), QStringLiteral("Neue Aufgabe"));
+    QCOMPARE(w->Button2->text(), QStringLiteral("Hilfe geben"));
+    QCOMPARE(w->Label2->text(), QStringLiteral("Beispiel"));
+    QCOMPARE(w->CB1->text(), QStringLiteral("Ziffern zeigen"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("Zahlenbild-Aufgabe"));
+    QCOMPARE(w->Label7->text(), QStringLiteral("Zeit"));
+    // Five columns of two pairs, each selector 48 pixels right of its picture.
+    const std::vector<DigitSelector*> digitSelectors = selectors(*w);
+    const std::array<QLabel*, 10> pictures = {w->I0, w->I1, w->I2, w->I3, w->I4,
+                                               w->I5, w->I6, w->I7, w->I8, w->I9};
+    for (int k = 0; k < 10; ++k) {
+        const int x = 192 + 136 * (k / 2);
+        const bool upper = k % 2 == 0;
+        QCOMPARE(pictures[static_cast<std::size_t>(k)]->pos(), QPoint(x, upper ? 20 : 62));
+        QCOMPARE(digitSelectors[static_cast<std::size_t>(k)]->geometry(),
+                 QRect(x + 48, upper ? 26 : 66, 48, 28));
+        QVERIFY(pictures[static_cast<std::size_t>(k)]->isVisible());
+    }
+    // What the player never sees.
+    QVERIFY(!w->zahlo->isVisible());
+    QVERIFY(!w->E4->isVisible());
+    QVERIFY(!w->LB3->isVisible());
+    QVERIFY(!w->LB5->isVisible());
+    for (const QLabel* holder : {w->I10, w->I11, w->I12, w->I13, w->I14})
+        QVERIFY(!holder->isVisible());
+    QVERIFY(w->findChild<QAction*>(QStringLiteral("M3")) != nullptr);
+    QVERIFY(w->findChild<QAction*>(QStringLiteral("M4")) != nullptr);
+}
+
+void TestWindow::catalogueComesFromTheResource()
+{
+    Tform10k w;
+    const QStringList lines = sourceCatalogue();
+    QCOMPARE(lines.size(), 546);
+    QCOMPARE(w.LB5->count(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(w.LB5->item(i)->text(), lines.at(i));
+}
+
+void TestWindow::tabOrderAndFirstFocus()
+{
+    const auto w = shownWindow();
+    QCOMPARE(focusedControl(), static_cast<QWidget*>(w->Lx1));
+    const std::vector<QWidget*> order = {w->Lx2, w->Lx3, w->Lx4, w->Lx5, w->Lx6, w->Lx7,
+                                         w->Lx8, w->Lx9, w->Lx10, w->rx2, w->Button1,
+                                         w->Button2, w->CB1, w->Lx1};
+    for (QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(), expected);
+    }
+}
+
+void TestWindow::picturesLoadOnActivation()
+{
+    Tform10k w;
+    // Not yet active: no pictures.
+    QVERIFY(w.I0->pixmap().isNull());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    const std::array<QLabel*, 15> holders = {w.I0, w.I1, w.I2, w.I3, w.I4, w.I5, w.I6, w.I7,
+                                              w.I8, w.I9, w.I10, w.I11, w.I12, w.I13, w.I14};
+    for (std::size_t k = 0; k < holders.size(); ++k) {
+        const QLabel* holder = holders[k];
+        const QPixmap picture = holder->pixmap();
+        QVERIFY2(!picture.isNull(), qPrintable(holder->objectName()));
+        const QSize expected = k == 6 ? QSize(33, 31) : QSize(35, 35);
+        QCOMPARE(picture.size(), expected);
+        QCOMPARE(holder->size(), expected);
+        // I0 ... I9 show the strip through their background; the operators do not.
+        const QImage image = picture.toImage();
+        const int bottomLeftAlpha = image.pixelColor(0, image.height() - 1).alpha();
+        QCOMPARE(bottomLeftAlpha, k < 10 ? 0 : 255);
+    }
+}
+
+void TestWindow::escClosesFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"Lx1", "Lx7", "Lx10", "rx2", "Button1", "Button2", "CB1"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestWindow::escClosesFromEveryControl()
+{
+    QFETCH(QString, control);
+    const auto w = shownWindow();
+    w->findChild<QWidget*>(control)->setFocus();
+    QCOMPARE(focusedControl()->objectName(), control);
+    QSignalSpy esc(w->M3, &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(esc.count(), 1);
+    QVERIFY(!w->isVisible());
+}
+
+void TestWindow::escKeepsTheWindowWhileTheSolverRuns()
+{
+    const auto w = shownWindow();
+    w->gameState().solverIdle = false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    w->gameState().solverIdle = true;
+}
+
+void TestWindow::enterReachesItsCommandFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    for (const char* name : {"Lx1", "Lx10", "rx2", "Button1", "Button2", "CB1"}) {
+        QTest::addRow("%s Return", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Enter);
+    }
+}
+
+void TestWindow::enterReachesItsCommandFromEveryControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    const auto w = shownWindow();
+    w->findChild<QWidget*>(control)->setFocus();
+    QCOMPARE(focusedControl()->objectName(), control);
+    QSignalSpy enter(w->M4, &QAction::triggered);
+    QSignalSpy button1(w->Button1, &QPushButton::clicked);
+    QSignalSpy button2(w->Button2, &QPushButton::clicked);
+    const Snapshot before = Snapshot::of(*w);
+
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(enter.count(), 1);
+    // The focused control never saw the key.
+    QCOMPARE(button1.count(), 0);
+    QCOMPARE(button2.count(), 0);
+    QVERIFY(w->CB1->isChecked());
+    QVERIFY(Snapshot::of(*w) == before);
+    QVERIFY(w->isVisible());
+}
+
+void TestWindow::digitSelectorSteps_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("up at A changes nothing") << 10 << int(Qt::Key_Up) << 10 << "A";
+    QTest::newRow("down at A shows 9") << 10 << int(Qt::Key_Down) << 9 << "9";
+    QTest::newRow("up at 9 shows A") << 9 << int(Qt::Key_Up) << 10 << "A";
+    QTest::newRow("down at 0 changes nothing") << 0 << int(Qt::Key_Down) << 0 << "0";
+    QTest::newRow("up at 0 shows 1") << 0 << int(Qt::Key_Up) << 1 << "1";
+    QTest::newRow("typing a digit is refused") << 10 << int(Qt::Key_5) << 10 << "A";
+    QTest::newRow("typing a letter is refused") << 4 << int(Qt::Key_B) << 4 << "4";
+    QTest::newRow("Backspace deletes nothing") << 4 << int(Qt::Key_Backspace) << 4 << "4";
+}
+
+void TestWindow::digitSelectorSteps()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QFETCH(QString, shown);
+    const auto w = shownWindow();
+    w->Lx1->setValue(start);
+    w->Lx1->setFocus();
+    QSignalSpy changes(w->Lx1, &QSpinBox::valueChanged);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(w->Lx1->value(), expected);
+    QCOMPARE(w->Lx1->text(), shown);
+    QCOMPARE(changes.count(), start == expected ? 0 : 1);
+}
+
+void TestWindow::digitSelectorKeepsWithinRange()
+{
+    Tform10k w;
+    QSignalSpy changes(w.Lx2, &QSpinBox::valueChanged);
+    w.Lx2->setValue(zb::UnsetDigit); // already shown: no change event
+    QCOMPARE(changes.count(), 0);
+    w.Lx2->setValue(11);
+    QCOMPARE(w.Lx2->value(), zb::UnsetDigit);
+    w.Lx2->setValue(-1);
+    QCOMPARE(w.Lx2->value(), 0);
+    QCOMPARE(w.Lx2->text(), QStringLiteral("0"));
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestWindow::choosingTwoThenOneReloadsPuzzleOne()
+{
+    const auto w = shownWindow();
+    w->Lx2->setValue(3);
+    w->Lx9->setValue(0);
+    w->rx2->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(w->rx2->value(), 2);
+    QCOMPARE(cellFieldTexts(*w), recordLines(2).mid(0, zb::RecordCellCount));
+    QCOMPARE(QString::fromStdString(w->gameState().solutionKey), recordLines(2).at(zb::RecordCellCount));
+    QVERIFY(w->gameState().board == boardOfRecord(2));
+
+    w->Lx5->setValue(7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w->rx2->value(), 1);
+    QCOMPARE(cellFieldTexts(*w), recordLines(1).mid(0, zb::RecordCellCount));
+    QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
+    QVERIFY(w->gameState().board == boardOfRecord(1));
+    for (const DigitSelector* selector : selectors(*w))
+        QCOMPARE(selector->value(), zb::UnsetDigit);
+}
+
+void TestWindow::eachLoadMakesOneSymbolOrder()
+{
+    Tform10k w;
+    w.random().seed(2024);
+    zb::SeededRandom expected(2024);
+    const zb::SymbolOrder first = zb::makeSymbolOrder(expected);
+    const zb::SymbolOrder second = zb::makeSymbolOrder(expected);
+
+    w.rx2->setValue(2);
+    QCOMPARE(w.gameState().symbolOrder, first);
+    w.rx2->setValue(1);
+    QCOMPARE(w.gameState().symbolOrder, second);
+}
+
+void TestWindow::loadKeepsStartTimeAndStartsTheClock()
+{
+    Tform10k w;
+    auto fakeNow = zb::GameClock::time_point{} + std::chrono::hours(5);
+    w.setTimeSource([&fakeNow] { return fakeNow; });
+    const auto start = w.gameState().startTime;
+    w.Timer1->stop();
+    fakeNow += std::chrono::minutes(3);
+
+    w.rx2->setValue(5);
+    QCOMPARE(w.gameState().startTime, start);
+    QVERIFY(w.Timer1->isActive());
+}
+
+void TestWindow::columnWidthsOfCatalogueRecords_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("w0");
+    QTest::addColumn<int>("w2");
+    QTest::addColumn<int>("w3");
+    QTest::newRow("1") << 1 << 3 << 2 << 3;
+    QTest::newRow("7") << 7 << 1 << 1 << 1;
+    QTest::newRow("25") << 25 << 4 << 4 << 6;
+}
+
+void TestWindow::columnWidthsOfCatalogueRecords()
+{
+    QFETCH(int, record);
+    QFETCH(int, w0);
+    QFETCH(int, w2);
+    QFETCH(int, w3);
+    Tform10k w;
+    w.rx2->setValue(record);
+    QCOMPARE(cellFieldTexts(w), recordLines(record).mid(0, zb::RecordCellCount));
+    QVERIFY(w.gameState().board == boardOfRecord(record));
+    QCOMPARE(w.gameState().columnWidths, (zb::ColumnWidths{w0, w2, w3}));
+}
+
+void TestWindow::arrowsAtTheEndsLoadNothing_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("key");
+    QTest::newRow("down at 1") << 1 << int(Qt::Key_Down);
+    QTest::newRow("up at 32") << 32 << int(Qt::Key_Up);
+}
+
+void TestWindow::arrowsAtTheEndsLoadNothing()
+{
+    QFETCH(int, record);
+    QFETCH(int, key);
+    const auto w = shownWindow();
+    w->rx2->setValue(record);
+    QVERIFY(w->gameState().board == boardOfRecord(record));
+    w->LB3->addItem(QStringLiteral("listing"));
+    w->Lx4->setValue(5);
+    w->rx2->setFocus();
+    const Snapshot before = Snapshot::of(*w);
+
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QVERIFY(Snapshot::of(*w) == before);
+    QCOMPARE(w->Lx4->value(), 5);
+}
+
+void TestWindow::outOfRangeNumbersChangeNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("0") << "0";
+    QTest::newRow("33, one past the last") << "33";
+    QTest::newRow("far past the last") << "99999";
+    QTest::newRow("negative") << "-4";
+}
+
+void TestWindow::outOfRangeNumbersChangeNothing()
+{
+    QFETCH(QString, text);
+    Tform10k w;
+    w.rx2->setValue(3);
+    w.LB3->addItem(QStringLiteral("listing"));
+    w.Lx6->setValue(2);
+    const Snapshot before = Snapshot::of(w);
+
+    rx2Text(w)->setText(text);
+    QVERIFY(Snapshot::of(w) == before);
+    QCOMPARE(w.Lx6->value(), 2);
+    QVERIFY(!w.gameState().loadingGuard);
+}
+
+void TestWindow::typedNumberLoadsAtOnce()
+{
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QVERIFY(w->gameState().board == boardOfRecord(1)); // empty reads 0: refused
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
+    // "2" loads puzzle 2, "25" then puzzle 25, each at once.
+    QCOMPARE(w->rx2->text(), QStringLiteral("25"));
+    QVERIFY(w->gameState().board == boardOfRecord(25));
+    QCOMPARE(w->gameState().columnWidths, (zb::ColumnWidths{4, 4, 6}));
+}
+
+void TestWindow::leavingAnEmptyNumberLoadsTheNearestBound()
+{
+    const auto w = shownWindow();
+    w->rx2->setValue(9);
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QVERIFY(w->gameState().board == boardOfRecord(9));
+    w->LB3->addItem(QStringLiteral("listing"));
+
+    w->Button1->setFocus();
+    QCOMPARE(w->rx2->text(), QStringLiteral("1"));
+    QVERIFY(w->gameState().board == boardOfRecord(1));
+    QCOMPARE(w->LB3->count(), 0);
+}
+
+void TestWindow::loadResetsOnlySelectorsThatHeldADigit()
+{
+    Tform10k w;
+    w.Lx3->setValue(5);
+    w.Lx7->setValue(0);
+    const zb::Board oldBoard = w.gameState().board;
+    const std::string oldKey = w.gameState().solutionKey;
+    const zb::SymbolOrder oldOrder = w.gameState().symbolOrder;
+
+    struct Reset {
+        int number;
+        int value;
+        bool oldPuzzleInPlace;
+    };
+    std::vector<Reset> resets;
+    const std::vector<DigitSelector*> all = selectors(w);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const int number = static_cast<int>(k) + 1;
+        connect(all[k], &QSpinBox::valueChanged, &w, [&, number](int value) {
+            const bool old = w.gameState().board == oldBoard && w.gameState().solutionKey == oldKey
+                && w.gameState().symbolOrder == oldOrder;
+            resets.push_back({number, value, old});
+        });
+    }
+    w.rx2->setValue(2);
+
+    QCOMPARE(resets.size(), std::size_t{2});
+    QCOMPARE(resets[0].number, 3);
+    QCOMPARE(resets[1].number, 7);
+    for (const Reset& reset : resets) {
+        QCOMPARE(reset.value, zb::UnsetDigit);
+        QVERIFY(reset.oldPuzzleInPlace);
+    }
+}
+
+void TestWindow::fieldChangeTransfersWhenNotLoading_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("w0");
+    QTest::newRow("word") << 1 << "ABCD" << "ABCD" << 4;
+    QTest::newRow("twelve letters keep ten, width twelve") << 1 << "ABCDEFGHIJAB" << "ABCDEFGHIJ" << 12;
+    QTest::newRow("operator keeps its whole text") << 2 << "+xyz" << "+xyz" << 3;
+    QTest::newRow("empty word") << 1 << "" << "" << 3;
+}
+
+void TestWindow::fieldChangeTransfersWhenNotLoading()
+{
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QFETCH(int, w0);
+    Tform10k w;
+    w.Lx1->setValue(4);
+    QLineEdit* field = position == 1 ? w.E4 : w.E5;
+    field->setText(text);
+    const zb::CellPos pos = zb::RecordOrder[static_cast<std::size_t>(position - 1)];
+    QCOMPARE(QString::fromStdString(w.gameState().board.cell(pos)), cell);
+    QCOMPARE(w.gameState().columnWidths.w0, w0);
+    QCOMPARE(w.Lx1->value(), zb::UnsetDigit);
+    QVERIFY(w.gameState().board.cell(zb::BlankCell).empty());
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
