@@ -1,0 +1,65 @@
+// Puzzle files: the catalogue's own record format, read and written by the command-line
+// tool. A file is a sequence of records, each
+//
+//   [name          optional header line; its rest is the puzzle's name
+//   fifteen cells  in record order: words of 1 to 8 characters 'A' ... 'J', '0' ... '9',
+//                  operators exactly one of "+", "-", "*", ":"
+//   key            optional: ten characters, a distinct digit for every letter that occurs
+//                  in the words and ':' for every other letter
+//
+// optionally closed by the end mark "[#" and a line with the number of records, so the
+// shipped catalogue is a puzzle file too.
+//
+// Telling a key line from the next record's first cell: after the fifteenth cell, a line of
+// exactly ten characters that does not begin with '[' is the record's key line. A word has at
+// most eight characters, so it can never be mistaken for one; a ten-character line that is not
+// a proper key is refused as a key, which gives the clearer message.
+//
+// Lines may end in "\n" or "\r\n"; empty lines are allowed only at the end of the file, and a
+// UTF-8 byte order mark at the start is skipped. Anything else is refused with the number of
+// the offending line (from 1) and a short German message. Plain C++, so it can be fuzzed.
+#pragma once
+
+#include "board.h"
+#include "letters.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zb {
+
+inline constexpr std::size_t MaxPuzzleWordLength = 8;
+
+struct PuzzleRecord {
+    std::string name; // empty when the record has no header line (or an empty one)
+    CellTexts cells;
+    std::string key; // empty when the record has no key line
+    int line = 0;    // the record's first line in its file, from 1
+
+    friend bool operator==(const PuzzleRecord&, const PuzzleRecord&) = default;
+};
+
+// Either the records of a whole file or the first fault found; never both.
+struct PuzzleFileContent {
+    std::vector<PuzzleRecord> records;
+    int errorLine = 0;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+PuzzleFileContent readPuzzleFile(std::string_view text);
+
+// The record as lines of a puzzle file, each ending in "\n": the header only when the record
+// has a name, the key only when it has one.
+std::string formatPuzzleRecord(const PuzzleRecord& record);
+
+// Which of the letters 'A' ... 'J' occur in the nine words.
+std::array<bool, LetterCount> lettersInWords(const CellTexts& cells);
+
+// Empty when the key fits the letters in use (a distinct digit for each, ':' elsewhere);
+// otherwise what is wrong with it, in German.
+std::string keyFault(std::string_view key, const std::array<bool, LetterCount>& lettersUsed);
+
+} // namespace zb
