@@ -1,0 +1,99 @@
+#include "command_parser.h"
+
+#include "console.h"
+#include "exit_status.h"
+
+namespace zb::cli {
+
+namespace {
+
+QString optionLabel(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString label = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        label += QLatin1Char(' ') + option.valueName();
+    return label;
+}
+
+QString table(const QList<std::pair<QString, QString>>& rows)
+{
+    qsizetype width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, row.first.size());
+    QString text;
+    for (const auto& row : rows)
+        text += QStringLiteral("  %1  %2\n").arg(row.first.leftJustified(width), row.second);
+    return text;
+}
+
+} // namespace
+
+QString versionText()
+{
+    return QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QStringLiteral(ZB_VERSION));
+}
+
+CommandParser::CommandParser(QString command, QString synopsis, QString description)
+    : command_(std::move(command)), synopsis_(std::move(synopsis)), description_(std::move(description))
+{
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                 QStringLiteral("Zeigt diese Hilfe.")));
+    addOption(QCommandLineOption(QStringLiteral("version"), QStringLiteral("Zeigt die Version.")));
+}
+
+void CommandParser::addOption(const QCommandLineOption& option)
+{
+    options_ << option;
+    parser_.addOption(option);
+}
+
+void CommandParser::addPositional(const QString& name, const QString& description)
+{
+    positionals_.append({name, description});
+}
+
+std::optional<int> CommandParser::parse(const QStringList& arguments)
+{
+    QStringList withProgram = arguments;
+    withProgram.prepend(QLatin1String(ProgramName));
+    const bool parsed = parser_.parse(withProgram);
+    // Help and version win over every other mistake on the line, as people expect.
+    if (parser_.isSet(QStringLiteral("help")) || arguments.contains(QStringLiteral("--help"))
+        || arguments.contains(QStringLiteral("-h"))) {
+        writeOut(helpText());
+        return ExitOk;
+    }
+    if (parser_.isSet(QStringLiteral("version")) || arguments.contains(QStringLiteral("--version"))) {
+        writeOut(versionText());
+        return ExitOk;
+    }
+    if (!parsed)
+        return usageError(parser_.errorText());
+    return std::nullopt;
+}
+
+QString CommandParser::helpText() const
+{
+    QString text = QStringLiteral("Aufruf: %1 %2 %3\n\n%4\n")
+                       .arg(QLatin1String(ProgramName), command_, synopsis_, description_.trimmed());
+    if (!positionals_.isEmpty())
+        text += QStringLiteral("\nArgumente:\n") + table(positionals_);
+    QList<std::pair<QString, QString>> rows;
+    for (const QCommandLineOption& option : options_)
+        rows.append({optionLabel(option), option.description()});
+    text += QStringLiteral("\nOptionen:\n") + table(rows);
+    return text;
+}
+
+int CommandParser::usageError(const QString& message) const
+{
+    writeError(QStringLiteral("%1 %2: %3\nMehr dazu: %1 %2 --help\n")
+                   .arg(QLatin1String(ProgramName), command_, message));
+    return ExitUsage;
+}
+
+} // namespace zb::cli

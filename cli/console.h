@@ -1,0 +1,23 @@
+// Writing to standard output and standard error. Output is UTF-8 bytes; a failed write to
+// standard output (a full disk, a closed pipe) is noticed at the end and turns into an error.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace zb::cli {
+
+inline constexpr const char* ProgramName = "zahlenbild-cli";
+
+void writeOut(const std::string& text);
+void writeOut(const QString& text);
+void writeError(const QString& text);
+
+// "zahlenbild-cli: message" on standard error.
+void reportError(const QString& message);
+
+// Flushes standard output; false (with a message) when anything written to it was lost.
+bool finishOutput();
+
+} // namespace zb::cli

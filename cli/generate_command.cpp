@@ -1,0 +1,51 @@
+// zahlenbild-cli generate: new puzzles as complete records (header, fifteen cells, key).
+#include "command_parser.h"
+#include "commands.h"
+#include "console.h"
+#include "exit_status.h"
+#include "generated_puzzles.h"
+#include "number_list.h"
+#include "puzzle_choice.h"
+
+#include <limits>
+
+namespace zb::cli {
+
+int runGenerate(const QStringList& arguments)
+{
+    CommandParser parser(QStringLiteral("generate"), QStringLiteral("[--seed N] [--count K]"),
+        QStringLiteral("Erzeugt neue Aufgaben wie das Spiel, jede mit genau einer Lösung, als "
+                       "vollständige Einträge im Format des Katalogs. Die Kopfzeile nennt Startwert "
+                       "und Nummer; derselbe Startwert gibt dieselben Aufgaben."));
+    parser.addOption(seedOption());
+    parser.addOption(countOption());
+    if (const auto done = parser.parse(arguments))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        return parser.usageError(QStringLiteral("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().front()));
+
+    int count = 1;
+    if (parser.isSet(QStringLiteral("count"))) {
+        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("count")), 1, MaxGeneratedCount,
+                                                   QStringLiteral("--count"));
+        if (!given.ok())
+            return parser.usageError(given.error);
+        count = static_cast<int>(given.value);
+    }
+    std::uint64_t seed = 0;
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("seed")), 0,
+                                                   std::numeric_limits<std::uint64_t>::max(), QStringLiteral("--seed"));
+        if (!given.ok())
+            return parser.usageError(given.error);
+        seed = given.value;
+    } else {
+        seed = freshSeed();
+    }
+
+    for (const PuzzleRecord& record : generatePuzzles(seed, count))
+        writeOut(formatPuzzleRecord(record));
+    return finishOutput() ? ExitOk : ExitFailed;
+}
+
+} // namespace zb::cli

@@ -1,0 +1,35 @@
+#include "generated_puzzles.h"
+
+#include "engine/generator.h"
+#include "engine/seeded_random.h"
+
+#include <chrono>
+#include <random>
+
+namespace zb::cli {
+
+std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count)
+{
+    // One random stream for all: puzzle k is the k-th drawn from the seed.
+    SeededRandom random(seed);
+    std::vector<PuzzleRecord> records;
+    for (int k = 1; k <= count; ++k) {
+        GeneratedPuzzle puzzle = generatePuzzle(random);
+        PuzzleRecord record;
+        record.name = "Startwert " + std::to_string(seed) + ", Nr. " + std::to_string(k);
+        record.cells = std::move(puzzle.cells);
+        record.key = std::move(puzzle.key);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::uint64_t freshSeed()
+{
+    // Short enough to type again: below one billion.
+    std::random_device device;
+    const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return (static_cast<std::uint64_t>(device()) ^ now) % 1000000000u;
+}
+
+} // namespace zb::cli

@@ -1,0 +1,84 @@
+// zahlenbild-cli: the command-line companion for puzzle authors and teachers. Picks the
+// command, sets up Qt (a GUI application without a display for printing, a core application
+// otherwise) and runs it.
+#include "command_parser.h"
+#include "commands.h"
+#include "console.h"
+#include "exit_status.h"
+#include "german_parser_texts.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zb::cli;
+
+namespace {
+
+QString overviewText()
+{
+    return QStringLiteral(
+        "Aufruf: zahlenbild-cli BEFEHL [Optionen]\n"
+        "\n"
+        "Begleitwerkzeug zu Zahlenbild für Rätselautoren und Lehrkräfte.\n"
+        "\n"
+        "Befehle:\n"
+        "  solve     alle Lösungen jeder Aufgabe finden\n"
+        "  check     jede Aufgabe prüfen: stimmt sie, hat sie genau eine Lösung?\n"
+        "  generate  neue Aufgaben erzeugen\n"
+        "  print     ein Arbeitsblatt drucken (PDF, SVG oder PNG)\n"
+        "\n"
+        "Mehr zu einem Befehl: zahlenbild-cli BEFEHL --help\n");
+}
+
+// Without a desktop session Qt warns that it has no runtime directory; printing never needs
+// one, and the warning would only confuse. Everything else Qt says still reaches stderr.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool printing = command == QLatin1String("print");
+    qInstallMessageHandler(quietMessages);
+    // Printing draws with fonts and pictures but never needs a screen.
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
+                                                     : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QLatin1String(ProgramName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));
+    GermanParserTexts germanTexts;
+    QCoreApplication::installTranslator(&germanTexts);
+
+    const QStringList arguments = QCoreApplication::arguments().mid(2);
+    if (command == QLatin1String("solve"))
+        return runSolve(arguments);
+    if (command == QLatin1String("check"))
+        return runCheck(arguments);
+    if (command == QLatin1String("generate"))
+        return runGenerate(arguments);
+    if (printing)
+        return runPrint(arguments);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        writeOut(overviewText());
+        return finishOutput() ? ExitOk : ExitFailed;
+    }
+    if (command == QLatin1String("--version")) {
+        writeOut(versionText());
+        return finishOutput() ? ExitOk : ExitFailed;
+    }
+    if (command.isEmpty())
+        writeError(overviewText());
+    else
+        reportError(QStringLiteral("unbekannter Befehl \"%1\"; es gibt solve, check, generate und print").arg(command));
+    return ExitUsage;
+}

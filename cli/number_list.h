@@ -1,0 +1,31 @@
+// Numbers and ranges on the command line: "1-8,12", "all", and single bounded whole numbers,
+// with German messages for every mistake.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace zb::cli {
+
+struct NumberList {
+    std::vector<int> numbers; // in the order given, repeats kept
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Catalogue numbers 1 ... count: "all", or numbers and ranges separated by commas.
+NumberList parseNumberList(const QString& text, int count);
+
+struct WholeNumber {
+    std::uint64_t value = 0;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// A decimal whole number in first ... last; option names the option in the message.
+WholeNumber parseWholeNumber(const QString& text, std::uint64_t first, std::uint64_t last,
+                             const QString& option);
+
+} // namespace zb::cli

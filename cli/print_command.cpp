@@ -1,0 +1,63 @@
+// zahlenbild-cli print: a printable worksheet as PDF, SVG or PNG, without a display.
+#include "command_parser.h"
+#include "commands.h"
+#include "console.h"
+#include "exit_status.h"
+#include "puzzle_choice.h"
+#include "symbol_pictures.h"
+#include "worksheet.h"
+#include "worksheet_files.h"
+
+namespace zb::cli {
+
+int runPrint(const QStringList& arguments)
+{
+    CommandParser parser(QStringLiteral("print"),
+        QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N]) [--letters] [--solutions] "
+                       "--output AUSGABE.pdf|.svg|.png"),
+        QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben auf jeder A4-Seite, gezeichnet wie im "
+                       "Spiel, jede mit ihrem Namen und Kästchen für die Ziffern.\n"
+                       "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
+                       "(bei mehreren Seiten AUSGABE-1.svg, AUSGABE-2.svg ...)."));
+    addPuzzleChoice(parser, true);
+    parser.addOption(QCommandLineOption(QStringLiteral("letters"),
+        QStringLiteral("Buchstaben statt der Bilder zeichnen.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("solutions"),
+        QStringLiteral("Am Ende Seiten mit den Lösungen anfügen, unter denselben Namen.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("output"),
+        QStringLiteral("Die Datei, die geschrieben wird; ihre Endung wählt das Format."), QStringLiteral("AUSGABE")));
+    if (const auto done = parser.parse(arguments))
+        return *done;
+
+    // The output is checked before any puzzle is made, so a mistake costs nothing.
+    if (!parser.isSet(QStringLiteral("output")))
+        return parser.usageError(QStringLiteral("--output AUSGABE.pdf, .svg oder .png fehlt"));
+    const QString output = parser.value(QStringLiteral("output"));
+    const auto format = worksheetFormatOf(output);
+    if (!format)
+        return parser.usageError(QStringLiteral("\"%1\": die Ausgabe muss auf .pdf, .svg oder .png enden").arg(output));
+
+    const PuzzleChoice choice = choosePuzzles(parser, true);
+    if (choice.exitStatus)
+        return *choice.exitStatus;
+
+    const SymbolPictures pictures;
+    if (!pictures.missing().isEmpty()) {
+        reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
+        return ExitFailed;
+    }
+    WorksheetOptions options;
+    options.letters = parser.isSet(QStringLiteral("letters"));
+    options.solutions = parser.isSet(QStringLiteral("solutions"));
+    const Worksheet sheet(choice.records, options, pictures);
+    if (!writeWorksheet(sheet, output, *format))
+        return ExitFailed;
+
+    const QStringList written = worksheetFileNames(output, *format, sheet.pageCount());
+    const QString pages = sheet.pageCount() == 1 ? QStringLiteral("1 Seite")
+                                                 : QStringLiteral("%1 Seiten").arg(sheet.pageCount());
+    writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(written.join(QStringLiteral(", ")), pages));
+    return finishOutput() ? ExitOk : ExitFailed;
+}
+
+} // namespace zb::cli

@@ -1,0 +1,107 @@
+#include "puzzle_choice.h"
+
+#include "console.h"
+#include "exit_status.h"
+#include "generated_puzzles.h"
+#include "number_list.h"
+#include "puzzle_source.h"
+
+#include <limits>
+
+namespace zb::cli {
+
+QCommandLineOption catalogueOption()
+{
+    return QCommandLineOption(QStringLiteral("catalogue"),
+        QStringLiteral("Aufgaben aus dem eingebauten Katalog: Nummern 1 bis 32 und Bereiche "
+                       "wie 1-8,12, oder all."),
+        QStringLiteral("LISTE"));
+}
+
+QCommandLineOption generateOption()
+{
+    return QCommandLineOption(QStringLiteral("generate"),
+        QStringLiteral("K neue Aufgaben erzeugen (1 bis %1).").arg(MaxGeneratedCount), QStringLiteral("K"));
+}
+
+QCommandLineOption seedOption()
+{
+    return QCommandLineOption(QStringLiteral("seed"),
+        QStringLiteral("Startwert des Zufalls; derselbe Startwert gibt dieselben Aufgaben. "
+                       "Ohne ihn wird einer gewählt und in den Namen geschrieben."),
+        QStringLiteral("N"));
+}
+
+QCommandLineOption countOption()
+{
+    return QCommandLineOption(QStringLiteral("count"),
+        QStringLiteral("Anzahl der Aufgaben (1 bis %1, sonst 1).").arg(MaxGeneratedCount), QStringLiteral("K"));
+}
+
+void addPuzzleChoice(CommandParser& parser, bool offerGenerate)
+{
+    parser.addPositional(QStringLiteral("DATEI"),
+                         QStringLiteral("Rätseldatei im Format des Katalogs; - liest die Standardeingabe."));
+    parser.addOption(catalogueOption());
+    if (offerGenerate) {
+        parser.addOption(generateOption());
+        parser.addOption(seedOption());
+    }
+}
+
+PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
+{
+    const QStringList files = parser.positionalArguments();
+    const bool fromCatalogue = parser.isSet(QStringLiteral("catalogue"));
+    const bool generating = offerGenerate && parser.isSet(QStringLiteral("generate"));
+    const QString sources = offerGenerate ? QStringLiteral("DATEI, -, --catalogue LISTE oder --generate K")
+                                          : QStringLiteral("DATEI, - oder --catalogue LISTE");
+    if (files.size() > 1)
+        return {{}, parser.usageError(QStringLiteral("nur eine Datei, nicht %1").arg(files.size()))};
+    const int chosen = int(!files.isEmpty()) + int(fromCatalogue) + int(generating);
+    if (chosen == 0)
+        return {{}, parser.usageError(QStringLiteral("welche Aufgaben? Bitte %1 angeben").arg(sources))};
+    if (chosen > 1)
+        return {{}, parser.usageError(QStringLiteral("bitte nur eines angeben: %1").arg(sources))};
+    if (offerGenerate && parser.isSet(QStringLiteral("seed")) && !generating)
+        return {{}, parser.usageError(QStringLiteral("--seed gilt nur zusammen mit --generate"))};
+
+    if (generating) {
+        const WholeNumber count = parseWholeNumber(parser.value(QStringLiteral("generate")), 1,
+                                                   MaxGeneratedCount, QStringLiteral("--generate"));
+        if (!count.ok())
+            return {{}, parser.usageError(count.error)};
+        std::uint64_t seed = 0;
+        if (parser.isSet(QStringLiteral("seed"))) {
+            const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("seed")), 0,
+                                                       std::numeric_limits<std::uint64_t>::max(),
+                                                       QStringLiteral("--seed"));
+            if (!given.ok())
+                return {{}, parser.usageError(given.error)};
+            seed = given.value;
+        } else {
+            seed = freshSeed();
+        }
+        return {generatePuzzles(seed, static_cast<int>(count.value)), std::nullopt};
+    }
+
+    if (fromCatalogue) {
+        const std::vector<PuzzleRecord> catalogue = cataloguePuzzles();
+        const NumberList numbers = parseNumberList(parser.value(QStringLiteral("catalogue")),
+                                                   static_cast<int>(catalogue.size()));
+        if (!numbers.ok())
+            return {{}, parser.usageError(QStringLiteral("--catalogue: ") + numbers.error)};
+        PuzzleChoice choice;
+        for (const int n : numbers.numbers)
+            choice.records.push_back(catalogue[static_cast<std::size_t>(n - 1)]);
+        return choice;
+    }
+    LoadedPuzzles loaded = loadPuzzleFile(files.front());
+    if (!loaded.ok()) {
+        writeError(loaded.error);
+        return {{}, ExitUsage};
+    }
+    return {std::move(loaded.records), std::nullopt};
+}
+
+} // namespace zb::cli

@@ -1,0 +1,115 @@
+#include "puzzle_report.h"
+
+#include "engine/solver.h"
+#include "model/equations.h"
+#include "model/keys.h"
+#include "model/letters.h"
+
+namespace zb::cli {
+
+namespace {
+
+const std::string& cellAt(const CellTexts& cells, CellPos p)
+{
+    return cells[static_cast<std::size_t>(recordPositionOf(p) - 1)];
+}
+
+std::string operatorText(const std::string& op)
+{
+    switch (operatorCodeOf(op)) {
+    case OperatorCode::Add: return "+";
+    case OperatorCode::Subtract: return "-";
+    case OperatorCode::Multiply: return "\xC3\x97"; // ×
+    case OperatorCode::Divide: return ":";
+    case OperatorCode::None: break;
+    }
+    return "?";
+}
+
+std::string numberText(const std::string& word, const std::string& key)
+{
+    const auto value = wordValue(word, key);
+    return value ? std::to_string(*value) : "?";
+}
+
+} // namespace
+
+std::vector<std::string> equationsWithDigits(const CellTexts& cells, const std::string& key)
+{
+    std::vector<std::string> lines;
+    for (const Equation& e : AllEquations)
+        lines.push_back(numberText(cellAt(cells, e.left), key) + " " + operatorText(cellAt(cells, e.op))
+                        + " " + numberText(cellAt(cells, e.right), key) + " = "
+                        + numberText(cellAt(cells, e.result), key));
+    return lines;
+}
+
+std::string letterList(const CellTexts& cells)
+{
+    const auto used = lettersInWords(cells);
+    std::string letters;
+    for (int i = 0; i < LetterCount; ++i)
+        if (used[static_cast<std::size_t>(i)])
+            letters += letterOf(i);
+    return letters;
+}
+
+std::string wordWithLeadingZero(const CellTexts& cells, const std::string& key)
+{
+    for (const CellPos p : WordCells) {
+        const std::string& word = cellAt(cells, p);
+        if (word.size() < 2)
+            continue;
+        const char first = word.front();
+        const int digit = first >= '0' && first <= '9' ? first - '0' : digitOf(key, letterIndexOf(first));
+        if (digit == 0)
+            return word;
+    }
+    return {};
+}
+
+bool PuzzleCheck::sound() const
+{
+    return hasKey && equationsHold && leadingZeroWord.empty() && solutions.size() == 1
+        && solutions.front() == key;
+}
+
+PuzzleCheck checkPuzzle(const PuzzleRecord& record)
+{
+    PuzzleCheck check;
+    check.letters = letterList(record.cells);
+    check.key = record.key;
+    check.hasKey = !record.key.empty();
+    if (check.hasKey) {
+        check.equationsHold = allEquationsHold(Board::fromRecord(record.cells), record.key);
+        check.leadingZeroWord = wordWithLeadingZero(record.cells, record.key);
+    }
+    check.solutions = solutionKeys(record.cells);
+    return check;
+}
+
+std::string solutionCount(std::size_t count)
+{
+    if (count == 0)
+        return "keine Lösung";
+    return std::to_string(count) + (count == 1 ? " Lösung" : " Lösungen");
+}
+
+std::string checkLine(const std::string& name, const PuzzleCheck& check)
+{
+    std::string line = name + ": Buchstaben " + (check.letters.empty() ? "keine" : check.letters);
+    if (!check.hasKey) {
+        line += ", kein Schlüssel";
+    } else {
+        line += check.equationsHold ? ", Gleichungen stimmen" : ", Gleichungen stimmen nicht";
+        line += check.leadingZeroWord.empty() ? ", keine führende Null"
+                                              : ", führende Null in " + check.leadingZeroWord;
+    }
+    line += ", " + solutionCount(check.solutions.size());
+    if (check.hasKey && check.solutions.size() == 1 && check.solutions.front() != check.key)
+        line += " (" + check.solutions.front() + ", nicht der Schlüssel)";
+    line += check.sound() ? ", in Ordnung" : ", fehlerhaft";
+    return line;
+}
+
+} // namespace zb::cli

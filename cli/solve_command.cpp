@@ -1,0 +1,77 @@
+// zahlenbild-cli solve: every solution of each puzzle, as equations or as the game's listing.
+#include "command_parser.h"
+#include "commands.h"
+#include "console.h"
+#include "exit_status.h"
+#include "listing_host.h"
+#include "puzzle_choice.h"
+#include "puzzle_report.h"
+
+#include "engine/solver.h"
+#include "model/keys.h"
+
+namespace zb::cli {
+
+namespace {
+
+// "A=3 B=2 C=4": the letters in use with their digits.
+std::string assignmentText(const std::string& key)
+{
+    std::string text;
+    for (int i = 0; i < LetterCount; ++i)
+        if (const int digit = digitOf(key, i); digit >= 0)
+            text += (text.empty() ? "" : " ") + std::string(1, letterOf(i)) + "=" + std::to_string(digit);
+    return text.empty() ? "(keine Buchstaben)" : text;
+}
+
+std::string solutionsText(const PuzzleRecord& record)
+{
+    const std::vector<std::string> keys = solutionKeys(record.cells);
+    std::string text = record.name + ": " + solutionCount(keys.size()) + "\n";
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        text += "  Lösung " + std::to_string(k + 1) + ": " + assignmentText(keys[k]) + "\n";
+        for (const std::string& equation : equationsWithDigits(record.cells, keys[k]))
+            text += "    " + equation + "\n";
+    }
+    return text;
+}
+
+// Exactly what the game's hidden listing holds after a complete run, then the key after it.
+std::string listingText(const PuzzleRecord& record)
+{
+    ListingHost host(record.cells, record.key.empty() ? std::string(KeyLength, NoDigitChar) : record.key);
+    ListAllSolutions(host);
+    std::string text;
+    for (const std::string& line : host.listing())
+        text += line + "\n";
+    return text + "key=" + host.solutionKey() + "\n";
+}
+
+} // namespace
+
+int runSolve(const QStringList& arguments)
+{
+    CommandParser parser(QStringLiteral("solve"), QStringLiteral("[--listing] (DATEI | - | --catalogue LISTE)"),
+        QStringLiteral("Findet alle Lösungen jeder Aufgabe und schreibt jede als ihre sechs Gleichungen "
+                       "mit Ziffern."));
+    parser.addOption(QCommandLineOption(QStringLiteral("listing"),
+        QStringLiteral("Schreibt genau die versteckte Liste des Spiels nach einem vollständigen Lauf "
+                       "(Kopfzeile, eine Zeile je Lösung, \"keine weiteren Lösungen\") und danach "
+                       "key=SCHLÜSSEL.")));
+    addPuzzleChoice(parser, false);
+    if (const auto done = parser.parse(arguments))
+        return *done;
+    const PuzzleChoice choice = choosePuzzles(parser, false);
+    if (choice.exitStatus)
+        return *choice.exitStatus;
+
+    const bool listing = parser.isSet(QStringLiteral("listing"));
+    for (std::size_t k = 0; k < choice.records.size(); ++k) {
+        if (k > 0)
+            writeOut(std::string("\n"));
+        writeOut(listing ? listingText(choice.records[k]) : solutionsText(choice.records[k]));
+    }
+    return finishOutput() ? ExitOk : ExitFailed;
+}
+
+} // namespace zb::cli
