@@ -1,0 +1,50 @@
+// The solver on arbitrary cell texts: the fast search must make exactly the host calls of
+// the literal enumeration (lines, keys, dispatches, stop reads, end steps), with a stop
+// requested at a dispatch chosen by the input, or none.
+//
+// The literal enumeration needs up to 600 million passes for ten letters, far too slow for
+// fuzzing, so inputs with more than seven letters in use only run the fast solver (still
+// under the sanitizers); the long tests compare the two on every ten-letter puzzle.
+#include "fuzz_input.h"
+
+#include "engine/solver.h"
+#include "tests/engine/literal_solver.h"
+#include "tests/engine/recording_host.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+int lettersInUse(const zb::CellTexts& cells)
+{
+    unsigned mask = 0;
+    for (const auto p : zb::WordCells)
+        for (const char c : cells[std::size_t(zb::recordPositionOf(p) - 1)].substr(0, 9))
+            if (c >= 'A' && c <= 'J')
+                mask |= 1u << (c - 'A');
+    return std::popcount(mask);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The first byte picks the dispatch at which Enter or Esc arrives (0: never).
+    if (size == 0)
+        return 0;
+    const int stopAt = data[0] % 100;
+    const zb::CellTexts cells = zb::fuzz::cellsFromBytes(data + 1, size - 1);
+
+    zb::test::RecordingHost fast(cells, stopAt);
+    zb::ListAllSolutions(fast);
+    if (lettersInUse(cells) > 7)
+        return 0;
+
+    zb::test::RecordingHost literal(cells, stopAt);
+    zb::test::literalListAllSolutions(literal, zb::test::LiteralTests::EachLoop);
+    if (fast.log() != literal.log())
+        std::abort();
+    return 0;
+}
