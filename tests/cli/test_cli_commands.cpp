@@ -1,0 +1,325 @@
+// The built zahlenbild-cli, run as a user runs it: output, exit status and files of each command.
+#include "model/puzzle_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the tool without any display, so printing must manage on its own.
+Run runCli(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZB_CLI_PATH), arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const QByteArray Record1 = "[1\nAB\n*\nBC\nDEF\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\nCF\nGBF\n3247681:::\n";
+// A + A = B twice, and the other equations true for any digits: four solutions (B = 2A, A 1...4).
+const QByteArray Doubling = "[Verdoppeln\nA\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
+const QByteArray Record1Listing = "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\n3\t2\t4\t7\t6\t8\t1\t\n"
+                                  "keine weiteren L\xc3\xb6sungen\nkey=3247681:::\n";
+
+} // namespace
+
+class CliCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void solveListingOfCataloguePuzzle1()
+    {
+        const Run run = runCli({"solve", "--listing", "--catalogue", "1"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, Record1Listing);
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void solveListingFromStandardInputWithCrLf()
+    {
+        QByteArray crlf = Record1;
+        crlf.replace("\n", "\r\n");
+        const Run run = runCli({"solve", "--listing", "-"}, crlf);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, Record1Listing);
+    }
+
+    void solveListingKeyIsTheLastSolutionOrStaysAsItWas()
+    {
+        // Without a key line the run starts from ten ':' and ends on the last solution; a
+        // puzzle without a solution keeps its key (here one with a gap: no F).
+        const QByteArray unsolvable = "AB\n*\nBC\nDEG\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\nCG\nGBB\n32476:1:::\n";
+        const Run both = runCli({"solve", "--listing", "-"}, Doubling + unsolvable);
+        QCOMPARE(both.exitCode, 0);
+        QCOMPARE(both.out, QByteArray("A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\n1\t2\t\n2\t4\t\n3\t6\t\n4\t8\t\n"
+                                      "keine weiteren L\xc3\xb6sungen\nkey=48::::::::\n"
+                                      "\n"
+                                      "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\n"
+                                      "keine weiteren L\xc3\xb6sungen\nkey=32476:1:::\n"));
+    }
+
+    void solveShowsEverySolutionAsEquations()
+    {
+        const Run run = runCli({"solve", "-"}, Doubling);
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.startsWith(QStringLiteral("Verdoppeln: 4 Lösungen\n  Lösung 1: A=1 B=2\n    1 + 1 = 2\n")),
+                 qPrintable(out));
+        QVERIFY(out.contains(QStringLiteral("  Lösung 4: A=4 B=8\n    4 + 4 = 8\n    1 × 1 = 1\n")));
+    }
+
+    void checkTheWholeCatalogue()
+    {
+        const Run run = runCli({"check", "--catalogue", "all"});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 32);
+        QCOMPARE(QString::fromUtf8(lines.front()),
+                 QStringLiteral("Beispiel 1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, "
+                                "1 Lösung, in Ordnung"));
+        for (const QByteArray& line : lines)
+            QVERIFY2(line.endsWith(", in Ordnung"), line.constData());
+    }
+
+    void checkFindsFaults_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("line");
+        QByteArray wrongKey = Record1;
+        wrongKey.replace("3247681:::", "3247691:::");
+        QTest::newRow("key does not solve the equations")
+            << wrongKey
+            << "1: Buchstaben ABCDEFG, Gleichungen stimmen nicht, keine führende Null, "
+               "1 Lösung (3247681:::, nicht der Schlüssel), fehlerhaft";
+        QTest::newRow("several solutions, no key")
+            << Doubling << "Verdoppeln: Buchstaben AB, kein Schlüssel, 4 Lösungen, fehlerhaft";
+        QByteArray leadingZero = Doubling;
+        leadingZero.replace("Verdoppeln\nA\n", "Null\n0A\n").replace("1\nA\n+\nA\nB\n", "1\n0A\n+\nA\nB\n12::::::::\n");
+        QTest::newRow("a word begins with 0")
+            << leadingZero << "Null: Buchstaben AB, Gleichungen stimmen, führende Null in 0A, 4 Lösungen, fehlerhaft";
+    }
+
+    void checkFindsFaults()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, line);
+        const Run run = runCli({"check", "-"}, file);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.out), line + "\n");
+    }
+
+    void generateIsReproducibleAndSound()
+    {
+        const Run first = runCli({"generate", "--seed", "7", "--count", "3"});
+        const Run second = runCli({"generate", "--seed", "7", "--count", "3"});
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.out, second.out);
+        QVERIFY(first.out != runCli({"generate", "--seed", "8", "--count", "3"}).out);
+
+        const auto content = zb::readPuzzleFile(first.out.toStdString());
+        QVERIFY2(content.ok(), content.error.c_str());
+        QCOMPARE(content.records.size(), std::size_t(3));
+        QCOMPARE(content.records[2].name, std::string("Startwert 7, Nr. 3"));
+        for (const auto& record : content.records)
+            QCOMPARE(record.key.size(), std::size_t(10));
+
+        // The first puzzles of a longer run are the same puzzles.
+        QVERIFY(runCli({"generate", "--seed", "7", "--count", "4"}).out.startsWith(first.out));
+        const Run check = runCli({"check", "-"}, first.out);
+        QCOMPARE(check.exitCode, 0);
+    }
+
+    void printWritesPdfAndSvgWithoutADisplay()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("blatt.pdf");
+        const Run run = runCli({"print", "--catalogue", "1-4", "--solutions", "--output", pdf});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(fileContent(pdf).startsWith("%PDF"));
+        QVERIFY(fileContent(pdf).size() > 10000);
+
+        const QString svg = dir.filePath("blatt.svg");
+        QCOMPARE(runCli({"print", "--catalogue", "1,7,25", "--output", svg}).exitCode, 0);
+        const QString text = QString::fromUtf8(fileContent(svg));
+        for (const char* name : {"Beispiel 1<", "Beispiel 7<", "Beispiel 25<"})
+            QVERIFY2(text.contains(QLatin1String(name)), name);
+    }
+
+    void printSplitsSvgPagesIntoNumberedFiles()
+    {
+        QTemporaryDir dir;
+        const Run run = runCli({"print", "--generate", "4", "--seed", "11", "--solutions", "--letters",
+                                "--output", dir.filePath("neu.svg")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!QFile::exists(dir.filePath("neu.svg")));
+        const QString page1 = QString::fromUtf8(fileContent(dir.filePath("neu-1.svg")));
+        const QString page2 = QString::fromUtf8(fileContent(dir.filePath("neu-2.svg")));
+        const QString page3 = QString::fromUtf8(fileContent(dir.filePath("neu-3.svg")));
+        QVERIFY(page1.contains(QStringLiteral("Startwert 11, Nr. 1<")));
+        QVERIFY(page2.contains(QStringLiteral("Startwert 11, Nr. 4<")));
+        // The solutions page names every puzzle again.
+        QVERIFY(page3.contains(QStringLiteral("Lösungen")));
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(page3.contains(QStringLiteral("Startwert 11, Nr. %1<").arg(k)));
+        QVERIFY(!QFile::exists(dir.filePath("neu-4.svg")));
+    }
+
+    void filesOnDiskAreNamedInMessagesAndReplacedWhole()
+    {
+        QTemporaryDir dir;
+        const QString puzzles = dir.filePath("aufgaben.txt");
+        QByteArray badKey = Record1;
+        badKey.replace("3247681:::", "3247681::9");
+        writeFile(puzzles, badKey);
+        const Run refused = runCli({"check", puzzles});
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(refused.err),
+                 puzzles + ":17: Schlüssel \"3247681::9\": der Schlüssel gibt dem Buchstaben J eine Ziffer, "
+                           "aber kein Wort enthält J\n");
+
+        // An existing worksheet is replaced by the new one as a whole.
+        const QString pdf = dir.filePath("blatt.pdf");
+        writeFile(pdf, "altes Blatt");
+        writeFile(puzzles, Record1);
+        const Run printed = runCli({"print", puzzles, "--output", pdf});
+        QCOMPARE(printed.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(printed.out), "geschrieben: " + pdf + " (1 Seite)\n");
+        QVERIFY(fileContent(pdf).startsWith("%PDF"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    void printOnePngPage()
+    {
+        QTemporaryDir dir;
+        const QString png = dir.filePath("seite.png");
+        QCOMPARE(runCli({"print", "--catalogue", "1", "--output", png}).exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(1240, 1754)); // A4 at 150 dots per inch
+        // Something is drawn where the first board stands, and the lower page stays white.
+        int drawn = 0;
+        for (int y = 250; y < 700; y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY2(drawn > 1000, qPrintable(QString::number(drawn)));
+        for (int y = 1200; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
+    }
+
+    void mistakesAreRefusedAndNothingIsWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QByteArray badOperator = Record1;
+        badOperator.replace("*\n", "x\n");
+        const QString out = QStringLiteral("OUT/blatt.pdf");
+        QTest::newRow("malformed file in solve")
+            << QStringList{"solve", "-"} << badOperator << 2
+            << "-:3: \"x\" ist kein Rechenzeichen; erlaubt sind +, -, * und :\n";
+        QTest::newRow("malformed file in check")
+            << QStringList{"check", "-"} << badOperator << 2 << "-:3: \"x\" ist kein Rechenzeichen";
+        QTest::newRow("malformed file in print")
+            << QStringList{"print", "-", "--output", out} << badOperator << 2 << "-:3: \"x\"";
+        QTest::newRow("empty input") << QStringList{"solve", "-"} << QByteArray() << 2
+                                     << "-:1: die Datei enthält keine Aufgabe\n";
+        QTest::newRow("missing file") << QStringList{"check", "OUT/fehlt.txt"} << QByteArray() << 2
+                                      << "fehlt.txt: die Datei gibt es nicht";
+        QTest::newRow("catalogue number too large") << QStringList{"solve", "--catalogue", "33"} << QByteArray()
+                                                    << 2 << "Beispiel 33 gibt es nicht (1 bis 32)";
+        QTest::newRow("reversed range") << QStringList{"print", "--catalogue", "8-1", "--output", out}
+                                        << QByteArray() << 2 << "ist der Anfang größer als das Ende";
+        QTest::newRow("no puzzles chosen") << QStringList{"check"} << QByteArray() << 2 << "welche Aufgaben?";
+        QTest::newRow("two sources") << QStringList{"solve", "-", "--catalogue", "1"} << QByteArray() << 2
+                                     << "bitte nur eines angeben";
+        QTest::newRow("unknown option") << QStringList{"solve", "--schnell", "-"} << QByteArray() << 2
+                                        << "unbekannte Option '--schnell'";
+        QTest::newRow("unknown command") << QStringList{"loese"} << QByteArray() << 2 << "unbekannter Befehl \"loese\"";
+        QTest::newRow("no output") << QStringList{"print", "--catalogue", "1"} << QByteArray() << 2 << "--output";
+        QTest::newRow("unknown output format")
+            << QStringList{"print", "--catalogue", "1", "--output", "OUT/blatt.doc"} << QByteArray() << 2
+            << "die Ausgabe muss auf .pdf, .svg oder .png enden";
+        QTest::newRow("seed without generate")
+            << QStringList{"print", "--catalogue", "1", "--seed", "3", "--output", out} << QByteArray() << 2
+            << "--seed gilt nur zusammen mit --generate";
+        QTest::newRow("count out of range") << QStringList{"generate", "--count", "1001"} << QByteArray() << 2
+                                            << "--count braucht eine ganze Zahl von 1 bis 1000";
+        QTest::newRow("output folder missing")
+            << QStringList{"print", "--catalogue", "1", "--output", "OUT/fehlt/blatt.pdf"} << QByteArray() << 1
+            << "kann nicht geschrieben werden";
+    }
+
+    void mistakesAreRefusedAndNothingIsWritten()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        arguments.replaceInStrings(QStringLiteral("OUT"), dir.path());
+        const Run run = runCli(arguments, input);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void helpAndVersionOnEveryCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"solve", "check", "generate", "print"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+
+    void helpAndVersionOnEveryCommand()
+    {
+        QFETCH(QString, command);
+        const Run help = runCli({command, "--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("Aufruf: zahlenbild-cli " + command.toUtf8() + " "));
+        QVERIFY(help.out.contains("--version"));
+        const Run version = runCli({command, "--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("zahlenbild-cli " ZB_VERSION "\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliCommandsTest)
+#include "test_cli_commands.moc"
