@@ -1,0 +1,480 @@
+// The player's actions on the real window, offscreen: choosing digits, the congratulation,
+// hints and the clock. The clock runs on an injected time line so every elapsed time is exact;
+// a polling timer closes each congratulation box and records what it showed.
+#include "ui/uzahlo.h"
+
+#include "engine/seeded_random.h"
+#include "model/board_layout.h"
+#include "model/keys.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Catalogue puzzle 1: A = 3, B = 2, C = 4, D = 7, E = 6, F = 8, G = 1; H, I, J do not occur.
+const std::string KeyOfPuzzle1 = "3247681:::";
+constexpr int LettersOfPuzzle1 = 7;
+constexpr int LetterH = 7;
+constexpr int LetterJ = 9;
+
+const QString Congratulation = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
+
+// What one congratulation box showed, and the clock's state while it was open.
+struct ShownBox {
+    QString text;
+    QString title;
+    int buttonCount = 0;
+    bool clockRunning = false;
+};
+
+} // namespace
+
+class PlayerActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void solvedThroughItsSymbols_data();
+    void solvedThroughItsSymbols();
+    void clockStopsBeforeWaitingEventsAndTheBox();
+    void closingTheBoxActivatesTheWindowAgain();
+    void congratulatesOncePerClockRun();
+    void hintOnSolvedPuzzleOnlyCostsTime();
+    void hintRevealingTheLastDigitCongratulatesInsideTheClick();
+    void hintCorrectsWrongDigit();
+    void hintsRevealOneQualifyingLetterEach();
+    void hintDrawsFromTheWindowsRandomSource_data();
+    void hintDrawsFromTheWindowsRandomSource();
+    void hintResetsDigitOnAbsentLetter_data();
+    void hintResetsDigitOnAbsentLetter();
+    void clockLabel_data();
+    void clockLabel();
+    void clockStaysStoppedAfterTheCongratulation();
+    void penaltiesWhileStoppedShowWhenTheClockRunsAgain();
+    void uncheckedZiffernZeigenDoesNotRedraw();
+
+private:
+    DigitSelector* selectorOfLetter(int letter) const;
+    void setLetter(int letter, int value) const;
+    // Sets the right digit on the symbols of all letters of puzzle 1 but the one given (-1: none).
+    void setPuzzle1LettersExcept(int skippedLetter) const;
+    std::array<int, zb::LetterCount> selectorValues() const;
+    void loadCatalogueNumber(int number) const;
+    void closeModalBox();
+
+    std::unique_ptr<Tform10k> form_;
+    zb::GameClock::time_point fakeNow_;
+    QTimer boxCloser_;
+    std::vector<ShownBox> boxes_;
+};
+
+void PlayerActionsTest::initTestCase()
+{
+    // The program gives itself this title (main.cpp); the message box takes it as its caption.
+    QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
+    // The box opens inside the handler under test; a timer that waits for it closes it.
+    boxCloser_.setInterval(10);
+    connect(&boxCloser_, &QTimer::timeout, this, &PlayerActionsTest::closeModalBox);
+}
+
+void PlayerActionsTest::init()
+{
+    boxes_.clear();
+    fakeNow_ = zb::GameClock::time_point{} + 1000h;
+    form_ = std::make_unique<Tform10k>();
+    form_->setTimeSource([this] { return fakeNow_; });
+    // Start the game again on the injected time line: the start time is "now", puzzle 1 loads.
+    form_->FormCreate();
+    QCOMPARE(form_->gameState().solutionKey, KeyOfPuzzle1);
+    form_->random().seed(20261215);
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    boxCloser_.start();
+}
+
+void PlayerActionsTest::cleanup()
+{
+    boxCloser_.stop();
+    form_.reset();
+}
+
+void PlayerActionsTest::closeModalBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr)
+        return;
+    boxes_.push_back({box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()),
+                      form_ != nullptr && form_->Timer1->isActive()});
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+DigitSelector* PlayerActionsTest::selectorOfLetter(int letter) const
+{
+    const std::array<DigitSelector*, zb::LetterCount> selectors = {
+        form_->Lx1, form_->Lx2, form_->Lx3, form_->Lx4, form_->Lx5,
+        form_->Lx6, form_->Lx7, form_->Lx8, form_->Lx9, form_->Lx10,
+    };
+    return selectors.at(static_cast<std::size_t>(zb::pictureHolderOf(form_->gameState().symbolOrder, letter)));
+}
+
+void PlayerActionsTest::setLetter(int letter, int value) const
+{
+    selectorOfLetter(letter)->setValue(value);
+}
+
+void PlayerActionsTest::setPuzzle1LettersExcept(int skippedLetter) const
+{
+    for (int letter = 0; letter < LettersOfPuzzle1; ++letter)
+        if (letter != skippedLetter)
+            setLetter(letter, zb::digitOf(KeyOfPuzzle1, letter));
+}
+
+std::array<int, zb::LetterCount> PlayerActionsTest::selectorValues() const
+{
+    std::array<int, zb::LetterCount> values{};
+    for (int letter = 0; letter < zb::LetterCount; ++letter)
+        values[static_cast<std::size_t>(letter)] = selectorOfLetter(letter)->value();
+    return values;
+}
+
+void PlayerActionsTest::loadCatalogueNumber(int number) const
+{
+    form_->rx2->setValue(number);
+}
+
+// The player steps each symbol's selector down from "A" to its letter's digit with the Down
+// key. A digit on the symbol of a letter that does not occur keeps the puzzle unsolved until
+// that symbol is back at "A".
+void PlayerActionsTest::solvedThroughItsSymbols_data()
+{
+    QTest::addColumn<int>("absentLetter");
+    QTest::newRow("digit on the symbol of H") << LetterH;
+    QTest::newRow("digit on the symbol of I") << LetterH + 1;
+    QTest::newRow("digit on the symbol of J") << LetterJ;
+}
+
+void PlayerActionsTest::solvedThroughItsSymbols()
+{
+    QFETCH(int, absentLetter);
+    // 5 is the one digit puzzle 1 does not use, so the wrong guess has no repeated digit.
+    setLetter(absentLetter, 5);
+    for (int letter = 0; letter < LettersOfPuzzle1; ++letter) {
+        DigitSelector* selector = selectorOfLetter(letter);
+        const int digit = zb::digitOf(KeyOfPuzzle1, letter);
+        for (int step = zb::UnsetDigit; step > digit; --step)
+            QTest::keyClick(selector, Qt::Key_Down);
+        QCOMPARE(selector->value(), digit);
+    }
+    QVERIFY(boxes_.empty());
+    QVERIFY(form_->Timer1->isActive());
+
+    // Back to "A": now the guess is the solution, and the box comes before the step returns.
+    selectorOfLetter(absentLetter)->setValue(zb::UnsetDigit);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(boxes_[0].text, Congratulation);
+    QCOMPARE(boxes_[0].title, QStringLiteral("Zahlenbild"));
+    QCOMPARE(boxes_[0].buttonCount, 1);
+    QVERIFY(!boxes_[0].clockRunning);
+    QVERIFY(!form_->Timer1->isActive());
+}
+
+// Events already waiting run after the clock has stopped and before the box opens.
+void PlayerActionsTest::clockStopsBeforeWaitingEventsAndTheBox()
+{
+    setPuzzle1LettersExcept(0);
+    bool ran = false;
+    bool clockRanThen = true;
+    bool boxOpenThen = true;
+    QTimer::singleShot(0, this, [&] {
+        ran = true;
+        clockRanThen = form_->Timer1->isActive();
+        boxOpenThen = QApplication::activeModalWidget() != nullptr;
+    });
+    setLetter(0, zb::digitOf(KeyOfPuzzle1, 0));
+    QVERIFY(ran);
+    QVERIFY(!clockRanThen);
+    QVERIFY(!boxOpenThen);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+}
+
+// The pictures are loaded afresh when the window is active again; the symbols stay the same.
+void PlayerActionsTest::closingTheBoxActivatesTheWindowAgain()
+{
+    const qint64 pictureBefore = form_->I0->pixmap().cacheKey();
+    const QImage symbolBefore = form_->I0->pixmap().toImage();
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QTRY_VERIFY(form_->isActiveWindow());
+    QTRY_VERIFY(form_->I0->pixmap().cacheKey() != pictureBefore);
+    QCOMPARE(form_->I0->pixmap().toImage(), symbolBefore);
+}
+
+void PlayerActionsTest::congratulatesOncePerClockRun()
+{
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+
+    // Changed and changed back: the guess matches again, but the clock is stopped.
+    setLetter(2, 9);
+    setLetter(2, zb::digitOf(KeyOfPuzzle1, 2));
+    QCOMPARE(form_->Timer1->isActive(), false);
+    QTest::qWait(50);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+
+    // Loading puzzle 1 again starts the clock; solving it congratulates again.
+    loadCatalogueNumber(2);
+    loadCatalogueNumber(1);
+    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(selectorValues(), (std::array<int, zb::LetterCount>{10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{2});
+}
+
+void PlayerActionsTest::hintOnSolvedPuzzleOnlyCostsTime()
+{
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    const auto startBefore = form_->gameState().startTime;
+    const auto valuesBefore = selectorValues();
+
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QCOMPARE(form_->gameState().startTime, startBefore - zb::HintPenalty);
+    QCOMPARE(selectorValues(), valuesBefore);
+    QTest::qWait(50);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+}
+
+void PlayerActionsTest::hintRevealingTheLastDigitCongratulatesInsideTheClick()
+{
+    constexpr int missing = 4; // E
+    setPuzzle1LettersExcept(missing);
+    const auto startBefore = form_->gameState().startTime;
+    QVERIFY(boxes_.empty());
+
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    // No wait: the box has come and gone before the click returned.
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(boxes_[0].text, Congratulation);
+    QCOMPARE(selectorOfLetter(missing)->value(), zb::digitOf(KeyOfPuzzle1, missing));
+    QCOMPARE(form_->gameState().startTime, startBefore - zb::HintPenalty);
+    QVERIFY(!form_->Timer1->isActive());
+}
+
+// A wrong digit qualifies for a hint just like a missing one.
+void PlayerActionsTest::hintCorrectsWrongDigit()
+{
+    constexpr int wrong = 1; // B = 2
+    setPuzzle1LettersExcept(wrong);
+    setLetter(wrong, 5);
+
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QCOMPARE(selectorOfLetter(wrong)->value(), 2);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+}
+
+// From a fresh board with one letter wrong and one right, every hint sets exactly one letter
+// of the puzzle that was not yet right to its digit, never touches a right letter or the
+// symbols of absent letters, and the last hint congratulates.
+void PlayerActionsTest::hintsRevealOneQualifyingLetterEach()
+{
+    setLetter(0, 3); // A, right
+    setLetter(3, 9); // D, wrong
+    int remaining = LettersOfPuzzle1 - 1;
+    while (remaining > 0) {
+        const auto before = selectorValues();
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        const auto after = selectorValues();
+        int changed = 0;
+        for (int letter = 0; letter < zb::LetterCount; ++letter) {
+            const auto i = static_cast<std::size_t>(letter);
+            if (after[i] == before[i])
+                continue;
+            ++changed;
+            QVERIFY2(letter < LettersOfPuzzle1, "a hint set the symbol of an absent letter");
+            QCOMPARE(before[i] == zb::digitOf(KeyOfPuzzle1, letter), false);
+            QCOMPARE(after[i], zb::digitOf(KeyOfPuzzle1, letter));
+        }
+        QCOMPARE(changed, 1);
+        --remaining;
+        QCOMPARE(boxes_.size(), std::size_t{remaining == 0 ? 1u : 0u});
+    }
+    QCOMPARE(form_->gameState().startTime, fakeNow_ - 6 * zb::HintPenalty);
+}
+
+// The hint draws positions below 10 from the window's random source until one qualifies, so a
+// seed decides which letter it reveals.
+void PlayerActionsTest::hintDrawsFromTheWindowsRandomSource_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (const quint64 seed : {1ULL, 2ULL, 3ULL, 42ULL, 20261215ULL})
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed;
+}
+
+void PlayerActionsTest::hintDrawsFromTheWindowsRandomSource()
+{
+    QFETCH(quint64, seed);
+    // A, C and G are right; B, D, E and F qualify.
+    for (const int letter : {0, 2, 6})
+        setLetter(letter, zb::digitOf(KeyOfPuzzle1, letter));
+    zb::SeededRandom expectedDraws(seed);
+    int expected = expectedDraws.below(zb::LetterCount);
+    while (!(expected == 1 || expected == 3 || expected == 4 || expected == 5))
+        expected = expectedDraws.below(zb::LetterCount);
+
+    form_->random().seed(seed);
+    const auto before = selectorValues();
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    const auto after = selectorValues();
+    for (int letter = 0; letter < zb::LetterCount; ++letter) {
+        const auto i = static_cast<std::size_t>(letter);
+        if (letter == expected)
+            QCOMPARE(after[i], zb::digitOf(KeyOfPuzzle1, letter));
+        else
+            QCOMPARE(after[i], before[i]);
+    }
+}
+
+// Every letter of the puzzle is right, but digits stand on symbols of absent letters. No
+// position qualifies; each hint puts one such symbol back to "A" (and costs its 2 minutes),
+// and the hint that clears the last one congratulates.
+void PlayerActionsTest::hintResetsDigitOnAbsentLetter_data()
+{
+    QTest::addColumn<std::vector<int>>("absentLettersWithDigit");
+    QTest::newRow("H") << std::vector<int>{LetterH};
+    QTest::newRow("J") << std::vector<int>{LetterJ};
+    QTest::newRow("H, I and J") << std::vector<int>{LetterH, LetterH + 1, LetterJ};
+}
+
+void PlayerActionsTest::hintResetsDigitOnAbsentLetter()
+{
+    QFETCH(std::vector<int>, absentLettersWithDigit);
+    for (const int letter : absentLettersWithDigit)
+        setLetter(letter, 0);
+    setPuzzle1LettersExcept(-1);
+    QVERIFY(boxes_.empty());
+
+    const auto start = form_->gameState().startTime;
+    const int hints = static_cast<int>(absentLettersWithDigit.size());
+    for (int hint = 1; hint <= hints; ++hint) {
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        int stillSet = 0;
+        for (const int letter : absentLettersWithDigit)
+            stillSet += selectorOfLetter(letter)->value() != zb::UnsetDigit ? 1 : 0;
+        QCOMPARE(stillSet, hints - hint);
+        QCOMPARE(boxes_.size(), std::size_t{hint == hints ? 1u : 0u});
+    }
+    for (int letter = 0; letter < LettersOfPuzzle1; ++letter)
+        QCOMPARE(selectorOfLetter(letter)->value(), zb::digitOf(KeyOfPuzzle1, letter));
+    QCOMPARE(form_->gameState().startTime, start - hints * zb::HintPenalty);
+}
+
+void PlayerActionsTest::clockLabel_data()
+{
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("at the start") << 0 << qint64{0} << QStringLiteral("00:00");
+    QTest::newRow("past the hour, minutes go on") << 0 << qint64{(61 * 60 + 5) * 1000} << QStringLiteral("61:05");
+    QTest::newRow("seconds are cut, not rounded") << 0 << qint64{59 * 60 * 1000 + 59'999} << QStringLiteral("59:59");
+    QTest::newRow("two hints, then 5 min 30 s") << 2 << qint64{(5 * 60 + 30) * 1000} << QStringLiteral("09:30");
+    // The clock is monotonic: a game started at 23:58 shows 03:00 at 00:01 of the next day, as
+    // the injected time line simply runs on by 3 minutes; the time of day plays no part.
+    QTest::newRow("across midnight") << 0 << qint64{3 * 60 * 1000} << QStringLiteral("03:00");
+    QTest::newRow("three hours") << 0 << qint64{3 * 3600 * 1000} << QStringLiteral("180:00");
+}
+
+void PlayerActionsTest::clockLabel()
+{
+    QFETCH(int, hints);
+    QFETCH(qint64, elapsedMs);
+    QFETCH(QString, shown);
+    for (int hint = 0; hint < hints; ++hint)
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    fakeNow_ += std::chrono::milliseconds(elapsedMs);
+    // Timer1 ticks on its own every 50 ms.
+    QTRY_COMPARE(form_->Label6->text(), shown);
+}
+
+void PlayerActionsTest::clockStaysStoppedAfterTheCongratulation()
+{
+    fakeNow_ += 10s;
+    QTRY_COMPARE(form_->Label6->text(), QStringLiteral("00:10"));
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    fakeNow_ += 5min;
+    QTest::qWait(150);
+    QCOMPARE(form_->Label6->text(), QStringLiteral("00:10"));
+}
+
+// A hint costs its 2 minutes also while the clock stands; a catalogue load lets the clock run
+// on from the same start, and then they show.
+void PlayerActionsTest::penaltiesWhileStoppedShowWhenTheClockRunsAgain()
+{
+    fakeNow_ += 10s;
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    fakeNow_ += 20s;
+    loadCatalogueNumber(2);
+    QTRY_COMPARE(form_->Label6->text(), QStringLiteral("02:30"));
+}
+
+// Unticked, the board shows pictures only, so a new digit leaves it as it is; ticking then
+// shows every chosen digit in the cells of its letter.
+void PlayerActionsTest::uncheckedZiffernZeigenDoesNotRedraw()
+{
+    form_->FormActivate(); // the pictures, whether or not the platform activated the window
+    QTest::mouseClick(form_->CB1, Qt::LeftButton);
+    QVERIFY(!form_->CB1->isChecked());
+    const QPixmap picturesOnly = form_->PB1->picture();
+    const QImage picturesOnlyImage = picturesOnly.toImage();
+
+    setLetter(0, 3);
+    setLetter(5, 8);
+    QCOMPARE(form_->PB1->picture().cacheKey(), picturesOnly.cacheKey());
+
+    QTest::mouseClick(form_->CB1, Qt::LeftButton);
+    QVERIFY(form_->CB1->isChecked());
+    const QImage withDigits = form_->PB1->picture().toImage();
+    QVERIFY(withDigits != picturesOnlyImage);
+
+    const zb::BoardLayout layout = zb::layoutBoard(form_->gameState().board, form_->gameState().columnWidths,
+                                                   form_->PB1->width(), form_->PB1->height());
+    int changedCells = 0;
+    for (const zb::BoardItem& item : layout.items) {
+        const QRect cell(item.x, item.y, zb::CellPitch, zb::CellPitch);
+        const bool changed = withDigits.copy(cell) != picturesOnlyImage.copy(cell);
+        const bool hasDigit = item.kind == zb::BoardItemKind::WordCharacter
+            && (item.character == 'A' || item.character == 'F');
+        QCOMPARE(changed, hasDigit);
+        changedCells += changed ? 1 : 0;
+    }
+    // A in "AB"; F in "DEF", "CF" and "GBF".
+    QCOMPARE(changedCells, 4);
+
+    // Ticked, every change redraws at once.
+    setLetter(1, 2);
+    QVERIFY(form_->PB1->picture().cacheKey() != picturesOnly.cacheKey());
+    QVERIFY(form_->PB1->picture().toImage() != withDigits);
+}
+
+QTEST_MAIN(PlayerActionsTest)
+#include "test_player_actions.moc"
