@@ -84,6 +84,11 @@ void Tform10k::PB1Paint()
     const int width = PB1->width();
     const int height = PB1->height();
     QPixmap picture(width, height);
+    // A box without area has nothing to draw on.
+    if (picture.isNull()) {
+        PB1->present(picture);
+        return;
+    }
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);

@@ -120,6 +120,27 @@ private slots:
         }
     }
 
+    // A box narrower and lower than the board cuts it at the edges: 427 - 432 halves to -2,
+    // 211 - 216 likewise, so the rule (from -12 to 440 at 160) crosses the whole box.
+    void narrowBoxCutsTheBoard()
+    {
+        form_->CB1->setChecked(false);
+        form_->PB1->resize(427, 211);
+        const QImage board = grabBoard(*form_);
+        QCOMPARE(board.size(), QSize(427, 211));
+        QVERIFY(isDark(board.pixelColor(0, 160)));
+        QVERIFY(isDark(board.pixelColor(426, 160)));
+        const QPixmap a = form_->findChild<QLabel*>(
+            QStringLiteral("I%1").arg(form_->gameState().symbolOrder[0]))->pixmap();
+        // 'A' at (34, -2) loses its top two rows.
+        QCOMPARE(board.copy(34, 0, CellPitch, CellPitch - 2),
+                 pictureInCell(a).copy(0, 2, CellPitch, CellPitch - 2));
+        // The empty box draws nothing and does not fail.
+        form_->PB1->resize(0, 0);
+        form_->PB1Paint();
+        QVERIFY(form_->PB1->picture().isNull());
+    }
+
     // The same board as the layout gives it: every cell of puzzle 1 holds its picture.
     void everyCellOfPuzzle1ShowsItsPicture()
     {
