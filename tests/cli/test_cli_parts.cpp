@@ -1,0 +1,120 @@
+// Pieces of the command-line tool that need no process: catalogue number lists, whole
+// numbers, and what the check says about a puzzle.
+#include "cli/number_list.h"
+#include "cli/puzzle_report.h"
+#include "cli/worksheet_files.h"
+
+#include <QTest>
+
+using namespace zb;
+using namespace zb::cli;
+
+class CliPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numberLists_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("all") << "all" << QList<int>{1, 2, 3, 4, 5} << "";
+        QTest::newRow("numbers and ranges in the order given") << "4-5,1, 3" << QList<int>{4, 5, 1, 3} << "";
+        QTest::newRow("range of one") << "2-2" << QList<int>{2} << "";
+        QTest::newRow("blanks around a range") << " 1 - 2 " << QList<int>{1, 2} << "";
+        QTest::newRow("empty") << "" << QList<int>{} << "die Nummern fehlen (z. B. 1-8,12 oder all)";
+        QTest::newRow("empty item") << "1,,2" << QList<int>{} << "leerer Eintrag in \"1,,2\" (z. B. 1-8,12 oder all)";
+        QTest::newRow("zero") << "0" << QList<int>{} << "Beispiel 0 gibt es nicht (1 bis 5)";
+        QTest::newRow("end of range too large") << "3-6" << QList<int>{} << "Beispiel 6 gibt es nicht (1 bis 5)";
+        QTest::newRow("reversed") << "4-2" << QList<int>{} << "im Bereich \"4-2\" ist der Anfang größer als das Ende";
+        QTest::newRow("word") << "alle" << QList<int>{} << "\"alle\" ist keine Nummer (z. B. 1-8,12 oder all)";
+        QTest::newRow("sign") << "+3" << QList<int>{} << "\"+3\" ist keine Nummer (z. B. 1-8,12 oder all)";
+        QTest::newRow("open range") << "3-" << QList<int>{} << "\"3-\" ist kein Bereich (z. B. 1-8,12 oder all)";
+        QTest::newRow("huge number") << "99999999999999999999999" << QList<int>{}
+                                     << "\"99999999999999999999999\" ist keine Nummer (z. B. 1-8,12 oder all)";
+    }
+
+    void numberLists()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, error);
+        const NumberList list = parseNumberList(text, 5);
+        QCOMPARE(list.error, error);
+        QCOMPARE(QList<int>(list.numbers.begin(), list.numbers.end()), numbers);
+    }
+
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint64>("last");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<quint64>("value");
+        QTest::newRow("inside") << "7" << quint64(1000) << true << quint64(7);
+        QTest::newRow("the largest 64-bit seed") << "18446744073709551615" << ~quint64(0) << true << ~quint64(0);
+        QTest::newRow("one above 64 bits") << "18446744073709551616" << ~quint64(0) << false << quint64(0);
+        QTest::newRow("above the bound") << "1001" << quint64(1000) << false << quint64(0);
+        QTest::newRow("below the bound") << "0" << quint64(1000) << false << quint64(0);
+        QTest::newRow("negative") << "-1" << quint64(1000) << false << quint64(0);
+        QTest::newRow("hexadecimal") << "0x10" << quint64(1000) << false << quint64(0);
+        QTest::newRow("empty") << "" << quint64(1000) << false << quint64(0);
+    }
+
+    void wholeNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(quint64, last);
+        QFETCH(bool, ok);
+        QFETCH(quint64, value);
+        const WholeNumber number = parseWholeNumber(text, 1, last, QStringLiteral("--count"));
+        QCOMPARE(number.ok(), ok);
+        QCOMPARE(number.value, value);
+        if (!ok)
+            QVERIFY(number.error.startsWith(QStringLiteral("--count braucht eine ganze Zahl von 1 bis ")));
+    }
+
+    void leadingZeros_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("letter with digit 0 first") << "BA" << "BA";
+        QTest::newRow("digit 0 first") << "0A" << "0A";
+        QTest::newRow("a single 0 is a number") << "B" << "";
+        QTest::newRow("0 inside") << "AB" << "";
+    }
+
+    void leadingZeros()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, found);
+        CellTexts cells;
+        cells.fill("+");
+        for (const CellPos p : WordCells)
+            cells[std::size_t(recordPositionOf(p) - 1)] = "A";
+        cells[std::size_t(recordPositionOf({3, 3}) - 1)] = word.toStdString();
+        QCOMPARE(QString::fromStdString(wordWithLeadingZero(cells, "10::::::::")), found);
+    }
+
+    void worksheetFileNames_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("pdf keeps all pages") << "a/blatt.pdf" << 3 << QStringList{"a/blatt.pdf"};
+        QTest::newRow("one svg page") << "blatt.svg" << 1 << QStringList{"blatt.svg"};
+        QTest::newRow("png pages") << "x.y/Blatt.PNG" << 2 << QStringList{"x.y/Blatt-1.PNG", "x.y/Blatt-2.PNG"};
+    }
+
+    void worksheetFileNames()
+    {
+        QFETCH(QString, output);
+        QFETCH(int, pages);
+        QFETCH(QStringList, names);
+        const auto format = worksheetFormatOf(output);
+        QVERIFY(format.has_value());
+        QCOMPARE(cli::worksheetFileNames(output, *format, pages), names);
+    }
+};
+
+QTEST_APPLESS_MAIN(CliPartsTest)
+#include "test_cli_parts.moc"
