@@ -217,7 +217,16 @@ PuzzleFileContent readPuzzleFile(std::string_view text)
             return refused(numberOf(i), "Schlüsselzeile an dieser Stelle; sie gehört direkt hinter "
                                          "die fünfzehn Felder einer Aufgabe");
         if (first.front() == '[') {
-            record.name = std::string(first.substr(1));
+            // Control characters would not survive being written and read again (a final
+            // carriage return is taken for part of the line end) and upset terminals.
+            const std::string_view name = first.substr(1);
+            const auto control = std::find_if(name.begin(), name.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+            });
+            if (control != name.end())
+                return refused(numberOf(i), "der Name " + quoted(name) + " enthält "
+                    + shownCharacter(name, static_cast<std::size_t>(control - name.begin())));
+            record.name = std::string(name);
             ++i;
         }
 

@@ -1,7 +1,7 @@
 // Puzzle files: the catalogue's own record format, read and written by the command-line
 // tool. A file is a sequence of records, each
 //
-//   [name          optional header line; its rest is the puzzle's name
+//   [name          optional header line; its rest is the puzzle's name (no control characters)
 //   fifteen cells  in record order: words of 1 to 8 characters 'A' ... 'J', '0' ... '9',
 //                  operators exactly one of "+", "-", "*", ":"
 //   key            optional: ten characters, a distinct digit for every letter that occurs

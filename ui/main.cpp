@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 
 namespace {
 
@@ -27,7 +28,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zahlenbild"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // Read as PNG straight away: a search by content would wake every image plugin first.
+    QImageReader icon(QStringLiteral(":/pictures/icon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     Tform10k form10k;
     QuitAfterFirstPaint quitAfterFirstPaint;

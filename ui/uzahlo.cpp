@@ -169,7 +169,9 @@ void Tform10k::FormActivate()
 
 void Tform10k::loadPicture(QLabel* holder, const QString& name, bool transparent)
 {
-    QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name), "gif");
+    // Found by its suffix: naming the format instead would make the reader wake every
+    // image plugin in turn until one claims it.
+    QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name));
     const QImage image = reader.read();
     holder->clear();
     QPixmap picture = QPixmap::fromImage(image);

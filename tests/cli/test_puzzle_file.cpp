@@ -146,6 +146,10 @@ private slots:
             "das Wort \"A?\" enthält das Byte 0x01; erlaubt sind A bis J und 0 bis 9");
         row("stray carriage return", withLine(Record1, 2, "A\rB"), 2,
             "das Wort \"A?B\" enthält ein Wagenrücklaufzeichen; erlaubt sind A bis J und 0 bis 9");
+        row("carriage return at the end of a name", "[Name\r\r\n" + Record1.substr(3), 1,
+            "der Name \"Name?\" enthält ein Wagenrücklaufzeichen");
+        row("tab in a name", "[Na\tme\n" + Record1.substr(3), 1,
+            "der Name \"Na?me\" enthält einen Tabulator");
         row("empty word", withLine(Record1, 4, ""), 4, "leere Zeile statt eines Worts");
         row("unknown operator", withLine(Record1, 3, "x"), 3,
             "\"x\" ist kein Rechenzeichen; erlaubt sind +, -, * und :");

@@ -105,6 +105,7 @@ private slots:
     void catalogueComesFromTheResource();
     void tabOrderAndFirstFocus();
     void picturesLoadOnActivation();
+    void picturesReloadOnEveryActivation();
     void escClosesFromEveryControl_data();
     void escClosesFromEveryControl();
     void escKeepsTheWindowWhileTheSolverRuns();
@@ -257,6 +258,21 @@ void TestWindow::picturesLoadOnActivation()
     }
 }
 
+void TestWindow::picturesReloadOnEveryActivation()
+{
+    const auto w = shownWindow();
+    const qint64 first = w->I6->pixmap().cacheKey();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(w->I6->pixmap().cacheKey(), first);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(w->I6->pixmap().cacheKey() != first);
+    QCOMPARE(w->I6->size(), QSize(33, 31));
+}
+
 void TestWindow::escClosesFromEveryControl_data()
 {
     QTest::addColumn<QString>("control");
@@ -305,7 +321,8 @@ void TestWindow::enterReachesItsCommandFromEveryControl()
     QSignalSpy enter(w->M4, &QAction::triggered);
     QSignalSpy button1(w->Button1, &QPushButton::clicked);
     QSignalSpy button2(w->Button2, &QPushButton::clicked);
-    const Snapshot before = Snapshot::of(*w);
+    QSignalSpy checkBox(w->CB1, &QCheckBox::clicked);
+    const QStringList fields = cellFieldTexts(*w);
 
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
@@ -313,8 +330,9 @@ void TestWindow::enterReachesItsCommandFromEveryControl()
     // The focused control never saw the key.
     QCOMPARE(button1.count(), 0);
     QCOMPARE(button2.count(), 0);
-    QVERIFY(w->CB1->isChecked());
-    QVERIFY(Snapshot::of(*w) == before);
+    QCOMPARE(checkBox.count(), 0);
+    QCOMPARE(w->rx2->text(), QStringLiteral("1"));
+    QCOMPARE(cellFieldTexts(*w), fields);
     QVERIFY(w->isVisible());
 }
 
