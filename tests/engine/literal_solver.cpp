@@ -14,6 +14,7 @@
 
 #include "engine/solver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,7 +68,13 @@ bool testEquation(bool flag, std::int64_t left, int op, std::int64_t right, std:
     }
 }
 
+// Values are kept per loop level; the word codes of letters are turned into level numbers
+// once, so the loops read their values directly.
+template <LiteralTests Tests>
 class LiteralRun {
+    static constexpr bool EachLoop = Tests != LiteralTests::InnermostBody;
+    static constexpr bool Hoisted = Tests == LiteralTests::Hoisted;
+
 public:
     explicit LiteralRun(SolverHost& host) : host_(host) {}
 
@@ -100,6 +107,29 @@ public:
         for (int letter = 0; letter < 10; ++letter)
             if (!inUse_[static_cast<std::size_t>(letter)])
                 letterAt_[static_cast<std::size_t>(level++)] = letter;
+        std::array<std::uint8_t, 10> levelOf{};
+        for (int l = 0; l < 10; ++l)
+            levelOf[static_cast<std::size_t>(letterAt_[static_cast<std::size_t>(l)])] = static_cast<std::uint8_t>(l);
+        for (auto& word : codes_)
+            for (auto& code : word)
+                if (code < 10)
+                    code = levelOf[code];
+        if constexpr (Hoisted) {
+            // Each equation is tested in the loop of the last level it reads (a letter not in
+            // use holds its value only inside its own loop), but no further out than the loop
+            // of the third level, so no test skips a dispatch point.
+            for (std::size_t e = 0; e < Chain.size(); ++e) {
+                int last = 2;
+                for (const int w : {Chain[e].left, Chain[e].right, Chain[e].result})
+                    for (const std::uint8_t code : codes_[static_cast<std::size_t>(w)]) {
+                        if (code == EndCode)
+                            break;
+                        if (code < 10)
+                            last = std::max(last, int(code));
+                    }
+                testsAt_[static_cast<std::size_t>(last)] |= 1u << e;
+            }
+        }
 
         host_.clearListing();
         host_.appendListingLine(solverListingHeader());
@@ -109,16 +139,16 @@ public:
     }
 
 private:
-    std::int64_t& valueAt(int level) { return value_[static_cast<std::size_t>(letterAt_[static_cast<std::size_t>(level)])]; }
+    int& valueAt(int level) { return value_[static_cast<std::size_t>(level)]; }
 
     template <int Level>
     void loop()
     {
-        std::int64_t& v = valueAt(Level);
+        int& v = valueAt(Level);
         v = Level < lettersInUse_ ? 0 : letterAt_[Level] + 10;
         do {
             bool fresh = true;
-            if constexpr (Level < 7) {
+            if constexpr (Level < 7 || EachLoop) {
                 for (int j = 0; j < Level; ++j)
                     if (valueAt(j) == v) {
                         fresh = false;
@@ -126,10 +156,12 @@ private:
                     }
             }
             if (fresh) {
-                if constexpr (Level == 9)
-                    innermost();
-                else
-                    loop<Level + 1>();
+                if (!Hoisted || hoistedTestsHold(Level)) {
+                    if constexpr (Level == 9)
+                        innermost();
+                    else
+                        loop<Level + 1>();
+                }
                 if constexpr (Level == 1) {
                     host_.dispatchPendingEvents();
                     stopped_ = host_.solverIdle();
@@ -143,10 +175,12 @@ private:
         } while (v <= 9);
     }
 
-    bool repeats(int level, int before)
+    // Whether the value of a level equals that of any level before it.
+    template <int Level>
+    bool repeats() const
     {
-        for (int j = 0; j < before; ++j)
-            if (valueAt(level) == valueAt(j))
+        for (int j = 0; j < Level; ++j)
+            if (value_[Level] == value_[static_cast<std::size_t>(j)])
                 return true;
         return false;
     }
@@ -162,10 +196,39 @@ private:
         return v;
     }
 
+    struct ChainStep {
+        std::size_t op;
+        int left;
+        int right;
+        int result;
+    };
+    // The six equations in the order they are tested: operator slot and word slots.
+    static constexpr std::array<ChainStep, 6> Chain = {{
+        {0, 0, 1, 2}, {1, 0, 3, 6}, {2, 1, 4, 7}, {3, 2, 5, 8}, {5, 6, 7, 8}, {4, 3, 4, 5},
+    }};
+
+    bool hoistedTestsHold(int level) const
+    {
+        const unsigned tests = testsAt_[static_cast<std::size_t>(level)];
+        for (std::size_t e = 0; e < Chain.size(); ++e)
+            if ((tests & (1u << e))
+                && !testEquation(true, wordValue(static_cast<std::size_t>(Chain[e].left)), ops_[Chain[e].op],
+                                 wordValue(static_cast<std::size_t>(Chain[e].right)),
+                                 wordValue(static_cast<std::size_t>(Chain[e].result))))
+                return false;
+        return true;
+    }
+
     void innermost()
     {
-        if (repeats(9, 9) || repeats(7, 7) || repeats(8, 8))
+        if constexpr (Hoisted) {
+            record();
             return;
+        }
+        if constexpr (!EachLoop) {
+            if (repeats<9>() || repeats<7>() || repeats<8>())
+                return;
+        }
         std::array<std::int64_t, 9> w{};
         w[0] = wordValue(0);
         w[1] = wordValue(1);
@@ -194,13 +257,17 @@ private:
         flag = testEquation(flag, w[3], ops_[4], w[4], w[5]);
         if (!flag)
             return;
+        record();
+    }
 
+    void record()
+    {
         std::string key(10, ':');
+        for (int l = 0; l < lettersInUse_; ++l)
+            key[static_cast<std::size_t>(letterAt_[static_cast<std::size_t>(l)])] = static_cast<char>('0' + value_[static_cast<std::size_t>(l)]);
         std::string line;
         for (int letter = 0; letter < 10; ++letter) {
             const auto i = static_cast<std::size_t>(letter);
-            if (inUse_[i])
-                key[i] = static_cast<char>('0' + value_[i]);
             if (letter <= lastInUse_) {
                 line += key[i];
                 line += '\t';
@@ -215,7 +282,8 @@ private:
     std::array<std::array<std::uint8_t, 8>, 9> codes_{};
     std::array<bool, 10> inUse_{};
     std::array<int, 10> letterAt_{};
-    std::array<std::int64_t, 10> value_{};
+    std::array<int, 10> value_{};
+    std::array<unsigned, 10> testsAt_{};
     int lettersInUse_ = 0;
     int lastInUse_ = -1;
     bool stopped_ = false;
@@ -223,9 +291,13 @@ private:
 
 } // namespace
 
-void literalListAllSolutions(SolverHost& host)
+void literalListAllSolutions(SolverHost& host, LiteralTests tests)
 {
-    LiteralRun(host).run();
+    switch (tests) {
+    case LiteralTests::InnermostBody: LiteralRun<LiteralTests::InnermostBody>(host).run(); break;
+    case LiteralTests::EachLoop: LiteralRun<LiteralTests::EachLoop>(host).run(); break;
+    case LiteralTests::Hoisted: LiteralRun<LiteralTests::Hoisted>(host).run(); break;
+    }
 }
 
 } // namespace zb::test

@@ -8,6 +8,14 @@
 
 namespace zb::test {
 
-void literalListAllSolutions(SolverHost& host);
+// Where the tests stand. The old game tested the distinctness of the last three letters and
+// all six equations in the innermost body (InnermostBody). Moving pure tests outward visits
+// the same assignments in the same order and makes the same host calls, only faster:
+// EachLoop tests every letter's distinctness in its own loop; Hoisted does that too and
+// tests each equation in the loop whose letter completes it, which lets the tests compare
+// thousands of ten-letter puzzles in reasonable time.
+enum class LiteralTests { InnermostBody, EachLoop, Hoisted };
+
+void literalListAllSolutions(SolverHost& host, LiteralTests tests = LiteralTests::InnermostBody);
 
 } // namespace zb::test

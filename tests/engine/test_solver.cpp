@@ -2,6 +2,8 @@
 // points and stop requests, and the fast solver against the literal enumeration, call for
 // call, on puzzles small enough for every build (the ten-letter comparisons live in
 // test_solver_long).
+#include "engine/generator.h"
+#include "engine/seeded_random.h"
 #include "engine/solver.h"
 #include "literal_solver.h"
 #include "recording_host.h"
@@ -52,9 +54,9 @@ std::vector<std::string> runProduction(RecordingHost&& host)
     return host.log();
 }
 
-std::vector<std::string> runLiteral(RecordingHost&& host)
+std::vector<std::string> runLiteral(RecordingHost&& host, LiteralTests tests = LiteralTests::InnermostBody)
 {
-    literalListAllSolutions(host);
+    literalListAllSolutions(host, tests);
     return host.log();
 }
 
@@ -243,8 +245,23 @@ private slots:
     {
         QFETCH(CellTexts, cells);
         QFETCH(int, solutions);
-        compareLogs(runProduction(RecordingHost(cells)), runLiteral(RecordingHost(cells)));
+        const auto literal = runLiteral(RecordingHost(cells));
+        compareLogs(runProduction(RecordingHost(cells)), literal);
         QCOMPARE(int(solutionKeys(cells).size()), solutions);
+        // The faster arrangements of the literal tests, which the long comparisons use.
+        compareLogs(runLiteral(RecordingHost(cells), LiteralTests::EachLoop), literal);
+        compareLogs(runLiteral(RecordingHost(cells), LiteralTests::Hoisted), literal);
+    }
+
+    // Constructed puzzles (a second solution allowed) against the literal enumeration with
+    // its tests moved outward, which keeps ten-letter puzzles quick.
+    void generatedMatchLiteral()
+    {
+        SeededRandom random(7);
+        for (int i = 0; i < 300; ++i) {
+            const CellTexts cells = constructPuzzle(random).cells;
+            compareLogs(runProduction(RecordingHost(cells)), runLiteral(RecordingHost(cells), LiteralTests::Hoisted));
+        }
     }
 
     void exactArithmetic_data()
