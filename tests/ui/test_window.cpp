@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -114,6 +115,8 @@ private slots:
     void digitSelectorSteps_data();
     void digitSelectorSteps();
     void digitSelectorKeepsWithinRange();
+    void digitSelectorArrowButtonsStep_data();
+    void digitSelectorArrowButtonsStep();
     void choosingTwoThenOneReloadsPuzzleOne();
     void eachLoadMakesOneSymbolOrder();
     void loadKeepsStartTimeAndStartsTheClock();
@@ -124,6 +127,7 @@ private slots:
     void outOfRangeNumbersChangeNothing_data();
     void outOfRangeNumbersChangeNothing();
     void typedNumberLoadsAtOnce();
+    void textThatIsNoNumberLoadsTheFirstPuzzle();
     void leavingAnEmptyNumberLoadsTheNearestBound();
     void loadResetsOnlySelectorsThatHeldADigit();
     void fieldChangeTransfersWhenNotLoading_data();
@@ -382,6 +386,41 @@ void TestWindow::digitSelectorKeepsWithinRange()
     QCOMPARE(changes.count(), 1);
 }
 
+void TestWindow::digitSelectorArrowButtonsStep_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("down button at A") << 10 << false << 9;
+    QTest::newRow("up button at 9") << 9 << true << 10;
+    QTest::newRow("up button at A changes nothing") << 10 << true << 10;
+    QTest::newRow("down button at 0 changes nothing") << 0 << false << 0;
+}
+
+// The text is read-only, the arrow buttons are not.
+void TestWindow::digitSelectorArrowButtonsStep()
+{
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QFETCH(int, expected);
+    const auto w = shownWindow();
+    DigitSelector* selector = w->Lx8;
+    selector->setValue(start);
+    QStyleOptionSpinBox option;
+    option.initFrom(selector);
+    option.rect = selector->rect();
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.frame = selector->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect button = selector->style()->subControlRect(
+        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, selector);
+    QVERIFY(button.isValid());
+    QSignalSpy changes(selector, &QSpinBox::valueChanged);
+    QTest::mouseClick(selector, Qt::LeftButton, {}, button.center());
+    QCOMPARE(selector->value(), expected);
+    QCOMPARE(changes.count(), start == expected ? 0 : 1);
+}
+
 void TestWindow::choosingTwoThenOneReloadsPuzzleOne()
 {
     const auto w = shownWindow();
@@ -519,6 +558,16 @@ void TestWindow::typedNumberLoadsAtOnce()
     QCOMPARE(w->rx2->text(), QStringLiteral("25"));
     QVERIFY(w->gameState().board == boardOfRecord(25));
     QCOMPARE(w->gameState().columnWidths, (zb::ColumnWidths{4, 4, 6}));
+}
+
+void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle()
+{
+    Tform10k w;
+    w.rx2->setValue(12);
+    QVERIFY(w.gameState().board == boardOfRecord(12));
+    rx2Text(w)->setText(QStringLiteral("x"));
+    QVERIFY(w.gameState().board == boardOfRecord(1));
+    QCOMPARE(w.gameState().solutionKey, std::string("3247681:::"));
 }
 
 void TestWindow::leavingAnEmptyNumberLoadsTheNearestBound()
