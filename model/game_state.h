@@ -25,6 +25,10 @@ struct GameState {
     GameClock::time_point startTime{};
     bool loadingGuard = false;
     bool solverIdle = true;
+    // Counts the puzzles put on the board. A solver run remembers the count at its start and
+    // writes nothing once a newer puzzle has come, so the new puzzle's listing and key stay
+    // its own.
+    unsigned puzzleChanges = 0;
 };
 
 } // namespace zb

@@ -49,6 +49,7 @@ void Tform10k::Rx2Change()
     if (!record.ok())
         return;
 
+    stopSolverForNewPuzzle();
     LB3->clear();
     gameState_.loadingGuard = true;
     resetDigitSelectors();

@@ -60,6 +60,9 @@ private:
     // Runs Rx2Change once for each new text rx2 shows, whichever signal reports it first.
     void rx2TextChanged();
     void resetDigitSelectors();
+    // A new puzzle stops a running solver, whose later results would belong to the old one
+    // (engine_commands.cpp).
+    void stopSolverForNewPuzzle();
     QLineEdit* cellField(int recordPosition) const;
     DigitSelector* digitSelector(int number) const;
 
