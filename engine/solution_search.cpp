@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <limits>
 
 namespace zb {
@@ -12,8 +11,14 @@ namespace {
 using i64 = std::int64_t;
 constexpr int Letters = 10;
 constexpr int Words = 9;
+// Running values: the nine words, then the six equations' linear forms.
+constexpr int Values = Words + 6;
 // Moduli 10^1 ... 10^9: a reduced factor stays below 10^9, so a product of two fits in 64 bits.
 constexpr int MaxModExponent = 9;
+constexpr int Exact = MaxModExponent + 1;
+
+constexpr std::array<i64, 11> Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                       100000000, 1000000000, 10000000000};
 
 // x mod 10^k with a constant divisor per case, so no hardware division is needed.
 inline i64 modPow10(i64 x, int k)
@@ -31,51 +36,65 @@ inline i64 modPow10(i64 x, int k)
     }
 }
 
-constexpr i64 pow10(int k)
+constexpr int bitCount(unsigned mask)
 {
-    i64 p = 1;
-    for (int i = 0; i < k; ++i)
-        p *= 10;
-    return p;
+    int n = 0;
+    for (; mask; mask &= mask - 1)
+        ++n;
+    return n;
 }
 
-struct Affine {
-    i64 constant = 0;
-    std::array<i64, Letters> weight{};
-};
+// The number of trailing decimal zeros of a non-zero number (at most 10 here).
+int trailingZeros(i64 x)
+{
+    if (x < 0)
+        x = -x;
+    int n = 0;
+    while (n < 10 && x % 10 == 0) {
+        x /= 10;
+        ++n;
+    }
+    return n;
+}
 
 enum class CheckKind : std::uint8_t { LinearMod, LinearExact, LinearBounds, ProductMod, ProductExact, ProductBounds };
 
-// One test run on every child of a level. Linear forms are sign[0] * word[0] + sign[1] *
-// word[1] + sign[2] * word[2]; products are word[0] * word[1] = word[2].
+// A test run on every child of a level. Linear checks read the equation's running form;
+// product checks read three running words, word[0] * word[1] = word[2].
 struct Check {
-    CheckKind kind = CheckKind::LinearExact;
-    int k = 0; // modulus exponent
-    std::array<int, 3> word{};
-    std::array<i64, 3> sign{};
-    bool nonZeroDivisor = false;
-    // Bounds: what the letters after this level can still add (linear: lowest and highest of
-    // the form; product: highest of each of the three words).
-    i64 low = 0;
-    i64 high = 0;
-    std::array<i64, 3> rest{};
+    CheckKind kind;
+    std::uint8_t k; // modulus exponent
+    bool nonZeroDivisor;
+    std::array<std::uint8_t, 3> value;
+    // Bounds: what the letters after this level can still add (linear: lowest and highest
+    // of the form; product: highest of each word).
+    std::array<i64, 3> rest;
 };
 
+// The first linear place check of a level decides the candidate digits itself: its form
+// must become 0 (exact) or 0 modulo 10^k, which pins the digits that can follow.
+enum class Filter : std::uint8_t { None, Mod, Exact };
+
 struct Level {
-    int letter = 0;
-    int touchedCount = 0;
-    std::array<int, Words> touchedWord{};
-    std::array<i64, Words> touchedWeight{};
-    int checkCount = 0;
-    std::array<Check, 24> checks{};
+    int letter;
+    int touchedCount;
+    std::array<std::uint8_t, Values> touchedValue;
+    std::array<i64, Values> touchedWeight;
+    Filter filter;
+    std::uint8_t filterValue;
+    std::uint8_t filterK;
+    i64 filterCoefficient;
+    std::array<i64, 10> filterResidue; // (coefficient * d) mod 10^k, from 0
+    int checkCount;
+    std::array<Check, 12> checks;
 };
 
 struct Equation {
-    bool linear = true;
-    std::array<int, 3> word{};
-    std::array<i64, 3> sign{};
-    bool nonZeroDivisor = false;
-    Affine form; // linear only
+    bool linear;
+    bool nonZeroDivisor;
+    std::array<std::uint8_t, 3> word; // product: factor, factor, product
+    std::array<i64, Letters> weight;  // linear form
+    i64 constant;
 };
 
 class Search {
@@ -88,11 +107,10 @@ public:
 
     std::size_t run()
     {
-        if (impossible_)
+        if (impossible_ || limit_ == 0)
             return 0;
         if (levelCount_ == 0) {
-            if (holdsAll(start_))
-                record();
+            record();
             return found_;
         }
         descend(0, start_, 0);
@@ -101,23 +119,19 @@ public:
 
 private:
     void plan(const SolverInput& input);
-    bool holdsAll(const std::array<i64, Words>& part) const;
-    bool passes(const Check& c, const std::array<i64, Words>& part) const;
-    void descend(int level, const std::array<i64, Words>& part, unsigned used);
+    bool passes(const Check& c, const std::array<i64, Values>& v) const;
+    void descend(int t, const std::array<i64, Values>& v, unsigned used);
     void record();
 
     std::size_t limit_;
     std::vector<PackedSolution>& out_;
     std::size_t found_ = 0;
     bool impossible_ = false;
-
-    std::array<Affine, Words> words_{};
-    std::array<Equation, 6> equations_{};
-    std::array<i64, Words> start_{};
-    int levelCount_ = 0;
-    std::array<Level, Letters> levels_{};
-    std::array<int, Letters> digit_{};
     unsigned inUse_ = 0;
+    int levelCount_ = 0;
+    std::array<i64, Values> start_;
+    std::array<int, Letters> digit_;
+    std::array<Level, Letters> levels_;
 };
 
 void Search::plan(const SolverInput& input)
@@ -129,278 +143,304 @@ void Search::plan(const SolverInput& input)
             return;
         }
 
+    // Words as affine forms: the place value of each character position, letters in use as
+    // variables, everything else as constants.
+    std::array<std::array<i64, Letters>, Words> weight{};
     for (int w = 0; w < Words; ++w) {
-        Affine& a = words_[static_cast<std::size_t>(w)];
-        for (const std::uint8_t code : input.words[static_cast<std::size_t>(w)]) {
-            if (code == WordEndCode)
-                break;
-            a.constant *= 10;
-            for (i64& x : a.weight)
-                x *= 10;
-            if (code < Letters) {
-                if (inUse_ & (1u << code))
-                    a.weight[code] += 1;
-                else
-                    a.constant += code + 10;
-            } else {
-                a.constant += code - 10;
-            }
+        const WordCodes& codes = input.words[static_cast<std::size_t>(w)];
+        int length = 0;
+        while (length < 8 && codes[static_cast<std::size_t>(length)] != WordEndCode)
+            ++length;
+        i64 constant = 0;
+        for (int p = 0; p < length; ++p) {
+            const int code = codes[static_cast<std::size_t>(p)];
+            const i64 place = Pow10[static_cast<std::size_t>(length - 1 - p)];
+            if (code < Letters && (inUse_ & (1u << code)))
+                weight[static_cast<std::size_t>(w)][static_cast<std::size_t>(code)] += place;
+            else
+                constant += place * (code < Letters ? code + 10 : code - 10);
         }
-        start_[static_cast<std::size_t>(w)] = a.constant;
+        start_[static_cast<std::size_t>(w)] = constant;
     }
 
-    // Letter masks of each group of places an equation can be checked on.
-    struct Group {
-        int equation;
-        int k; // 0: exact
-        unsigned mask;
-    };
-    std::vector<Group> groups;
+    // Per equation and letter: from which place on (10^k, k = trailing zeros + 1) the letter
+    // matters; Exact + 1 for a letter the equation does not read.
+    std::array<Equation, 6> equations;
+    std::array<std::array<int, Letters>, 6> entersAt;
     for (int e = 0; e < 6; ++e) {
-        Equation& eq = equations_[static_cast<std::size_t>(e)];
+        Equation& eq = equations[static_cast<std::size_t>(e)];
         const EquationWords ew = SolverEquationWords[static_cast<std::size_t>(e)];
         const OperatorCode op = input.operators[static_cast<std::size_t>(e)];
-        if (op == OperatorCode::Add || op == OperatorCode::Subtract) {
-            eq.linear = true;
-            eq.word = {ew.left, ew.right, ew.result};
-            eq.sign = {1, op == OperatorCode::Add ? 1 : -1, -1};
-            for (int j = 0; j < 3; ++j) {
-                const Affine& a = words_[static_cast<std::size_t>(eq.word[static_cast<std::size_t>(j)])];
-                eq.form.constant += eq.sign[static_cast<std::size_t>(j)] * a.constant;
-                for (int l = 0; l < Letters; ++l)
-                    eq.form.weight[static_cast<std::size_t>(l)] += eq.sign[static_cast<std::size_t>(j)] * a.weight[static_cast<std::size_t>(l)];
+        auto& enters = entersAt[static_cast<std::size_t>(e)];
+        enters.fill(Exact + 1);
+        eq.linear = op == OperatorCode::Add || op == OperatorCode::Subtract;
+        eq.nonZeroDivisor = op == OperatorCode::Divide;
+        if (eq.linear) {
+            const i64 rightSign = op == OperatorCode::Add ? 1 : -1;
+            const auto l = static_cast<std::size_t>(ew.left);
+            const auto r = static_cast<std::size_t>(ew.right);
+            const auto s = static_cast<std::size_t>(ew.result);
+            eq.constant = start_[l] + rightSign * start_[r] - start_[s];
+            for (std::size_t i = 0; i < Letters; ++i) {
+                eq.weight[i] = weight[l][i] + rightSign * weight[r][i] - weight[s][i];
+                if (eq.weight[i] != 0)
+                    enters[i] = trailingZeros(eq.weight[i]) + 1;
             }
+            start_[static_cast<std::size_t>(Words + e)] = eq.constant;
         } else {
-            eq.linear = false;
-            if (op == OperatorCode::Multiply) {
-                eq.word = {ew.left, ew.right, ew.result};
-            } else {
-                eq.word = {ew.right, ew.result, ew.left};
-                eq.nonZeroDivisor = true;
-            }
+            eq.word = op == OperatorCode::Multiply
+                ? std::array<std::uint8_t, 3>{std::uint8_t(ew.left), std::uint8_t(ew.right), std::uint8_t(ew.result)}
+                : std::array<std::uint8_t, 3>{std::uint8_t(ew.right), std::uint8_t(ew.result), std::uint8_t(ew.left)};
+            eq.weight.fill(0);
+            for (const std::uint8_t w : eq.word)
+                for (std::size_t i = 0; i < Letters; ++i)
+                    if (weight[w][i] != 0)
+                        enters[i] = std::min(enters[i], trailingZeros(weight[w][i]) + 1);
+            start_[static_cast<std::size_t>(Words + e)] = 0;
         }
-        auto maskAt = [&](i64 modulus) {
-            unsigned mask = 0;
-            for (int l = 0; l < Letters; ++l) {
-                const auto li = static_cast<std::size_t>(l);
-                bool nonZero = false;
-                if (eq.linear) {
-                    nonZero = modulus ? eq.form.weight[li] % modulus != 0 : eq.form.weight[li] != 0;
-                } else {
-                    for (const int w : eq.word) {
-                        const i64 x = words_[static_cast<std::size_t>(w)].weight[li];
-                        nonZero = nonZero || (modulus ? x % modulus != 0 : x != 0);
-                    }
-                }
-                if (nonZero)
-                    mask |= 1u << l;
-            }
-            return mask;
-        };
-        const unsigned full = maskAt(0);
-        for (int k = 1; k <= MaxModExponent; ++k) {
-            const unsigned mask = maskAt(pow10(k));
-            if (mask == full)
-                break;
-            if (mask != 0)
-                groups.push_back({e, k, mask});
-        }
-        groups.push_back({e, 0, full});
     }
 
-    // Constant equations decide at once.
-    {
-        std::vector<Group> open;
-        for (const Group& g : groups) {
-            if (g.mask != 0) {
-                open.push_back(g);
-                continue;
+    // The groups of letters an equation can be checked on: its lowest k places, or all.
+    struct Group {
+        int equation;
+        int k;
+        unsigned mask;
+    };
+    std::array<Group, 6 * Exact> groups;
+    int groupCount = 0;
+    std::array<unsigned, 6> fullMask{};
+    for (int e = 0; e < 6; ++e) {
+        const auto& enters = entersAt[static_cast<std::size_t>(e)];
+        unsigned full = 0;
+        for (int i = 0; i < Letters; ++i)
+            if (enters[static_cast<std::size_t>(i)] <= Exact)
+                full |= 1u << i;
+        fullMask[static_cast<std::size_t>(e)] = full;
+        if (full == 0) {
+            // No letter: the equation decides alone, once.
+            const Equation& eq = equations[static_cast<std::size_t>(e)];
+            bool holds = false;
+            if (eq.linear) {
+                holds = eq.constant == 0;
+            } else {
+                const i64 x = start_[eq.word[0]];
+                holds = x * start_[eq.word[1]] == start_[eq.word[2]] && (!eq.nonZeroDivisor || x != 0);
             }
-            Check c;
-            const Equation& eq = equations_[static_cast<std::size_t>(g.equation)];
-            c.kind = eq.linear ? CheckKind::LinearExact : CheckKind::ProductExact;
-            c.word = eq.word;
-            c.sign = eq.sign;
-            c.nonZeroDivisor = eq.nonZeroDivisor;
-            if (!passes(c, start_)) {
+            if (!holds) {
                 impossible_ = true;
                 return;
             }
+            continue;
         }
-        groups = std::move(open);
+        unsigned previous = 0;
+        for (int k = 1; k <= MaxModExponent; ++k) {
+            unsigned mask = 0;
+            for (int i = 0; i < Letters; ++i)
+                if (enters[static_cast<std::size_t>(i)] <= k)
+                    mask |= 1u << i;
+            if (mask == full)
+                break;
+            if (mask != 0 && mask != previous)
+                groups[static_cast<std::size_t>(groupCount++)] = {e, k, mask};
+            previous = mask;
+        }
+        groups[static_cast<std::size_t>(groupCount++)] = {e, Exact, full};
     }
 
     // Letter order: repeatedly take the group that needs the fewest letters not yet placed,
-    // preferring lower places, so the places are checked as early as possible.
-    std::array<int, Letters> order{};
-    int placed = 0;
-    unsigned placedMask = 0;
+    // the smaller group on a tie, so low places are checked as early as possible.
+    std::array<int, Letters> order;
+    std::array<int, Letters> levelOf{};
+    unsigned placed = 0;
     auto place = [&](unsigned mask) {
-        for (int l = 0; l < Letters; ++l)
-            if ((mask & (1u << l)) && !(placedMask & (1u << l))) {
-                order[static_cast<std::size_t>(placed++)] = l;
-                placedMask |= 1u << l;
+        for (int i = 0; i < Letters; ++i)
+            if ((mask & (1u << i)) && !(placed & (1u << i))) {
+                levelOf[static_cast<std::size_t>(i)] = levelCount_;
+                order[static_cast<std::size_t>(levelCount_++)] = i;
+                placed |= 1u << i;
             }
     };
     for (;;) {
-        const Group* best = nullptr;
+        int best = -1;
         int bestNew = 0;
-        for (const Group& g : groups) {
-            const int fresh = std::popcount(g.mask & ~placedMask);
+        int bestSize = 0;
+        for (int g = 0; g < groupCount; ++g) {
+            const unsigned mask = groups[static_cast<std::size_t>(g)].mask;
+            const int fresh = bitCount(mask & ~placed);
             if (fresh == 0)
                 continue;
-            if (!best || fresh < bestNew || (fresh == bestNew && std::popcount(g.mask) < std::popcount(best->mask))) {
-                best = &g;
+            const int size = bitCount(mask);
+            if (best < 0 || fresh < bestNew || (fresh == bestNew && size < bestSize)) {
+                best = g;
                 bestNew = fresh;
+                bestSize = size;
             }
         }
-        if (!best)
+        if (best < 0)
             break;
-        place(best->mask);
+        place(groups[static_cast<std::size_t>(best)].mask);
     }
     // Letters that enter no equation still take distinct digits.
     place(inUse_);
-    levelCount_ = placed;
 
-    std::array<int, Letters> levelOf{};
-    for (int t = 0; t < placed; ++t)
-        levelOf[static_cast<std::size_t>(order[static_cast<std::size_t>(t)])] = t;
     auto lastLevel = [&](unsigned mask) {
         int last = -1;
-        for (int l = 0; l < Letters; ++l)
-            if (mask & (1u << l))
-                last = std::max(last, levelOf[static_cast<std::size_t>(l)]);
+        for (int i = 0; i < Letters; ++i)
+            if (mask & (1u << i))
+                last = std::max(last, levelOf[static_cast<std::size_t>(i)]);
         return last;
     };
+    std::array<int, 6> firstLevel;
+    std::array<int, 6> completeLevel;
+    for (int e = 0; e < 6; ++e) {
+        const unsigned full = fullMask[static_cast<std::size_t>(e)];
+        completeLevel[static_cast<std::size_t>(e)] = lastLevel(full);
+        int first = Letters;
+        for (int i = 0; i < Letters; ++i)
+            if (full & (1u << i))
+                first = std::min(first, levelOf[static_cast<std::size_t>(i)]);
+        firstLevel[static_cast<std::size_t>(e)] = first;
+    }
+    // The strongest place check of each equation per level.
+    std::array<std::array<int, 6>, Letters> placeCheck{};
+    for (int g = 0; g < groupCount; ++g) {
+        const Group& group = groups[static_cast<std::size_t>(g)];
+        int& k = placeCheck[static_cast<std::size_t>(lastLevel(group.mask))][static_cast<std::size_t>(group.equation)];
+        k = std::max(k, group.k);
+    }
 
-    for (int t = 0; t < placed; ++t) {
+    for (int t = 0; t < levelCount_; ++t) {
         Level& level = levels_[static_cast<std::size_t>(t)];
         level.letter = order[static_cast<std::size_t>(t)];
         const auto li = static_cast<std::size_t>(level.letter);
-        for (int w = 0; w < Words; ++w) {
-            const i64 weight = words_[static_cast<std::size_t>(w)].weight[li];
-            if (weight != 0) {
-                level.touchedWord[static_cast<std::size_t>(level.touchedCount)] = w;
-                level.touchedWeight[static_cast<std::size_t>(level.touchedCount)] = weight;
-                ++level.touchedCount;
-            }
-        }
+        level.touchedCount = 0;
+        auto touch = [&](int value, i64 w) {
+            if (w == 0)
+                return;
+            level.touchedValue[static_cast<std::size_t>(level.touchedCount)] = static_cast<std::uint8_t>(value);
+            level.touchedWeight[static_cast<std::size_t>(level.touchedCount)] = w;
+            ++level.touchedCount;
+        };
+        for (int w = 0; w < Words; ++w)
+            touch(w, weight[static_cast<std::size_t>(w)][li]);
+        for (int e = 0; e < 6; ++e)
+            if (equations[static_cast<std::size_t>(e)].linear)
+                touch(Words + e, equations[static_cast<std::size_t>(e)].weight[li]);
+
+        level.filter = Filter::None;
+        level.checkCount = 0;
         auto add = [&](const Check& c) { level.checks[static_cast<std::size_t>(level.checkCount++)] = c; };
-        // Per equation: the strongest place check that completes here, then bounds.
-        for (int e = 0; e < 6; ++e) {
-            const Equation& eq = equations_[static_cast<std::size_t>(e)];
-            int bestK = -1;
-            unsigned full = 0;
-            for (const Group& g : groups) {
-                if (g.equation != e)
+        // Place checks first, an exact linear one as the filter if there is one.
+        for (const bool exactPass : {true, false}) {
+            for (int e = 0; e < 6; ++e) {
+                const int k = placeCheck[static_cast<std::size_t>(t)][static_cast<std::size_t>(e)];
+                if (k == 0 || (k == Exact) != exactPass)
                     continue;
-                if (g.k == 0)
-                    full = g.mask;
-                if (lastLevel(g.mask) != t)
+                const Equation& eq = equations[static_cast<std::size_t>(e)];
+                if (eq.linear && level.filter == Filter::None) {
+                    level.filterValue = static_cast<std::uint8_t>(Words + e);
+                    level.filterK = static_cast<std::uint8_t>(k);
+                    level.filterCoefficient = eq.weight[li];
+                    if (k == Exact) {
+                        level.filter = Filter::Exact;
+                    } else {
+                        level.filter = Filter::Mod;
+                        const i64 modulus = Pow10[static_cast<std::size_t>(k)];
+                        for (int d = 0; d < 10; ++d) {
+                            const i64 r = modPow10(modPow10(eq.weight[li], k) * d, k);
+                            level.filterResidue[static_cast<std::size_t>(d)] = r < 0 ? r + modulus : r;
+                        }
+                    }
                     continue;
-                const int rank = g.k == 0 ? MaxModExponent + 1 : g.k;
-                bestK = std::max(bestK, rank);
-            }
-            Check c;
-            c.word = eq.word;
-            c.sign = eq.sign;
-            c.nonZeroDivisor = eq.nonZeroDivisor;
-            if (bestK > 0) {
-                const bool exact = bestK > MaxModExponent;
-                c.k = exact ? 0 : bestK;
-                c.kind = eq.linear ? (exact ? CheckKind::LinearExact : CheckKind::LinearMod)
-                                   : (exact ? CheckKind::ProductExact : CheckKind::ProductMod);
+                }
+                Check c{};
+                c.k = static_cast<std::uint8_t>(k);
+                if (eq.linear) {
+                    c.kind = k == Exact ? CheckKind::LinearExact : CheckKind::LinearMod;
+                    c.value = {std::uint8_t(Words + e), 0, 0};
+                } else {
+                    c.kind = k == Exact ? CheckKind::ProductExact : CheckKind::ProductMod;
+                    c.value = eq.word;
+                    c.nonZeroDivisor = eq.nonZeroDivisor;
+                }
                 add(c);
             }
-            // Bounds while some of its letters are set and some are not.
-            const int last = lastLevel(full);
-            int first = Letters;
-            for (int l = 0; l < Letters; ++l)
-                if (full & (1u << l))
-                    first = std::min(first, levelOf[static_cast<std::size_t>(l)]);
-            if (full == 0 || t < first || t >= last)
+        }
+        // Bounds while some of an equation's letters are set and some are not.
+        for (int e = 0; e < 6; ++e) {
+            if (fullMask[static_cast<std::size_t>(e)] == 0 || t < firstLevel[static_cast<std::size_t>(e)]
+                || t >= completeLevel[static_cast<std::size_t>(e)])
                 continue;
-            unsigned later = 0;
-            for (int u = t + 1; u < placed; ++u)
-                later |= 1u << order[static_cast<std::size_t>(u)];
+            const Equation& eq = equations[static_cast<std::size_t>(e)];
+            Check c{};
             if (eq.linear) {
                 c.kind = CheckKind::LinearBounds;
-                c.low = 0;
-                c.high = 0;
-                for (int l = 0; l < Letters; ++l)
-                    if (later & (1u << l)) {
-                        const i64 a = eq.form.weight[static_cast<std::size_t>(l)];
-                        (a > 0 ? c.high : c.low) += 9 * a;
-                    }
+                c.value = {std::uint8_t(Words + e), 0, 0};
+                for (int u = t + 1; u < levelCount_; ++u) {
+                    const i64 a = eq.weight[static_cast<std::size_t>(order[static_cast<std::size_t>(u)])];
+                    c.rest[a > 0 ? 1 : 0] += 9 * a;
+                }
             } else {
                 c.kind = CheckKind::ProductBounds;
-                for (std::size_t j = 0; j < 3; ++j) {
-                    c.rest[j] = 0;
-                    for (int l = 0; l < Letters; ++l)
-                        if (later & (1u << l))
-                            c.rest[j] += 9 * words_[static_cast<std::size_t>(eq.word[j])].weight[static_cast<std::size_t>(l)];
-                }
+                c.value = eq.word;
+                for (std::size_t j = 0; j < 3; ++j)
+                    for (int u = t + 1; u < levelCount_; ++u)
+                        c.rest[j] += 9 * weight[eq.word[j]][static_cast<std::size_t>(order[static_cast<std::size_t>(u)])];
             }
             add(c);
         }
-        // Place checks first: they prune most for their price.
-        std::stable_sort(level.checks.begin(), level.checks.begin() + level.checkCount,
-                         [](const Check& a, const Check& b) {
-                             auto rank = [](CheckKind k) {
-                                 return (k == CheckKind::LinearBounds || k == CheckKind::ProductBounds) ? 1 : 0;
-                             };
-                             return rank(a.kind) < rank(b.kind);
-                         });
     }
 }
 
-bool Search::passes(const Check& c, const std::array<i64, Words>& part) const
+inline bool Search::passes(const Check& c, const std::array<i64, Values>& v) const
 {
-    const i64 x = part[static_cast<std::size_t>(c.word[0])];
-    const i64 y = part[static_cast<std::size_t>(c.word[1])];
-    const i64 z = part[static_cast<std::size_t>(c.word[2])];
+    const i64 x = v[c.value[0]];
     switch (c.kind) {
     case CheckKind::LinearMod:
-        return modPow10(c.sign[0] * x + c.sign[1] * y + c.sign[2] * z, c.k) == 0;
+        return modPow10(x, c.k) == 0;
     case CheckKind::LinearExact:
-        return c.sign[0] * x + c.sign[1] * y + c.sign[2] * z == 0;
-    case CheckKind::LinearBounds: {
-        const i64 s = c.sign[0] * x + c.sign[1] * y + c.sign[2] * z;
-        return s + c.low <= 0 && s + c.high >= 0;
-    }
+        return x == 0;
+    case CheckKind::LinearBounds:
+        return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
     case CheckKind::ProductMod:
-        return modPow10(modPow10(x, c.k) * modPow10(y, c.k) - z, c.k) == 0;
+        return modPow10(modPow10(x, c.k) * modPow10(v[c.value[1]], c.k) - v[c.value[2]], c.k) == 0;
     case CheckKind::ProductExact:
-        return x * y == z && (!c.nonZeroDivisor || x != 0);
+        return x * v[c.value[1]] == v[c.value[2]] && (!c.nonZeroDivisor || x != 0);
     case CheckKind::ProductBounds:
-        return x * y <= z + c.rest[2] && (x + c.rest[0]) * (y + c.rest[1]) >= z;
+        return x * v[c.value[1]] <= v[c.value[2]] + c.rest[2]
+            && (x + c.rest[0]) * (v[c.value[1]] + c.rest[1]) >= v[c.value[2]];
     }
     return false;
 }
 
-bool Search::holdsAll(const std::array<i64, Words>& part) const
-{
-    for (const Equation& eq : equations_) {
-        Check c;
-        c.kind = eq.linear ? CheckKind::LinearExact : CheckKind::ProductExact;
-        c.word = eq.word;
-        c.sign = eq.sign;
-        c.nonZeroDivisor = eq.nonZeroDivisor;
-        if (!passes(c, part))
-            return false;
-    }
-    return true;
-}
-
-void Search::descend(int t, const std::array<i64, Words>& part, unsigned used)
+void Search::descend(int t, const std::array<i64, Values>& v, unsigned used)
 {
     const Level& level = levels_[static_cast<std::size_t>(t)];
-    for (int d = 0; d < 10; ++d) {
-        if (used & (1u << d))
-            continue;
-        std::array<i64, Words> child = part;
+    unsigned candidates = 0x3FF & ~used;
+    if (level.filter == Filter::Exact) {
+        // coefficient * d = -form
+        const i64 target = -v[level.filterValue];
+        const i64 a = level.filterCoefficient;
+        if (target % a != 0)
+            return;
+        const i64 d = target / a;
+        if (d < 0 || d > 9)
+            return;
+        candidates &= 1u << d;
+    } else if (level.filter == Filter::Mod) {
+        i64 target = -modPow10(v[level.filterValue], level.filterK);
+        if (target < 0)
+            target += Pow10[level.filterK];
+        unsigned fit = 0;
+        for (int d = 0; d < 10; ++d)
+            fit |= unsigned(level.filterResidue[static_cast<std::size_t>(d)] == target) << d;
+        candidates &= fit;
+    }
+    for (; candidates; candidates &= candidates - 1) {
+        const int d = __builtin_ctz(candidates);
+        std::array<i64, Values> child = v;
         for (int i = 0; i < level.touchedCount; ++i)
-            child[static_cast<std::size_t>(level.touchedWord[static_cast<std::size_t>(i)])] += level.touchedWeight[static_cast<std::size_t>(i)] * d;
+            child[level.touchedValue[static_cast<std::size_t>(i)]] += level.touchedWeight[static_cast<std::size_t>(i)] * d;
         bool ok = true;
         for (int i = 0; i < level.checkCount && ok; ++i)
             ok = passes(level.checks[static_cast<std::size_t>(i)], child);
@@ -419,9 +459,9 @@ void Search::descend(int t, const std::array<i64, Words>& part, unsigned used)
 void Search::record()
 {
     PackedSolution s = 0;
-    for (int l = 0; l < Letters; ++l)
-        if (inUse_ & (1u << l))
-            s |= static_cast<PackedSolution>(digit_[static_cast<std::size_t>(l)]) << (4 * (9 - l));
+    for (int i = 0; i < Letters; ++i)
+        if (inUse_ & (1u << i))
+            s |= static_cast<PackedSolution>(digit_[static_cast<std::size_t>(i)]) << (4 * (9 - i));
     out_.push_back(s);
     ++found_;
 }

@@ -20,43 +20,49 @@
 #include "solution_search.h"
 #include "solver_input.h"
 
-#include <bit>
+#include <array>
 #include <limits>
 
 namespace zb {
 
 namespace {
 
-struct Formatter {
-    unsigned inUse;
-    int lastInUse;
-
+// Keys and listing lines of one run, written into buffers that live as long as the run.
+class Formatter {
+public:
     explicit Formatter(unsigned lettersInUse)
-        : inUse(lettersInUse), lastInUse(lettersInUse ? 31 - std::countl_zero(lettersInUse) : -1)
+        : inUse_(lettersInUse), lastInUse_(lettersInUse ? 31 - __builtin_clz(lettersInUse) : -1)
     {
     }
 
     // A letter not in use reads ':'; after the last letter in use the key is filled with ':'.
-    std::string key(PackedSolution s) const
+    const std::string& key(PackedSolution s)
     {
-        std::string k(10, ':');
-        for (int l = 0; l <= lastInUse; ++l)
-            if (inUse & (1u << l))
-                k[static_cast<std::size_t>(l)] = static_cast<char>('0' + packedDigit(s, l));
-        return k;
+        key_.assign(10, ':');
+        for (int l = 0; l <= lastInUse_; ++l)
+            if (inUse_ & (1u << l))
+                key_[static_cast<std::size_t>(l)] = static_cast<char>('0' + packedDigit(s, l));
+        return key_;
     }
 
     // Each letter up to the last in use with its tab; a gap keeps its column with ':'.
-    std::string line(PackedSolution s) const
+    const std::string& line(PackedSolution s)
     {
-        std::string text;
-        text.reserve(20);
-        for (int l = 0; l <= lastInUse; ++l) {
-            text += (inUse & (1u << l)) ? static_cast<char>('0' + packedDigit(s, l)) : ':';
-            text += '\t';
+        std::array<char, 20> text{};
+        std::size_t n = 0;
+        for (int l = 0; l <= lastInUse_; ++l) {
+            text[n++] = (inUse_ & (1u << l)) ? static_cast<char>('0' + packedDigit(s, l)) : ':';
+            text[n++] = '\t';
         }
-        return text;
+        line_.assign(text.data(), n);
+        return line_;
     }
+
+private:
+    unsigned inUse_;
+    int lastInUse_;
+    std::string key_;
+    std::string line_;
 };
 
 } // namespace
@@ -81,7 +87,7 @@ void ListAllSolutions(SolverHost& host)
     host.clearListing();
     host.appendListingLine(solverListingHeader());
 
-    const Formatter format(input.lettersInUse);
+    Formatter format(input.lettersInUse);
     // The first two letters in use; -1 where there is none.
     int first = -1;
     int second = -1;
@@ -122,7 +128,7 @@ std::vector<std::string> solutionKeys(const CellTexts& cells)
     const SolverInput input = solverInputFromCells(cells);
     std::vector<PackedSolution> solutions;
     findSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
-    const Formatter format(input.lettersInUse);
+    Formatter format(input.lettersInUse);
     std::vector<std::string> keys;
     keys.reserve(solutions.size());
     for (const PackedSolution s : solutions)

@@ -21,7 +21,7 @@ SolverInput readInput(FieldText&& fieldText)
     for (std::size_t e = 0; e < 6; ++e)
         input.operators[e] = operatorCodeOf(texts[static_cast<std::size_t>(OperatorField[e])]);
     for (std::size_t w = 0; w < 9; ++w) {
-        const std::string cut = texts[static_cast<std::size_t>(WordField[w])].substr(0, SolverWordLength);
+        const std::string_view cut = std::string_view(texts[static_cast<std::size_t>(WordField[w])]).substr(0, SolverWordLength);
         input.words[w] = encodeSolverWord(cut);
         for (const char c : cut)
             if (const int letter = letterIndexOf(c); letter >= 0)
@@ -32,7 +32,7 @@ SolverInput readInput(FieldText&& fieldText)
 
 } // namespace
 
-WordCodes encodeSolverWord(const std::string& cutWord)
+WordCodes encodeSolverWord(std::string_view cutWord)
 {
     WordCodes codes{};
     for (std::size_t i = 0; i < codes.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zb {
 
@@ -54,7 +55,7 @@ inline constexpr std::array<EquationWords, 6> SolverEquationWords = {{
     {3, 4, 5}, // RowEquation 2
 }};
 
-WordCodes encodeSolverWord(const std::string& cutWord);
+WordCodes encodeSolverWord(std::string_view cutWord);
 
 SolverInput solverInputFromCells(const CellTexts& cells);
 // Reads each field once, in SolverFieldOrder.
