@@ -12,14 +12,18 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 void PaintBox::present(const QPixmap& picture)
 {
     picture_ = picture;
-    if (!painting_)
-        repaint();
+    if (painting_)
+        return;
+    // Just composed from the current state: the repaint copies it without composing again.
+    composed_ = true;
+    repaint();
+    composed_ = false;
 }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
     painting_ = true;
-    if (paintHandler_)
+    if (paintHandler_ && !composed_)
         paintHandler_();
     painting_ = false;
     QPainter painter(this);

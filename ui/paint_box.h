@@ -30,5 +30,6 @@ private:
     std::function<void()> paintHandler_;
     QPixmap picture_;
     bool painting_ = false;
+    bool composed_ = false;
     int paintCount_ = 0;
 };
