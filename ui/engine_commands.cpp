@@ -22,14 +22,15 @@ void Tform10k::stopSolverForNewPuzzle()
 void Tform10k::D1Click()
 {
     stopSolverForNewPuzzle();
-    gameState_.startTime = now();
+    const zb::GameClock::time_point clickTime = now();
+    gameState_.startTime = clickTime;
     if (!Timer1->isActive())
         Timer1->start();
     LB3->clear();
     gameState_.loadingGuard = true;
 
     // Seeded from the window's clock, so a test that fixes the clock knows the seed.
-    random_.seed(static_cast<std::uint64_t>(now().time_since_epoch().count()));
+    random_.seed(static_cast<std::uint64_t>(clickTime.time_since_epoch().count()));
     const zb::GeneratedPuzzle puzzle = zb::generatePuzzle(random_);
 
     // The new key is in force before the first field changes.
