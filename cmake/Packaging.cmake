@@ -1,9 +1,4 @@
-# Installation of the programs and the Debian package built with CPack.
-foreach(program zahlenbild zahlenbild-cli)
-    if(TARGET ${program})
-        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    endif()
-endforeach()
+# The Debian package, built with CPack from what the install rules put in place.
 
 set(CPACK_PACKAGE_NAME zahlenbild)
 set(CPACK_PACKAGE_VENDOR "Zahlenbild")

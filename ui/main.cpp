@@ -28,6 +28,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zahlenbild"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
+    QApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));
+    // The desktop entry, the metainfo and the icon all carry this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZB_APP_ID));
     // Read as PNG straight away: a search by content would wake every image plugin first.
     QImageReader icon(QStringLiteral(":/pictures/icon.png"), "png");
     icon.setAutoDetectImageFormat(false);
