@@ -66,14 +66,18 @@ struct Check {
     std::uint8_t k; // modulus exponent
     bool nonZeroDivisor;
     std::array<std::uint8_t, 3> value;
+    // What the level's letter adds to each value per unit of its digit.
+    std::array<i64, 3> weight;
     // Bounds: what the letters after this level can still add (linear: lowest and highest
     // of the form; product: highest of each word).
     std::array<i64, 3> rest;
 };
 
-// The first linear place check of a level decides the candidate digits itself: its form
-// must become 0 (exact) or 0 modulo 10^k, which pins the digits that can follow.
-enum class Filter : std::uint8_t { None, Mod, Exact };
+// The first place check of a level that is linear in the level's digit decides the candidate
+// digits itself: coefficient * d must equal a target (exact) or match it modulo 10^k. For a
+// linear form the target is minus its value so far; for a product whose factors do not read
+// the letter it is the product of the factors minus the product word so far.
+enum class Filter : std::uint8_t { None, LinearMod, LinearExact, ProductMod, ProductExact };
 
 struct Level {
     int letter;
@@ -81,8 +85,9 @@ struct Level {
     std::array<std::uint8_t, Values> touchedValue;
     std::array<i64, Values> touchedWeight;
     Filter filter;
-    std::uint8_t filterValue;
+    std::array<std::uint8_t, 3> filterValue;
     std::uint8_t filterK;
+    bool filterNonZero; // a divisor must not be 0
     i64 filterCoefficient;
     std::array<i64, 10> filterResidue; // (coefficient * d) mod 10^k, from 0
     int checkCount;
@@ -119,7 +124,7 @@ public:
 
 private:
     void plan(const SolverInput& input);
-    bool passes(const Check& c, const std::array<i64, Values>& v) const;
+    static bool passes(const Check& c, const std::array<i64, Values>& v, i64 d);
     void descend(int t, const std::array<i64, Values>& v, unsigned used);
     void record();
 
@@ -309,7 +314,11 @@ void Search::plan(const SolverInput& input)
         k = std::max(k, group.k);
     }
 
-    for (int t = 0; t < levelCount_; ++t) {
+    // Levels from the innermost out, so what the later letters can add accumulates.
+    std::array<i64, 6> restLow{};
+    std::array<i64, 6> restHigh{};
+    std::array<i64, Words> restWord{};
+    for (int t = levelCount_ - 1; t >= 0; --t) {
         Level& level = levels_[static_cast<std::size_t>(t)];
         level.letter = order[static_cast<std::size_t>(t)];
         const auto li = static_cast<std::size_t>(level.letter);
@@ -326,75 +335,82 @@ void Search::plan(const SolverInput& input)
         for (int e = 0; e < 6; ++e)
             if (equations[static_cast<std::size_t>(e)].linear)
                 touch(Words + e, equations[static_cast<std::size_t>(e)].weight[li]);
+        auto weightOf = [&](int value) {
+            return value < Words ? weight[static_cast<std::size_t>(value)][li]
+                                 : equations[static_cast<std::size_t>(value - Words)].weight[li];
+        };
 
         level.filter = Filter::None;
         level.checkCount = 0;
-        auto add = [&](const Check& c) { level.checks[static_cast<std::size_t>(level.checkCount++)] = c; };
-        // Place checks first, an exact linear one as the filter if there is one.
+        auto newCheck = [&](CheckKind kind, int k, const Equation& eq, int e) -> Check& {
+            Check& c = level.checks[static_cast<std::size_t>(level.checkCount++)];
+            c.kind = kind;
+            c.k = static_cast<std::uint8_t>(k);
+            c.nonZeroDivisor = eq.nonZeroDivisor;
+            c.value = eq.linear ? std::array<std::uint8_t, 3>{std::uint8_t(Words + e), 0, 0} : eq.word;
+            for (std::size_t j = 0; j < 3; ++j)
+                c.weight[j] = eq.linear && j > 0 ? 0 : weightOf(c.value[j]);
+            return c;
+        };
+        // Place checks first, exact ones before the others; the first whose form is linear in
+        // this level's digit becomes the filter that computes the candidates.
         for (const bool exactPass : {true, false}) {
             for (int e = 0; e < 6; ++e) {
                 const int k = placeCheck[static_cast<std::size_t>(t)][static_cast<std::size_t>(e)];
                 if (k == 0 || (k == Exact) != exactPass)
                     continue;
                 const Equation& eq = equations[static_cast<std::size_t>(e)];
-                if (eq.linear && level.filter == Filter::None) {
-                    level.filterValue = static_cast<std::uint8_t>(Words + e);
+                const bool linearInDigit = eq.linear || (weightOf(eq.word[0]) == 0 && weightOf(eq.word[1]) == 0);
+                if (linearInDigit && level.filter == Filter::None) {
+                    level.filter = eq.linear ? (k == Exact ? Filter::LinearExact : Filter::LinearMod)
+                                             : (k == Exact ? Filter::ProductExact : Filter::ProductMod);
                     level.filterK = static_cast<std::uint8_t>(k);
-                    level.filterCoefficient = eq.weight[li];
-                    if (k == Exact) {
-                        level.filter = Filter::Exact;
-                    } else {
-                        level.filter = Filter::Mod;
+                    level.filterNonZero = eq.nonZeroDivisor;
+                    level.filterValue = eq.linear ? std::array<std::uint8_t, 3>{std::uint8_t(Words + e), 0, 0} : eq.word;
+                    level.filterCoefficient = eq.linear ? eq.weight[li] : weightOf(eq.word[2]);
+                    if (k != Exact) {
                         const i64 modulus = Pow10[static_cast<std::size_t>(k)];
                         for (int d = 0; d < 10; ++d) {
-                            const i64 r = modPow10(modPow10(eq.weight[li], k) * d, k);
+                            const i64 r = modPow10(modPow10(level.filterCoefficient, k) * d, k);
                             level.filterResidue[static_cast<std::size_t>(d)] = r < 0 ? r + modulus : r;
                         }
                     }
                     continue;
                 }
-                Check c{};
-                c.k = static_cast<std::uint8_t>(k);
-                if (eq.linear) {
-                    c.kind = k == Exact ? CheckKind::LinearExact : CheckKind::LinearMod;
-                    c.value = {std::uint8_t(Words + e), 0, 0};
-                } else {
-                    c.kind = k == Exact ? CheckKind::ProductExact : CheckKind::ProductMod;
-                    c.value = eq.word;
-                    c.nonZeroDivisor = eq.nonZeroDivisor;
-                }
-                add(c);
+                newCheck(eq.linear ? (k == Exact ? CheckKind::LinearExact : CheckKind::LinearMod)
+                                   : (k == Exact ? CheckKind::ProductExact : CheckKind::ProductMod),
+                         k, eq, e);
             }
         }
         // Bounds while some of an equation's letters are set and some are not.
         for (int e = 0; e < 6; ++e) {
-            if (fullMask[static_cast<std::size_t>(e)] == 0 || t < firstLevel[static_cast<std::size_t>(e)]
-                || t >= completeLevel[static_cast<std::size_t>(e)])
+            const auto ei = static_cast<std::size_t>(e);
+            if (fullMask[ei] == 0 || t < firstLevel[ei] || t >= completeLevel[ei])
                 continue;
-            const Equation& eq = equations[static_cast<std::size_t>(e)];
-            Check c{};
+            const Equation& eq = equations[ei];
             if (eq.linear) {
-                c.kind = CheckKind::LinearBounds;
-                c.value = {std::uint8_t(Words + e), 0, 0};
-                for (int u = t + 1; u < levelCount_; ++u) {
-                    const i64 a = eq.weight[static_cast<std::size_t>(order[static_cast<std::size_t>(u)])];
-                    c.rest[a > 0 ? 1 : 0] += 9 * a;
-                }
+                Check& c = newCheck(CheckKind::LinearBounds, 0, eq, e);
+                c.rest = {restLow[ei], restHigh[ei], 0};
             } else {
-                c.kind = CheckKind::ProductBounds;
-                c.value = eq.word;
-                for (std::size_t j = 0; j < 3; ++j)
-                    for (int u = t + 1; u < levelCount_; ++u)
-                        c.rest[j] += 9 * weight[eq.word[j]][static_cast<std::size_t>(order[static_cast<std::size_t>(u)])];
+                Check& c = newCheck(CheckKind::ProductBounds, 0, eq, e);
+                c.rest = {restWord[eq.word[0]], restWord[eq.word[1]], restWord[eq.word[2]]};
             }
-            add(c);
         }
+        // What this level's letter can add, for the levels further out.
+        for (int e = 0; e < 6; ++e) {
+            const i64 a = equations[static_cast<std::size_t>(e)].linear ? equations[static_cast<std::size_t>(e)].weight[li] : 0;
+            (a > 0 ? restHigh : restLow)[static_cast<std::size_t>(e)] += 9 * a;
+        }
+        for (int w = 0; w < Words; ++w)
+            restWord[static_cast<std::size_t>(w)] += 9 * weight[static_cast<std::size_t>(w)][li];
     }
 }
 
-inline bool Search::passes(const Check& c, const std::array<i64, Values>& v) const
+// A check on the child with digit d, computed from the parent's values, so a child that
+// fails costs no copy.
+inline bool Search::passes(const Check& c, const std::array<i64, Values>& v, i64 d)
 {
-    const i64 x = v[c.value[0]];
+    const i64 x = v[c.value[0]] + c.weight[0] * d;
     switch (c.kind) {
     case CheckKind::LinearMod:
         return modPow10(x, c.k) == 0;
@@ -402,24 +418,39 @@ inline bool Search::passes(const Check& c, const std::array<i64, Values>& v) con
         return x == 0;
     case CheckKind::LinearBounds:
         return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
-    case CheckKind::ProductMod:
-        return modPow10(modPow10(x, c.k) * modPow10(v[c.value[1]], c.k) - v[c.value[2]], c.k) == 0;
-    case CheckKind::ProductExact:
-        return x * v[c.value[1]] == v[c.value[2]] && (!c.nonZeroDivisor || x != 0);
-    case CheckKind::ProductBounds:
-        return x * v[c.value[1]] <= v[c.value[2]] + c.rest[2]
-            && (x + c.rest[0]) * (v[c.value[1]] + c.rest[1]) >= v[c.value[2]];
+    default:
+        break;
     }
-    return false;
+    const i64 y = v[c.value[1]] + c.weight[1] * d;
+    const i64 z = v[c.value[2]] + c.weight[2] * d;
+    switch (c.kind) {
+    case CheckKind::ProductMod:
+        return modPow10(modPow10(x, c.k) * modPow10(y, c.k) - z, c.k) == 0;
+    case CheckKind::ProductExact:
+        return x * y == z && (!c.nonZeroDivisor || x != 0);
+    case CheckKind::ProductBounds:
+        return x * y <= z + c.rest[2] && (x + c.rest[0]) * (y + c.rest[1]) >= z;
+    default:
+        return false;
+    }
 }
 
 void Search::descend(int t, const std::array<i64, Values>& v, unsigned used)
 {
     const Level& level = levels_[static_cast<std::size_t>(t)];
     unsigned candidates = 0x3FF & ~used;
-    if (level.filter == Filter::Exact) {
-        // coefficient * d = -form
-        const i64 target = -v[level.filterValue];
+    switch (level.filter) {
+    case Filter::None:
+        break;
+    case Filter::LinearExact:
+    case Filter::ProductExact: {
+        i64 target = -v[level.filterValue[0]];
+        if (level.filter == Filter::ProductExact) {
+            const i64 x = v[level.filterValue[0]];
+            if (level.filterNonZero && x == 0)
+                return;
+            target = x * v[level.filterValue[1]] - v[level.filterValue[2]];
+        }
         const i64 a = level.filterCoefficient;
         if (target % a != 0)
             return;
@@ -427,25 +458,34 @@ void Search::descend(int t, const std::array<i64, Values>& v, unsigned used)
         if (d < 0 || d > 9)
             return;
         candidates &= 1u << d;
-    } else if (level.filter == Filter::Mod) {
-        i64 target = -modPow10(v[level.filterValue], level.filterK);
+        break;
+    }
+    case Filter::LinearMod:
+    case Filter::ProductMod: {
+        const int k = level.filterK;
+        i64 target = level.filter == Filter::LinearMod
+            ? -modPow10(v[level.filterValue[0]], k)
+            : modPow10(modPow10(v[level.filterValue[0]], k) * modPow10(v[level.filterValue[1]], k)
+                           - v[level.filterValue[2]], k);
         if (target < 0)
-            target += Pow10[level.filterK];
+            target += Pow10[static_cast<std::size_t>(k)];
         unsigned fit = 0;
         for (int d = 0; d < 10; ++d)
             fit |= unsigned(level.filterResidue[static_cast<std::size_t>(d)] == target) << d;
         candidates &= fit;
+        break;
+    }
     }
     for (; candidates; candidates &= candidates - 1) {
         const int d = __builtin_ctz(candidates);
+        bool ok = true;
+        for (int i = 0; i < level.checkCount && ok; ++i)
+            ok = passes(level.checks[static_cast<std::size_t>(i)], v, d);
+        if (!ok)
+            continue;
         std::array<i64, Values> child = v;
         for (int i = 0; i < level.touchedCount; ++i)
             child[level.touchedValue[static_cast<std::size_t>(i)]] += level.touchedWeight[static_cast<std::size_t>(i)] * d;
-        bool ok = true;
-        for (int i = 0; i < level.checkCount && ok; ++i)
-            ok = passes(level.checks[static_cast<std::size_t>(i)], child);
-        if (!ok)
-            continue;
         digit_[static_cast<std::size_t>(level.letter)] = d;
         if (t + 1 == levelCount_)
             record();
