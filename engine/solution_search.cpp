@@ -16,6 +16,8 @@ constexpr int Values = Words + 6;
 // Moduli 10^1 ... 10^9: a reduced factor stays below 10^9, so a product of two fits in 64 bits.
 constexpr int MaxModExponent = 9;
 constexpr int Exact = MaxModExponent + 1;
+// Bounds pay for themselves only when few letters of an equation are still open.
+constexpr int MaxOpenForBounds = 2;
 
 constexpr std::array<i64, 11> Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
                                        100000000, 1000000000, 10000000000};
@@ -36,12 +38,22 @@ inline i64 modPow10(i64 x, int k)
     }
 }
 
-constexpr int bitCount(unsigned mask)
+// Bits set in a mask of the ten letters.
+constexpr std::array<std::uint8_t, 1024> BitCounts = [] {
+    std::array<std::uint8_t, 1024> counts{};
+    for (std::size_t m = 1; m < counts.size(); ++m)
+        counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
+    return counts;
+}();
+
+inline int bitCount(unsigned mask)
 {
-    int n = 0;
-    for (; mask; mask &= mask - 1)
-        ++n;
-    return n;
+    return BitCounts[mask & 0x3FF];
+}
+
+inline int lowestBit(unsigned mask)
+{
+    return __builtin_ctz(mask);
 }
 
 // The number of trailing decimal zeros of a non-zero number (at most 10 here).
@@ -89,7 +101,10 @@ struct Level {
     std::uint8_t filterK;
     bool filterNonZero; // a divisor must not be 0
     i64 filterCoefficient;
-    std::array<i64, 10> filterResidue; // (coefficient * d) mod 10^k, from 0
+    // coefficient * d for each digit d: exactly, or modulo 10^k counted from 0.
+    std::array<i64, 10> filterResidue;
+    // For moduli 10 and 100: the digits whose residue is the index.
+    std::array<std::uint16_t, 100> filterFit;
     int checkCount;
     std::array<Check, 12> checks;
 };
@@ -118,14 +133,15 @@ public:
             record();
             return found_;
         }
-        descend(0, start_, 0);
+        value_ = start_;
+        descend(0, 0);
         return found_;
     }
 
 private:
     void plan(const SolverInput& input);
     static bool passes(const Check& c, const std::array<i64, Values>& v, i64 d);
-    void descend(int t, const std::array<i64, Values>& v, unsigned used);
+    void descend(int t, unsigned used);
     void record();
 
     std::size_t limit_;
@@ -135,6 +151,8 @@ private:
     unsigned inUse_ = 0;
     int levelCount_ = 0;
     std::array<i64, Values> start_;
+    // The running values of the letters set so far, updated in place on the way down.
+    std::array<i64, Values> value_;
     std::array<int, Letters> digit_;
     std::array<Level, Letters> levels_;
 };
@@ -216,10 +234,13 @@ void Search::plan(const SolverInput& input)
     std::array<unsigned, 6> fullMask{};
     for (int e = 0; e < 6; ++e) {
         const auto& enters = entersAt[static_cast<std::size_t>(e)];
-        unsigned full = 0;
+        // byPlace[k]: the letters that first matter at place k.
+        std::array<unsigned, Exact + 2> byPlace{};
         for (int i = 0; i < Letters; ++i)
-            if (enters[static_cast<std::size_t>(i)] <= Exact)
-                full |= 1u << i;
+            byPlace[static_cast<std::size_t>(enters[static_cast<std::size_t>(i)])] |= 1u << i;
+        unsigned full = 0;
+        for (int k = 1; k <= Exact; ++k)
+            full |= byPlace[static_cast<std::size_t>(k)];
         fullMask[static_cast<std::size_t>(e)] = full;
         if (full == 0) {
             // No letter: the equation decides alone, once.
@@ -237,17 +258,14 @@ void Search::plan(const SolverInput& input)
             }
             continue;
         }
-        unsigned previous = 0;
+        unsigned mask = 0;
         for (int k = 1; k <= MaxModExponent; ++k) {
-            unsigned mask = 0;
-            for (int i = 0; i < Letters; ++i)
-                if (enters[static_cast<std::size_t>(i)] <= k)
-                    mask |= 1u << i;
+            const unsigned previous = mask;
+            mask |= byPlace[static_cast<std::size_t>(k)];
             if (mask == full)
                 break;
-            if (mask != 0 && mask != previous)
+            if (mask != previous)
                 groups[static_cast<std::size_t>(groupCount++)] = {e, k, mask};
-            previous = mask;
         }
         groups[static_cast<std::size_t>(groupCount++)] = {e, Exact, full};
     }
@@ -258,12 +276,12 @@ void Search::plan(const SolverInput& input)
     std::array<int, Letters> levelOf{};
     unsigned placed = 0;
     auto place = [&](unsigned mask) {
-        for (int i = 0; i < Letters; ++i)
-            if ((mask & (1u << i)) && !(placed & (1u << i))) {
-                levelOf[static_cast<std::size_t>(i)] = levelCount_;
-                order[static_cast<std::size_t>(levelCount_++)] = i;
-                placed |= 1u << i;
-            }
+        for (unsigned fresh = mask & ~placed; fresh; fresh &= fresh - 1) {
+            const int i = lowestBit(fresh);
+            levelOf[static_cast<std::size_t>(i)] = levelCount_;
+            order[static_cast<std::size_t>(levelCount_++)] = i;
+        }
+        placed |= mask;
     };
     for (;;) {
         int best = -1;
@@ -290,9 +308,8 @@ void Search::plan(const SolverInput& input)
 
     auto lastLevel = [&](unsigned mask) {
         int last = -1;
-        for (int i = 0; i < Letters; ++i)
-            if (mask & (1u << i))
-                last = std::max(last, levelOf[static_cast<std::size_t>(i)]);
+        for (; mask; mask &= mask - 1)
+            last = std::max(last, levelOf[static_cast<std::size_t>(lowestBit(mask))]);
         return last;
     };
     std::array<int, 6> firstLevel;
@@ -301,9 +318,8 @@ void Search::plan(const SolverInput& input)
         const unsigned full = fullMask[static_cast<std::size_t>(e)];
         completeLevel[static_cast<std::size_t>(e)] = lastLevel(full);
         int first = Letters;
-        for (int i = 0; i < Letters; ++i)
-            if (full & (1u << i))
-                first = std::min(first, levelOf[static_cast<std::size_t>(i)]);
+        for (unsigned m = full; m; m &= m - 1)
+            first = std::min(first, levelOf[static_cast<std::size_t>(lowestBit(m))]);
         firstLevel[static_cast<std::size_t>(e)] = first;
     }
     // The strongest place check of each equation per level.
@@ -318,6 +334,7 @@ void Search::plan(const SolverInput& input)
     std::array<i64, 6> restLow{};
     std::array<i64, 6> restHigh{};
     std::array<i64, Words> restWord{};
+    unsigned later = 0; // letters of the levels after t
     for (int t = levelCount_ - 1; t >= 0; --t) {
         Level& level = levels_[static_cast<std::size_t>(t)];
         level.letter = order[static_cast<std::size_t>(t)];
@@ -368,12 +385,20 @@ void Search::plan(const SolverInput& input)
                     level.filterNonZero = eq.nonZeroDivisor;
                     level.filterValue = eq.linear ? std::array<std::uint8_t, 3>{std::uint8_t(Words + e), 0, 0} : eq.word;
                     level.filterCoefficient = eq.linear ? eq.weight[li] : weightOf(eq.word[2]);
-                    if (k != Exact) {
-                        const i64 modulus = Pow10[static_cast<std::size_t>(k)];
-                        for (int d = 0; d < 10; ++d) {
-                            const i64 r = modPow10(modPow10(level.filterCoefficient, k) * d, k);
-                            level.filterResidue[static_cast<std::size_t>(d)] = r < 0 ? r + modulus : r;
+                    for (int d = 0; d < 10; ++d) {
+                        i64 r = level.filterCoefficient * d;
+                        if (k != Exact) {
+                            r = modPow10(modPow10(level.filterCoefficient, k) * d, k);
+                            if (r < 0)
+                                r += Pow10[static_cast<std::size_t>(k)];
                         }
+                        level.filterResidue[static_cast<std::size_t>(d)] = r;
+                    }
+                    if (k <= 2) {
+                        std::fill_n(level.filterFit.begin(), Pow10[static_cast<std::size_t>(k)], std::uint16_t(0));
+                        for (int d = 0; d < 10; ++d)
+                            level.filterFit[static_cast<std::size_t>(level.filterResidue[static_cast<std::size_t>(d)])] |=
+                                static_cast<std::uint16_t>(1u << d);
                     }
                     continue;
                 }
@@ -382,10 +407,11 @@ void Search::plan(const SolverInput& input)
                          k, eq, e);
             }
         }
-        // Bounds while some of an equation's letters are set and some are not.
+        // Bounds for an equation with few letters still open.
         for (int e = 0; e < 6; ++e) {
             const auto ei = static_cast<std::size_t>(e);
-            if (fullMask[ei] == 0 || t < firstLevel[ei] || t >= completeLevel[ei])
+            const int open = bitCount(fullMask[ei] & later);
+            if (fullMask[ei] == 0 || t < firstLevel[ei] || open == 0 || open > MaxOpenForBounds)
                 continue;
             const Equation& eq = equations[ei];
             if (eq.linear) {
@@ -403,6 +429,7 @@ void Search::plan(const SolverInput& input)
         }
         for (int w = 0; w < Words; ++w)
             restWord[static_cast<std::size_t>(w)] += 9 * weight[static_cast<std::size_t>(w)][li];
+        later |= 1u << level.letter;
     }
 }
 
@@ -435,8 +462,18 @@ inline bool Search::passes(const Check& c, const std::array<i64, Values>& v, i64
     }
 }
 
-void Search::descend(int t, const std::array<i64, Values>& v, unsigned used)
+// The digits whose entry equals the target.
+inline unsigned fitting(const std::array<i64, 10>& residue, i64 target)
 {
+    unsigned fit = 0;
+    for (int d = 0; d < 10; ++d)
+        fit |= unsigned(residue[static_cast<std::size_t>(d)] == target) << d;
+    return fit;
+}
+
+void Search::descend(int t, unsigned used)
+{
+    std::array<i64, Values>& v = value_;
     const Level& level = levels_[static_cast<std::size_t>(t)];
     unsigned candidates = 0x3FF & ~used;
     switch (level.filter) {
@@ -451,13 +488,7 @@ void Search::descend(int t, const std::array<i64, Values>& v, unsigned used)
                 return;
             target = x * v[level.filterValue[1]] - v[level.filterValue[2]];
         }
-        const i64 a = level.filterCoefficient;
-        if (target % a != 0)
-            return;
-        const i64 d = target / a;
-        if (d < 0 || d > 9)
-            return;
-        candidates &= 1u << d;
+        candidates &= fitting(level.filterResidue, target);
         break;
     }
     case Filter::LinearMod:
@@ -469,10 +500,7 @@ void Search::descend(int t, const std::array<i64, Values>& v, unsigned used)
                            - v[level.filterValue[2]], k);
         if (target < 0)
             target += Pow10[static_cast<std::size_t>(k)];
-        unsigned fit = 0;
-        for (int d = 0; d < 10; ++d)
-            fit |= unsigned(level.filterResidue[static_cast<std::size_t>(d)] == target) << d;
-        candidates &= fit;
+        candidates &= k <= 2 ? level.filterFit[static_cast<std::size_t>(target)] : fitting(level.filterResidue, target);
         break;
     }
     }
@@ -483,14 +511,16 @@ void Search::descend(int t, const std::array<i64, Values>& v, unsigned used)
             ok = passes(level.checks[static_cast<std::size_t>(i)], v, d);
         if (!ok)
             continue;
-        std::array<i64, Values> child = v;
-        for (int i = 0; i < level.touchedCount; ++i)
-            child[level.touchedValue[static_cast<std::size_t>(i)]] += level.touchedWeight[static_cast<std::size_t>(i)] * d;
         digit_[static_cast<std::size_t>(level.letter)] = d;
-        if (t + 1 == levelCount_)
+        if (t + 1 == levelCount_) {
             record();
-        else
-            descend(t + 1, child, used | (1u << d));
+        } else {
+            for (int i = 0; i < level.touchedCount; ++i)
+                v[level.touchedValue[static_cast<std::size_t>(i)]] += level.touchedWeight[static_cast<std::size_t>(i)] * d;
+            descend(t + 1, used | (1u << d));
+            for (int i = 0; i < level.touchedCount; ++i)
+                v[level.touchedValue[static_cast<std::size_t>(i)]] -= level.touchedWeight[static_cast<std::size_t>(i)] * d;
+        }
         if (found_ >= limit_)
             return;
     }

@@ -2,27 +2,30 @@
 
 #include "solver_host.h"
 
+#include <algorithm>
+
 namespace zb {
 
 namespace {
 
 // Record position (1 ... 15) of the operator of each SolverEquation.
 constexpr std::array<int, 6> OperatorField = {2, 5, 6, 7, 13, 9};
-constexpr std::array<int, 9> WordField = {1, 3, 4, 8, 10, 11, 12, 14, 15};
 
 template <class FieldText>
 SolverInput readInput(FieldText&& fieldText)
 {
-    std::array<std::string, 16> texts;
-    for (const int k : SolverFieldOrder)
-        texts[static_cast<std::size_t>(k)] = fieldText(k);
-
+    // SolverFieldOrder reads the six operators, then the nine words in record order.
     SolverInput input;
-    for (std::size_t e = 0; e < 6; ++e)
-        input.operators[e] = operatorCodeOf(texts[static_cast<std::size_t>(OperatorField[e])]);
-    for (std::size_t w = 0; w < 9; ++w) {
-        const std::string_view cut = std::string_view(texts[static_cast<std::size_t>(WordField[w])]).substr(0, SolverWordLength);
-        input.words[w] = encodeSolverWord(cut);
+    for (std::size_t i = 0; i < SolverFieldOrder.size(); ++i) {
+        const std::string text = fieldText(SolverFieldOrder[i]);
+        if (i < 6) {
+            const auto e = static_cast<std::size_t>(std::find(OperatorField.begin(), OperatorField.end(),
+                                                              SolverFieldOrder[i]) - OperatorField.begin());
+            input.operators[e] = operatorCodeOf(text);
+            continue;
+        }
+        const std::string_view cut = std::string_view(text).substr(0, SolverWordLength);
+        input.words[i - 6] = encodeSolverWord(cut);
         for (const char c : cut)
             if (const int letter = letterIndexOf(c); letter >= 0)
                 input.lettersInUse |= 1u << letter;
