@@ -6,6 +6,7 @@
 #include "engine/solver_host.h"
 #include "model/board.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,17 @@ public:
     {
         log_.push_back("dispatch");
         ++dispatches;
-        if (dispatches == idleAtDispatch_)
+        if (dispatches == idleAtDispatch_) {
             idle_ = true;
+            if (nestedRun) {
+                // A second Enter in the same dispatch: a new run on the same host, as D4C
+                // starts it (busy during the run, idle afterwards).
+                idleAtDispatch_ = 0;
+                idle_ = false;
+                nestedRun(*this);
+                idle_ = true;
+            }
+        }
     }
     bool solverIdle() const override
     {
@@ -58,6 +68,8 @@ public:
 
     const std::vector<std::string>& log() const { return log_; }
 
+    // Run at the dispatch where the host turns idle, if set.
+    std::function<void(SolverHost&)> nestedRun;
     std::vector<std::string> listing;
     std::string endCaption;
     std::string solutionKey = "unchanged";

@@ -192,6 +192,37 @@ private slots:
         QCOMPARE(log.back(), std::string("line ") + SolverEndLine);
     }
 
+    // Enter, Enter in one dispatch: the run stops, a nested run lists the same puzzle in
+    // full, and the outer run then ends with its own end line after the nested one's.
+    void nestedRunInADispatch()
+    {
+        for (const int k : {1, 30, 90}) {
+            RecordingHost production(Puzzle1, k);
+            production.nestedRun = [](SolverHost& host) { ListAllSolutions(host); };
+            ListAllSolutions(production);
+            RecordingHost literal(Puzzle1, k);
+            literal.nestedRun = [](SolverHost& host) { literalListAllSolutions(host); };
+            literalListAllSolutions(literal);
+            compareLogs(production.log(), literal.log());
+            QCOMPARE(production.dispatches, k + 90);
+            const std::vector<std::string> tail(production.listing.end() - 2, production.listing.end());
+            QCOMPARE(tail, (std::vector<std::string>{SolverEndLine, SolverEndLine}));
+        }
+    }
+
+    void tenLetters()
+    {
+        const auto record = catalogueRecord(shippedCatalogue(), 9).value;
+        QCOMPARE(lettersInUse(record.cells), 10);
+        RecordingHost host(record.cells);
+        ListAllSolutions(host);
+        QCOMPARE(host.listing.size(), std::size_t(3));
+        QCOMPARE(host.listing[1].size(), std::size_t(20));
+        QCOMPARE(host.solutionKey, record.key);
+        QVERIFY(host.solutionKey.find(':') == std::string::npos);
+        QCOMPARE(host.dispatches, 90);
+    }
+
     void productionMatchesLiteral_data()
     {
         QTest::addColumn<CellTexts>("cells");
