@@ -8,7 +8,6 @@
 
 #include <QPainter>
 
-#include <array>
 
 namespace {
 
@@ -27,11 +26,8 @@ class CellDrawer {
 public:
     CellDrawer(QPainter& painter, Tform10k& form)
         : painter_(painter)
+        , form_(form)
         , order_(form.gameState().symbolOrder)
-        , holders_{form.I0, form.I1, form.I2, form.I3, form.I4, form.I5, form.I6, form.I7,
-                   form.I8, form.I9, form.I10, form.I11, form.I12, form.I13, form.I14}
-        , selectors_{form.Lx1, form.Lx2, form.Lx3, form.Lx4, form.Lx5,
-                     form.Lx6, form.Lx7, form.Lx8, form.Lx9, form.Lx10}
         , showDigits_(form.CB1->isChecked())
     {
     }
@@ -44,7 +40,7 @@ public:
         if (letter >= 0) {
             // The selector is read afresh for every letter drawn.
             const int selectorNumber = zb::selectorNumberOf(order_, letter);
-            const int value = selectors_.at(static_cast<std::size_t>(selectorNumber - 1))->value();
+            const int value = form_.digitSelector(selectorNumber)->value();
             const int digit = zb::shownDigit(value, showDigits_);
             if (digit >= 0) {
                 drawDigit(x, y, digit);
@@ -52,7 +48,7 @@ public:
             }
         }
         // A picture not loaded yet draws nothing.
-        const QPixmap picture = holders_.at(static_cast<std::size_t>(holder))->pixmap();
+        const QPixmap picture = form_.pictureHolder(holder)->pixmap();
         if (picture.isNull())
             return;
         painter_.drawPixmap(x + zb::pictureOffset(picture.width()),
@@ -71,9 +67,8 @@ private:
     }
 
     QPainter& painter_;
+    const Tform10k& form_;
     const zb::SymbolOrder order_;
-    const std::array<QLabel*, zb::PictureHolderCount> holders_;
-    const std::array<DigitSelector*, zb::LetterCount> selectors_;
     const bool showDigits_;
 };
 

@@ -21,20 +21,13 @@ namespace {
 
 const QString Congratulation = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
 
-// Index k is selector Lx<k+1>, beside picture holder I<k>.
-std::array<DigitSelector*, zb::LetterCount> selectorsOf(const Tform10k& form)
-{
-    return {form.Lx1, form.Lx2, form.Lx3, form.Lx4, form.Lx5,
-            form.Lx6, form.Lx7, form.Lx8, form.Lx9, form.Lx10};
-}
-
 // Built afresh whenever it is needed; the selectors are the only record of the guess.
 std::string currentGuess(const Tform10k& form, const zb::SymbolOrder& order)
 {
+    // Index k is selector Lx<k+1>, beside picture holder I<k>.
     std::array<int, zb::LetterCount> values{};
-    const auto selectors = selectorsOf(form);
     for (std::size_t k = 0; k < values.size(); ++k)
-        values[k] = selectors[k]->value();
+        values[k] = form.digitSelector(static_cast<int>(k) + 1)->value();
     return zb::guessKey(values, order);
 }
 
@@ -88,7 +81,6 @@ void Tform10k::D2Click()
     const std::string guess = currentGuess(*this, order);
     if (guess == solution)
         return;
-    const auto selectors = selectorsOf(*this);
 
     bool anyQualifies = false;
     for (int letter = 0; letter < zb::LetterCount; ++letter)
@@ -100,8 +92,7 @@ void Tform10k::D2Click()
         while (!qualifiesForHint(solution, guess, letter))
             letter = random_.below(zb::LetterCount);
         // Runs Lx1Change, which may congratulate before this click returns.
-        selectors[static_cast<std::size_t>(zb::pictureHolderOf(order, letter))]
-            ->setValue(zb::digitOf(solution, letter));
+        digitSelector(zb::selectorNumberOf(order, letter))->setValue(zb::digitOf(solution, letter));
         return;
     }
 
@@ -112,7 +103,7 @@ void Tform10k::D2Click()
     if (absent.empty())
         return; // a key the selectors can never match; nothing a hint could fix
     const int letter = absent[static_cast<std::size_t>(random_.below(static_cast<int>(absent.size())))];
-    selectors[static_cast<std::size_t>(zb::pictureHolderOf(order, letter))]->setValue(zb::UnsetDigit);
+    digitSelector(zb::selectorNumberOf(order, letter))->setValue(zb::UnsetDigit);
 }
 
 void Tform10k::Timer1Timer()

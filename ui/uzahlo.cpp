@@ -148,6 +148,14 @@ DigitSelector* Tform10k::digitSelector(int number) const
     return selectors.at(static_cast<std::size_t>(number - 1));
 }
 
+QLabel* Tform10k::pictureHolder(int number) const
+{
+    const std::array<QLabel*, PictureNames.size()> holders = {
+        I0, I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14,
+    };
+    return holders.at(static_cast<std::size_t>(number));
+}
+
 void Tform10k::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -158,11 +166,8 @@ void Tform10k::changeEvent(QEvent* event)
 // Loaded afresh on every activation, as the game always did.
 void Tform10k::FormActivate()
 {
-    const std::array<QLabel*, 15> holders = {
-        I0, I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14,
-    };
-    for (std::size_t k = 0; k < holders.size(); ++k)
-        loadPicture(holders[k], QString::fromLatin1(PictureNames[k]), k < 10);
+    for (std::size_t k = 0; k < PictureNames.size(); ++k)
+        loadPicture(pictureHolder(static_cast<int>(k)), QString::fromLatin1(PictureNames[k]), k < 10);
     // The board copies these pictures; the next paint shows them.
     PB1->update();
 }

@@ -32,6 +32,12 @@ public:
     // The source of the symbol shuffle (and of the generator and the hint).
     zb::SeededRandom& random() { return random_; }
 
+    // Cell field 1 ... 15 in record order (E4 ... E18), digit selector Lx1 ... Lx10 and
+    // picture holder I0 ... I14.
+    QLineEdit* cellField(int recordPosition) const;
+    DigitSelector* digitSelector(int number) const;
+    QLabel* pictureHolder(int number) const;
+
     QTimer* Timer1;
 
 public slots:
@@ -63,8 +69,6 @@ private:
     // A new puzzle stops a running solver, whose later results would belong to the old one
     // (engine_commands.cpp).
     void stopSolverForNewPuzzle();
-    QLineEdit* cellField(int recordPosition) const;
-    DigitSelector* digitSelector(int number) const;
 
     zb::GameState gameState_;
     zb::SeededRandom random_;

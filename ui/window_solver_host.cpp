@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <array>
 
 WindowSolverHost::WindowSolverHost(Tform10k& window)
     : window_(window)
@@ -21,12 +20,7 @@ bool WindowSolverHost::stale() const
 // The fields hold single-byte texts (letters, digits, operators).
 std::string WindowSolverHost::cellField(int recordPosition) const
 {
-    const std::array<const QLineEdit*, zb::RecordCellCount> fields = {
-        window_.E4, window_.E5, window_.E6, window_.E7, window_.E8,
-        window_.E9, window_.E10, window_.E11, window_.E12, window_.E13,
-        window_.E14, window_.E15, window_.E16, window_.E17, window_.E18,
-    };
-    return fields.at(static_cast<std::size_t>(recordPosition - 1))->text().toLatin1().toStdString();
+    return window_.cellField(recordPosition)->text().toLatin1().toStdString();
 }
 
 void WindowSolverHost::clearListing()
