@@ -270,8 +270,10 @@ void Search::plan(const SolverInput& input)
         groups[static_cast<std::size_t>(groupCount++)] = {e, Exact, full};
     }
 
-    // Letter order: repeatedly take the group that needs the fewest letters not yet placed,
-    // the smaller group on a tie, so low places are checked as early as possible.
+    // Letter order: repeatedly take the group that needs the fewest letters not yet placed;
+    // among those, the one that completes the most linear groups (each gives a level whose
+    // digit is computed rather than tried), then the smaller one. So low places are checked
+    // as early as possible.
     std::array<int, Letters> order;
     std::array<int, Letters> levelOf{};
     unsigned placed = 0;
@@ -283,24 +285,39 @@ void Search::plan(const SolverInput& input)
         }
         placed |= mask;
     };
+    std::array<unsigned, 6 * Exact> linearMasks;
+    int linearCount = 0;
+    for (int g = 0; g < groupCount; ++g)
+        if (equations[static_cast<std::size_t>(groups[static_cast<std::size_t>(g)].equation)].linear)
+            linearMasks[static_cast<std::size_t>(linearCount++)] = groups[static_cast<std::size_t>(g)].mask;
     for (;;) {
+        int fewest = Letters + 1;
+        for (int g = 0; g < groupCount; ++g) {
+            const int fresh = bitCount(groups[static_cast<std::size_t>(g)].mask & ~placed);
+            if (fresh > 0)
+                fewest = std::min(fewest, fresh);
+        }
+        if (fewest > Letters)
+            break;
         int best = -1;
-        int bestNew = 0;
+        int bestCompleted = 0;
         int bestSize = 0;
         for (int g = 0; g < groupCount; ++g) {
             const unsigned mask = groups[static_cast<std::size_t>(g)].mask;
-            const int fresh = bitCount(mask & ~placed);
-            if (fresh == 0)
+            if (bitCount(mask & ~placed) != fewest)
                 continue;
+            int completed = 0;
+            for (int h = 0; h < linearCount; ++h) {
+                const unsigned other = linearMasks[static_cast<std::size_t>(h)];
+                completed += (other & ~placed) != 0 && (other & ~(placed | mask)) == 0;
+            }
             const int size = bitCount(mask);
-            if (best < 0 || fresh < bestNew || (fresh == bestNew && size < bestSize)) {
+            if (best < 0 || completed > bestCompleted || (completed == bestCompleted && size < bestSize)) {
                 best = g;
-                bestNew = fresh;
+                bestCompleted = completed;
                 bestSize = size;
             }
         }
-        if (best < 0)
-            break;
         place(groups[static_cast<std::size_t>(best)].mask);
     }
     // Letters that enter no equation still take distinct digits.
@@ -330,6 +347,12 @@ void Search::plan(const SolverInput& input)
         k = std::max(k, group.k);
     }
 
+    unsigned productWords = 0;
+    for (const Equation& eq : equations)
+        if (!eq.linear)
+            for (const std::uint8_t w : eq.word)
+                productWords |= 1u << w;
+
     // Levels from the innermost out, so what the later letters can add accumulates.
     std::array<i64, 6> restLow{};
     std::array<i64, 6> restHigh{};
@@ -347,8 +370,10 @@ void Search::plan(const SolverInput& input)
             level.touchedWeight[static_cast<std::size_t>(level.touchedCount)] = w;
             ++level.touchedCount;
         };
+        // Words run only for products; a linear equation runs its own form.
         for (int w = 0; w < Words; ++w)
-            touch(w, weight[static_cast<std::size_t>(w)][li]);
+            if (productWords & (1u << w))
+                touch(w, weight[static_cast<std::size_t>(w)][li]);
         for (int e = 0; e < 6; ++e)
             if (equations[static_cast<std::size_t>(e)].linear)
                 touch(Words + e, equations[static_cast<std::size_t>(e)].weight[li]);
