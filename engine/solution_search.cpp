@@ -299,6 +299,12 @@ void Search::plan(const SolverInput& input)
         }
         if (fewest > Letters)
             break;
+        // The letters each unfinished linear group still lacks.
+        std::array<unsigned, 6 * Exact> lacking;
+        int lackingCount = 0;
+        for (int h = 0; h < linearCount; ++h)
+            if (const unsigned rest = linearMasks[static_cast<std::size_t>(h)] & ~placed)
+                lacking[static_cast<std::size_t>(lackingCount++)] = rest;
         int best = -1;
         int bestCompleted = 0;
         int bestSize = 0;
@@ -307,10 +313,8 @@ void Search::plan(const SolverInput& input)
             if (bitCount(mask & ~placed) != fewest)
                 continue;
             int completed = 0;
-            for (int h = 0; h < linearCount; ++h) {
-                const unsigned other = linearMasks[static_cast<std::size_t>(h)];
-                completed += (other & ~placed) != 0 && (other & ~(placed | mask)) == 0;
-            }
+            for (int h = 0; h < lackingCount; ++h)
+                completed += (lacking[static_cast<std::size_t>(h)] & ~mask) == 0;
             const int size = bitCount(mask);
             if (best < 0 || completed > bestCompleted || (completed == bestCompleted && size < bestSize)) {
                 best = g;
@@ -566,6 +570,8 @@ void Search::record()
 std::size_t findSolutions(const SolverInput& input, std::size_t limit, std::vector<PackedSolution>& out)
 {
     const std::size_t before = out.size();
+    // Room for the usual handful of solutions, so the search itself does not allocate.
+    out.reserve(before + 16);
     const std::size_t found = Search(input, limit, out).run();
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
     return found;
