@@ -285,33 +285,31 @@ void Search::plan(const SolverInput& input)
         }
         placed |= mask;
     };
-    std::array<unsigned, 6 * Exact> linearMasks;
-    int linearCount = 0;
-    for (int g = 0; g < groupCount; ++g)
-        if (equations[static_cast<std::size_t>(groups[static_cast<std::size_t>(g)].equation)].linear)
-            linearMasks[static_cast<std::size_t>(linearCount++)] = groups[static_cast<std::size_t>(g)].mask;
+    std::array<int, 6 * Exact> freshCount;
     for (;;) {
+        // One pass for what each group still needs, one over the groups that need least.
         int fewest = Letters + 1;
+        int lackingCount = 0;
+        std::array<unsigned, 6 * Exact> lacking; // the letters each unfinished linear group lacks
         for (int g = 0; g < groupCount; ++g) {
-            const int fresh = bitCount(groups[static_cast<std::size_t>(g)].mask & ~placed);
-            if (fresh > 0)
-                fewest = std::min(fewest, fresh);
+            const unsigned rest = groups[static_cast<std::size_t>(g)].mask & ~placed;
+            const int fresh = bitCount(rest);
+            freshCount[static_cast<std::size_t>(g)] = fresh;
+            if (fresh == 0)
+                continue;
+            fewest = std::min(fewest, fresh);
+            if (equations[static_cast<std::size_t>(groups[static_cast<std::size_t>(g)].equation)].linear)
+                lacking[static_cast<std::size_t>(lackingCount++)] = rest;
         }
         if (fewest > Letters)
             break;
-        // The letters each unfinished linear group still lacks.
-        std::array<unsigned, 6 * Exact> lacking;
-        int lackingCount = 0;
-        for (int h = 0; h < linearCount; ++h)
-            if (const unsigned rest = linearMasks[static_cast<std::size_t>(h)] & ~placed)
-                lacking[static_cast<std::size_t>(lackingCount++)] = rest;
         int best = -1;
         int bestCompleted = 0;
         int bestSize = 0;
         for (int g = 0; g < groupCount; ++g) {
-            const unsigned mask = groups[static_cast<std::size_t>(g)].mask;
-            if (bitCount(mask & ~placed) != fewest)
+            if (freshCount[static_cast<std::size_t>(g)] != fewest)
                 continue;
+            const unsigned mask = groups[static_cast<std::size_t>(g)].mask;
             int completed = 0;
             for (int h = 0; h < lackingCount; ++h)
                 completed += (lacking[static_cast<std::size_t>(h)] & ~mask) == 0;

@@ -69,13 +69,7 @@ private:
 
 std::string solverListingHeader()
 {
-    std::string header;
-    for (int l = 0; l < 10; ++l) {
-        if (l > 0)
-            header += '\t';
-        header += static_cast<char>('A' + l);
-    }
-    return header;
+    return "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ";
 }
 
 void ListAllSolutions(SolverHost& host)
