@@ -151,7 +151,8 @@ private:
     unsigned inUse_ = 0;
     int levelCount_ = 0;
     std::array<i64, Values> start_;
-    // The running values of the letters set so far, updated in place on the way down.
+    // Running words and linear forms over the letters set so far, updated in place on the
+    // way down and restored on the way up.
     std::array<i64, Values> value_;
     std::array<int, Letters> digit_;
     std::array<Level, Letters> levels_;

@@ -6,10 +6,11 @@
 // or a letter not in use with its fixed value letter + 10). So '+' and '-' equations are
 // linear forms that must be zero, '*' is P * Q = T and ':' reads divisor * quotient =
 // dividend with a non-zero divisor, which is exact division. The search assigns the letters
-// in an order that completes the lowest decimal places of the equations first and prunes
-// with the equations taken modulo 10^k as soon as their letters in those places are set,
-// with bounds for what the unassigned letters can still add, and with each equation exactly
-// once all its letters are set.
+// in an order that completes the lowest decimal places of the equations first; where a
+// letter completes a place (c * x = -S modulo 10^k) its digits are computed, not tried;
+// the equations are checked modulo 10^k as soon as their letters in those places are set,
+// against bounds when few of their letters are still open, and exactly once all are set.
+// Nothing is allocated during the search; the solutions are sorted at the end.
 #pragma once
 
 #include "solver_input.h"
