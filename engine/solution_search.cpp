@@ -229,6 +229,7 @@ void Search::plan(const SolverInput& input)
         int equation;
         int k;
         unsigned mask;
+        bool linear;
     };
     std::array<Group, 6 * Exact> groups;
     int groupCount = 0;
@@ -266,9 +267,9 @@ void Search::plan(const SolverInput& input)
             if (mask == full)
                 break;
             if (mask != previous)
-                groups[static_cast<std::size_t>(groupCount++)] = {e, k, mask};
+                groups[static_cast<std::size_t>(groupCount++)] = {e, k, mask, equations[static_cast<std::size_t>(e)].linear};
         }
-        groups[static_cast<std::size_t>(groupCount++)] = {e, Exact, full};
+        groups[static_cast<std::size_t>(groupCount++)] = {e, Exact, full, equations[static_cast<std::size_t>(e)].linear};
     }
 
     // Letter order: repeatedly take the group that needs the fewest letters not yet placed;
@@ -286,34 +287,52 @@ void Search::plan(const SolverInput& input)
         }
         placed |= mask;
     };
+    // The groups with letters still to place, compacted as they complete.
+    std::array<Group, 6 * Exact> open;
+    int openCount = 0;
+    for (int g = 0; g < groupCount; ++g)
+        open[static_cast<std::size_t>(openCount++)] = groups[static_cast<std::size_t>(g)];
     std::array<int, 6 * Exact> freshCount;
     for (;;) {
         // One pass for what each group still needs, one over the groups that need least.
         int fewest = Letters + 1;
         int lackingCount = 0;
         std::array<unsigned, 6 * Exact> lacking; // the letters each unfinished linear group lacks
-        for (int g = 0; g < groupCount; ++g) {
-            const unsigned rest = groups[static_cast<std::size_t>(g)].mask & ~placed;
-            const int fresh = bitCount(rest);
-            freshCount[static_cast<std::size_t>(g)] = fresh;
-            if (fresh == 0)
+        std::array<int, Letters> lackingOnly{};  // linear groups that lack just this letter
+        int kept = 0;
+        for (int g = 0; g < openCount; ++g) {
+            const Group group = open[static_cast<std::size_t>(g)];
+            const unsigned rest = group.mask & ~placed;
+            if (rest == 0)
                 continue;
+            const int fresh = bitCount(rest);
+            freshCount[static_cast<std::size_t>(kept)] = fresh;
+            open[static_cast<std::size_t>(kept++)] = group;
             fewest = std::min(fewest, fresh);
-            if (equations[static_cast<std::size_t>(groups[static_cast<std::size_t>(g)].equation)].linear)
+            if (group.linear) {
                 lacking[static_cast<std::size_t>(lackingCount++)] = rest;
+                if (fresh == 1)
+                    ++lackingOnly[static_cast<std::size_t>(lowestBit(rest))];
+            }
         }
-        if (fewest > Letters)
+        openCount = kept;
+        if (openCount == 0)
             break;
         int best = -1;
         int bestCompleted = 0;
         int bestSize = 0;
-        for (int g = 0; g < groupCount; ++g) {
+        for (int g = 0; g < openCount; ++g) {
             if (freshCount[static_cast<std::size_t>(g)] != fewest)
                 continue;
-            const unsigned mask = groups[static_cast<std::size_t>(g)].mask;
+            const unsigned mask = open[static_cast<std::size_t>(g)].mask;
             int completed = 0;
-            for (int h = 0; h < lackingCount; ++h)
-                completed += (lacking[static_cast<std::size_t>(h)] & ~mask) == 0;
+            if (fewest == 1) {
+                // Placing one letter completes exactly the groups that lack only it.
+                completed = lackingOnly[static_cast<std::size_t>(lowestBit(mask & ~placed))];
+            } else {
+                for (int h = 0; h < lackingCount; ++h)
+                    completed += (lacking[static_cast<std::size_t>(h)] & ~mask) == 0;
+            }
             const int size = bitCount(mask);
             if (best < 0 || completed > bestCompleted || (completed == bestCompleted && size < bestSize)) {
                 best = g;
@@ -321,7 +340,7 @@ void Search::plan(const SolverInput& input)
                 bestSize = size;
             }
         }
-        place(groups[static_cast<std::size_t>(best)].mask);
+        place(open[static_cast<std::size_t>(best)].mask);
     }
     // Letters that enter no equation still take distinct digits.
     place(inUse_);
@@ -413,14 +432,22 @@ void Search::plan(const SolverInput& input)
                     level.filterNonZero = eq.nonZeroDivisor;
                     level.filterValue = eq.linear ? std::array<std::uint8_t, 3>{std::uint8_t(Words + e), 0, 0} : eq.word;
                     level.filterCoefficient = eq.linear ? eq.weight[li] : weightOf(eq.word[2]);
-                    for (int d = 0; d < 10; ++d) {
-                        i64 r = level.filterCoefficient * d;
-                        if (k != Exact) {
-                            r = modPow10(modPow10(level.filterCoefficient, k) * d, k);
-                            if (r < 0)
-                                r += Pow10[static_cast<std::size_t>(k)];
+                    if (k == Exact) {
+                        for (int d = 0; d < 10; ++d)
+                            level.filterResidue[static_cast<std::size_t>(d)] = level.filterCoefficient * d;
+                    } else {
+                        // Multiples of the coefficient modulo 10^k, from 0, by adding.
+                        const i64 modulus = Pow10[static_cast<std::size_t>(k)];
+                        i64 step = modPow10(level.filterCoefficient, k);
+                        if (step < 0)
+                            step += modulus;
+                        i64 r = 0;
+                        for (int d = 0; d < 10; ++d) {
+                            level.filterResidue[static_cast<std::size_t>(d)] = r;
+                            r += step;
+                            if (r >= modulus)
+                                r -= modulus;
                         }
-                        level.filterResidue[static_cast<std::size_t>(d)] = r;
                     }
                     if (k <= 2) {
                         std::fill_n(level.filterFit.begin(), Pow10[static_cast<std::size_t>(k)], std::uint16_t(0));
