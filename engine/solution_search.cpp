@@ -152,7 +152,7 @@ private:
     int levelCount_ = 0;
     std::array<i64, Values> start_;
     // Running words and linear forms over the letters set so far, updated in place on the
-    // way down and restored on the way up.
+    // way down and restored from a copy on the way up.
     std::array<i64, Values> value_;
     std::array<int, Letters> digit_;
     std::array<Level, Letters> levels_;
@@ -307,7 +307,9 @@ void Search::plan(const SolverInput& input)
                 continue;
             const int fresh = bitCount(rest);
             freshCount[static_cast<std::size_t>(kept)] = fresh;
-            open[static_cast<std::size_t>(kept++)] = group;
+            if (kept != g)
+                open[static_cast<std::size_t>(kept)] = group;
+            ++kept;
             fewest = std::min(fewest, fresh);
             if (group.linear) {
                 lacking[static_cast<std::size_t>(lackingCount++)] = rest;
@@ -570,11 +572,11 @@ void Search::descend(int t, unsigned used)
         if (t + 1 == levelCount_) {
             record();
         } else {
+            const std::array<i64, Values> saved = v;
             for (int i = 0; i < level.touchedCount; ++i)
                 v[level.touchedValue[static_cast<std::size_t>(i)]] += level.touchedWeight[static_cast<std::size_t>(i)] * d;
             descend(t + 1, used | (1u << d));
-            for (int i = 0; i < level.touchedCount; ++i)
-                v[level.touchedValue[static_cast<std::size_t>(i)]] -= level.touchedWeight[static_cast<std::size_t>(i)] * d;
+            v = saved;
         }
         if (found_ >= limit_)
             return;
