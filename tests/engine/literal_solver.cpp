@@ -144,9 +144,11 @@ private:
     template <int Level>
     void loop()
     {
-        int& v = valueAt(Level);
-        v = Level < lettersInUse_ ? 0 : letterAt_[Level] + 10;
+        // The loop's own value in a local, stored for the levels inside; the innermost tests
+        // get the value of 'J' directly.
+        int v = Level < lettersInUse_ ? 0 : letterAt_[Level] + 10;
         do {
+            value_[Level] = v;
             bool fresh = true;
             if constexpr (Level < 7 || EachLoop) {
                 for (int j = 0; j < Level; ++j)
@@ -158,7 +160,9 @@ private:
             if (fresh) {
                 if (!Hoisted || hoistedTestsHold(Level)) {
                     if constexpr (Level == 9)
-                        innermost();
+                        innermost(v);
+                    else if constexpr (Level == 6)
+                        lastThreeLoops();
                     else
                         loop<Level + 1>();
                 }
@@ -174,6 +178,10 @@ private:
             ++v;
         } while (v <= 9);
     }
+
+    // The loops of the last three levels in a function of their own, so their few values
+    // stay in registers.
+    [[gnu::noinline]] void lastThreeLoops() { loop<7>(); }
 
     // Whether the value of a level equals that of any level before it.
     template <int Level>
@@ -219,16 +227,27 @@ private:
         return true;
     }
 
-    void innermost()
+    // The innermost body runs 604,800,000 times for ten letters: kept inline, with the
+    // equations (reached 3,628,800 times) in a function of their own.
+    [[gnu::always_inline]] void innermost(int j)
     {
         if constexpr (Hoisted) {
             record();
             return;
         }
         if constexpr (!EachLoop) {
-            if (repeats<9>() || repeats<7>() || repeats<8>())
+            // 'J' against 'A' ... 'I', then 'H' against 'A' ... 'G', then 'I' against 'A' ... 'H'.
+            for (std::size_t i = 0; i < 9; ++i)
+                if (value_[i] == j)
+                    return;
+            if (repeats<7>() || repeats<8>())
                 return;
         }
+        equations();
+    }
+
+    [[gnu::noinline]] void equations()
+    {
         std::array<std::int64_t, 9> w{};
         w[0] = wordValue(0);
         w[1] = wordValue(1);
