@@ -3,8 +3,10 @@
 // requested at a dispatch chosen by the input, or none.
 //
 // The literal enumeration needs up to 600 million passes for ten letters, far too slow for
-// fuzzing, so inputs with more than seven letters in use only run the fast solver (still
-// under the sanitizers); the long tests compare the two on every ten-letter puzzle.
+// fuzzing, so inputs with more than six letters in use only run the fast solver (still
+// under the sanitizers): a seventh letter would cost the comparison more than three quarters
+// of the inputs it could try. The long tests compare the two on every catalogue puzzle and on
+// thousands of generated ten-letter ones.
 #include "fuzz_input.h"
 
 #include "engine/solver.h"
@@ -39,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     zb::test::RecordingHost fast(cells, stopAt);
     zb::ListAllSolutions(fast);
-    if (lettersInUse(cells) > 7)
+    if (lettersInUse(cells) > 6)
         return 0;
 
     zb::test::RecordingHost literal(cells, stopAt);
