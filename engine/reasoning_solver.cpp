@@ -1,0 +1,107 @@
+// Rules until a standstill, then a case split, recursively; see reasoning_solver.h.
+#include "reasoning_solver.h"
+
+namespace zb {
+
+namespace {
+
+constexpr std::size_t SolutionsWanted = 2;
+
+enum class Standing { Failed, Solved, Open };
+
+class Reasoner {
+public:
+    explicit Reasoner(const ReasoningPuzzle& puzzle) : puzzle_(puzzle) {}
+
+    ReasoningResult run()
+    {
+        Candidates start{};
+        for (int l = 0; l < LetterCount; ++l)
+            if (puzzle_.lettersInUse & (1u << l))
+                start[static_cast<std::size_t>(l)] = AllDigits;
+        explore(start, 0);
+        result_.outcome = result_.solutions.empty()        ? ReasoningOutcome::None
+                          : result_.solutions.size() == 1 ? ReasoningOutcome::Unique
+                                                          : ReasoningOutcome::Several;
+        return std::move(result_);
+    }
+
+private:
+    // The letter with the fewest candidates above one; -1 when all are fixed.
+    int splitLetter(const Candidates& c) const
+    {
+        int best = -1;
+        for (int l = 0; l < LetterCount; ++l) {
+            const int n = digitCount(c[static_cast<std::size_t>(l)]);
+            if (n > 1 && (best < 0 || n < digitCount(c[static_cast<std::size_t>(best)])))
+                best = l;
+        }
+        return best;
+    }
+
+    Standing propagate(Candidates& c, int depth)
+    {
+        while (auto finding = nextFinding(puzzle_, c)) {
+            const ReasoningStep step{finding->rule, depth, finding->equation, finding->subject, finding->subject2, c, finding->after, finding->contradiction};
+            c = finding->after;
+            result_.steps.push_back(step);
+            if (step.contradiction)
+                return Standing::Failed;
+        }
+        if (splitLetter(c) >= 0)
+            return Standing::Open;
+        return allEquationsHoldFor(puzzle_, c) ? Standing::Solved : Standing::Failed;
+    }
+
+    void explore(Candidates c, int depth)
+    {
+        const Standing standing = propagate(c, depth);
+        if (standing == Standing::Failed)
+            return;
+        if (standing == Standing::Solved) {
+            result_.solutions.push_back(keyOfCandidates(puzzle_, c));
+            return;
+        }
+        const int letter = splitLetter(c);
+        ++result_.splits;
+        result_.deepestSplit = std::max(result_.deepestSplit, depth + 1);
+        result_.steps.push_back({ReasoningRule::Fallunterscheidung, depth, -1, letter, -1, c, c, false});
+        for (int d = 0; d < 10 && result_.solutions.size() < SolutionsWanted; ++d) {
+            if (!(c[static_cast<std::size_t>(letter)] & (1u << d)))
+                continue;
+            Candidates branch = c;
+            branch[static_cast<std::size_t>(letter)] = static_cast<DigitSet>(1u << d);
+            result_.steps.push_back({ReasoningRule::Annahme, depth + 1, -1, letter, d, c, branch, false});
+            explore(branch, depth + 1);
+        }
+    }
+
+    const ReasoningPuzzle& puzzle_;
+    ReasoningResult result_;
+};
+
+} // namespace
+
+std::string keyOfCandidates(const ReasoningPuzzle& puzzle, const Candidates& candidates)
+{
+    std::string key(LetterCount, ':');
+    for (int l = 0; l < LetterCount; ++l)
+        if (puzzle.lettersInUse & (1u << l))
+            key[static_cast<std::size_t>(l)] = static_cast<char>('0' + lowestDigit(candidates[static_cast<std::size_t>(l)]));
+    return key;
+}
+
+ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle)
+{
+    return Reasoner(puzzle).run();
+}
+
+ReasoningResult reasonAbout(const CellTexts& cells)
+{
+    const auto puzzle = reasoningPuzzleOf(cells);
+    if (!puzzle)
+        return {};
+    return reasonAbout(*puzzle);
+}
+
+} // namespace zb

@@ -1,0 +1,47 @@
+// The reasoning solver: keeps the candidate digits of every letter and applies the named
+// rules (reasoning_rules.h) until every letter is fixed. Only where no rule applies does it
+// split cases, on the letter with the fewest candidates (the first such letter), following
+// each branch until it fails or solves. Every branch is followed, so the path shows why each
+// other digit fails, and a second solution is found when there is one.
+#pragma once
+
+#include "reasoning_rules.h"
+
+#include <string>
+#include <vector>
+
+namespace zb {
+
+struct ReasoningStep {
+    ReasoningRule rule = ReasoningRule::Vergeben;
+    int depth = 0;     // the case splits this step lies in
+    int equation = -1; // as in RuleFinding
+    int subject = -1;  // as in RuleFinding; for Fallunterscheidung and Annahme the letter
+    int subject2 = -1; // Paar: the second letter; Annahme: the digit assumed
+    Candidates before{};
+    Candidates after{};
+    bool contradiction = false;
+};
+
+enum class ReasoningOutcome {
+    Unique,     // exactly one solution
+    Several,    // two or more (the search stops at the second)
+    None,       // no solution
+    Unreadable, // a word or operator the rules cannot read
+};
+
+struct ReasoningResult {
+    ReasoningOutcome outcome = ReasoningOutcome::Unreadable;
+    std::vector<ReasoningStep> steps;   // in order, branches included
+    std::vector<std::string> solutions; // keys, at most two
+    int splits = 0;                     // case splits made
+    int deepestSplit = 0;               // the most case splits nested in one another
+};
+
+ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle);
+ReasoningResult reasonAbout(const CellTexts& cells);
+
+// The key of a state in which every letter in use has one candidate: ':' for other letters.
+std::string keyOfCandidates(const ReasoningPuzzle& puzzle, const Candidates& candidates);
+
+} // namespace zb
