@@ -1,0 +1,99 @@
+// The rating: the level follows from the rules a path needs, the number adds up its steps,
+// and only a puzzle with one solution is rated.
+#include "engine/difficulty.h"
+#include "solver_cases.h"
+
+#include <QTest>
+
+using namespace zb;
+using namespace zb::test;
+
+Q_DECLARE_METATYPE(zb::ReasoningOutcome)
+
+namespace {
+
+ReasoningResult pathOf(const QString& rules, ReasoningOutcome outcome = ReasoningOutcome::Unique)
+{
+    ReasoningResult result;
+    result.outcome = outcome;
+    result.solutions = {"0123456789"};
+    if (outcome == ReasoningOutcome::Several)
+        result.solutions.push_back("1023456789");
+    for (const QString& name : rules.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        ReasoningStep step;
+        for (int r = 0; r <= int(ReasoningRule::Annahme); ++r)
+            if (name == QString::fromUtf8(ruleName(ReasoningRule(r))).remove(QLatin1Char(' ')))
+                step.rule = ReasoningRule(r);
+        result.steps.push_back(step);
+    }
+    return result;
+}
+
+} // namespace
+
+class DifficultyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void levelAndNumber_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("simple rules") << "Einerstelle Vergeben Längen Größen NurHier" << "leicht (5)";
+        QTest::newRow("Spalten") << "Einerstelle Spalten Vergeben" << "mittel (5)";
+        QTest::newRow("Paar") << "Paar Größen" << "mittel (4)";
+        QTest::newRow("case split") << "Einerstelle Fallunterscheidung Annahme Größen Annahme Vergeben"
+                                    << "schwer (17)";
+        QTest::newRow("case split after Spalten") << "Spalten Fallunterscheidung Annahme Annahme" << "schwer (17)";
+    }
+
+    void levelAndNumber()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, expected);
+        const DifficultyRating rating = rateReasoning(pathOf(rules));
+        QVERIFY(rating.rated());
+        QCOMPARE(QString::fromStdString(ratingText(rating)), expected);
+        QCOMPARE(rating.key, std::string("0123456789"));
+    }
+
+    void onlyOneSolutionIsRated_data()
+    {
+        QTest::addColumn<ReasoningOutcome>("outcome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("several") << ReasoningOutcome::Several << "nicht bewertet, mehrere Lösungen";
+        QTest::newRow("none") << ReasoningOutcome::None << "nicht bewertet, keine Lösung";
+        QTest::newRow("unreadable") << ReasoningOutcome::Unreadable << "nicht bewertet, nicht lesbar";
+    }
+
+    void onlyOneSolutionIsRated()
+    {
+        QFETCH(ReasoningOutcome, outcome);
+        QFETCH(QString, expected);
+        const DifficultyRating rating = rateReasoning(pathOf("Einerstelle", outcome));
+        QVERIFY(!rating.rated());
+        QCOMPARE(QString::fromStdString(ratingText(rating)), expected);
+    }
+
+    // A + A = A: Einerstelle alone gives A = 0; A + A = B has four solutions.
+    void smallPuzzles()
+    {
+        const CellTexts zero = cellsOf({"A", "+", "A", "A", "+", "+", "+", "0", "+", "0", "0", "A", "+", "A", "A"});
+        QCOMPARE(ratingText(ratePuzzle(zero)), std::string("leicht (1)"));
+        QCOMPARE(ratePuzzle(zero).key, std::string("0:::::::::"));
+        const CellTexts doubling = cellsOf({"A", "+", "A", "B", "+", "+", "+", "0", "+", "0", "0", "A", "+", "A", "B"});
+        QCOMPARE(ratePuzzle(doubling).outcome, ReasoningOutcome::Several);
+    }
+
+    void names()
+    {
+        QCOMPARE(difficultyNamed("leicht"), std::optional<Difficulty>(Difficulty::Leicht));
+        QCOMPARE(difficultyNamed("mittel"), std::optional<Difficulty>(Difficulty::Mittel));
+        QCOMPARE(difficultyNamed("schwer"), std::optional<Difficulty>(Difficulty::Schwer));
+        QCOMPARE(difficultyNamed("Schwer"), std::optional<Difficulty>());
+        QCOMPARE(difficultyNamed(""), std::optional<Difficulty>());
+    }
+};
+
+QTEST_GUILESS_MAIN(DifficultyTest)
+#include "test_difficulty.moc"
