@@ -1,6 +1,9 @@
 // The rating: the level follows from the rules a path needs, the number adds up its steps,
-// and only a puzzle with one solution is rated.
+// only a puzzle with one solution is rated, and puzzles of one level come out the same on any
+// number of threads.
 #include "engine/difficulty.h"
+#include "engine/leveled_generation.h"
+#include "engine/seeded_random.h"
 #include "solver_cases.h"
 
 #include <QTest>
@@ -9,6 +12,7 @@ using namespace zb;
 using namespace zb::test;
 
 Q_DECLARE_METATYPE(zb::ReasoningOutcome)
+Q_DECLARE_METATYPE(zb::CellTexts)
 
 namespace {
 
@@ -83,6 +87,49 @@ private slots:
         QCOMPARE(ratePuzzle(zero).key, std::string("0:::::::::"));
         const CellTexts doubling = cellsOf({"A", "+", "A", "B", "+", "+", "+", "0", "+", "0", "0", "A", "+", "A", "B"});
         QCOMPARE(ratePuzzle(doubling).outcome, ReasoningOutcome::Several);
+    }
+
+    // The same puzzles whatever the number of threads, each the generator's own puzzle from its
+    // candidate stream and of the level asked for.
+    void levelsFromEveryThread_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("leicht") << int(Difficulty::Leicht);
+        QTest::newRow("mittel") << int(Difficulty::Mittel);
+        QTest::newRow("schwer") << int(Difficulty::Schwer);
+    }
+
+    void levelsFromEveryThread()
+    {
+        QFETCH(int, level);
+        const auto one = generateAtLevel(5, Difficulty(level), 3, 5000, 1);
+        const auto three = generateAtLevel(5, Difficulty(level), 3, 5000, 3);
+        QCOMPARE(one.size(), std::size_t{3});
+        QCOMPARE(three.size(), one.size());
+        for (std::size_t k = 0; k < one.size(); ++k) {
+            QCOMPARE(three[k].puzzle.cells, one[k].puzzle.cells);
+            QCOMPARE(int(one[k].rating.level), level);
+            const DifficultyRating again = ratePuzzle(one[k].puzzle.cells);
+            QCOMPARE(int(again.level), level);
+            QCOMPARE(again.score, one[k].rating.score);
+            QCOMPARE(again.key, one[k].puzzle.key);
+        }
+        QVERIFY(one[0].puzzle.cells != one[1].puzzle.cells);
+        // The first puzzle of the level is the first candidate of that level.
+        for (std::uint64_t j = 0;; ++j) {
+            SeededRandom random(candidateSeed(5, j));
+            const GeneratedPuzzle made = generatePuzzle(random);
+            if (ratePuzzle(made.cells).level == Difficulty(level)) {
+                QCOMPARE(one[0].puzzle.cells, made.cells);
+                break;
+            }
+        }
+    }
+
+    void candidateLimit()
+    {
+        QVERIFY(generateAtLevel(5, Difficulty::Leicht, 3, 0, 2).empty());
+        QVERIFY(generateAtLevel(5, Difficulty::Schwer, 1000, 50, 2).size() < 50);
     }
 
     void names()

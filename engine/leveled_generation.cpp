@@ -1,0 +1,77 @@
+// Makes and rates candidates in batches on several threads; see leveled_generation.h.
+#include "leveled_generation.h"
+
+#include "seeded_random.h"
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+namespace zb {
+
+namespace {
+
+// Enough candidates per batch and thread that the threads rarely wait for each other.
+constexpr std::uint64_t CandidatesPerThread = 16;
+
+std::uint64_t mixed(std::uint64_t x)
+{
+    // splitmix64's finaliser: nearby inputs give unrelated outputs.
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+LeveledPuzzle candidate(std::uint64_t seed, std::uint64_t j)
+{
+    SeededRandom random(candidateSeed(seed, j));
+    LeveledPuzzle made{generatePuzzle(random), {}};
+    made.rating = ratePuzzle(made.puzzle.cells);
+    return made;
+}
+
+// Candidates first ... first + size - 1, made by `threads` threads taking them in turn.
+std::vector<LeveledPuzzle> batch(std::uint64_t seed, std::uint64_t first, std::uint64_t size, unsigned threads)
+{
+    std::vector<LeveledPuzzle> made(static_cast<std::size_t>(size));
+    std::atomic<std::uint64_t> next{0};
+    auto work = [&] {
+        for (std::uint64_t k = next++; k < size; k = next++)
+            made[static_cast<std::size_t>(k)] = candidate(seed, first + k);
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return made;
+}
+
+} // namespace
+
+std::uint64_t candidateSeed(std::uint64_t seed, std::uint64_t candidate)
+{
+    return mixed(mixed(seed) ^ candidate);
+}
+
+std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
+                                           std::uint64_t candidateLimit, unsigned threads)
+{
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<LeveledPuzzle> kept;
+    std::uint64_t first = 0;
+    while (static_cast<int>(kept.size()) < count && first < candidateLimit) {
+        const std::uint64_t size = std::min(CandidatesPerThread * threads, candidateLimit - first);
+        for (LeveledPuzzle& made : batch(seed, first, size, threads))
+            if (static_cast<int>(kept.size()) < count && made.rating.rated() && made.rating.level == level)
+                kept.push_back(std::move(made));
+        first += size;
+    }
+    return kept;
+}
+
+} // namespace zb

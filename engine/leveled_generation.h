@@ -1,0 +1,29 @@
+// Puzzles of one level: the generator's puzzles, unchanged, rated and kept when their level is
+// the one asked for. Candidate j is made from its own random stream, derived from the seed and
+// j, so the candidates can be made and rated on every core at once while the puzzles kept are
+// the same, in the same order, whatever the number of threads.
+#pragma once
+
+#include "difficulty.h"
+#include "generator.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zb {
+
+struct LeveledPuzzle {
+    GeneratedPuzzle puzzle;
+    DifficultyRating rating;
+};
+
+// The seed of candidate j's random stream.
+std::uint64_t candidateSeed(std::uint64_t seed, std::uint64_t candidate);
+
+// The first `count` candidates of the level, in candidate order, looking at no more than
+// `candidateLimit` candidates (fewer puzzles come back when the limit is reached). `threads`
+// 0 means one per core.
+std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
+                                           std::uint64_t candidateLimit, unsigned threads = 0);
+
+} // namespace zb
