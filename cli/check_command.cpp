@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "leveled_puzzles.h"
 #include "puzzle_choice.h"
 #include "puzzle_report.h"
 
@@ -13,7 +14,7 @@ int runCheck(const QStringList& arguments)
     CommandParser parser(QStringLiteral("check"), QStringLiteral("(DATEI | - | --catalogue all|LISTE)"),
         QStringLiteral("Prüft jede Aufgabe und schreibt eine Zeile: Name, benutzte Buchstaben, ob die "
                        "sechs Gleichungen unter dem Schlüssel stimmen, ob ein Wort mit der Ziffer 0 "
-                       "beginnt, und die Zahl der Lösungen.\n"
+                       "beginnt, die Zahl der Lösungen und bei genau einer die Stufe (leicht, mittel, schwer).\n"
                        "Exit-Status 0 nur, wenn jede Aufgabe in Ordnung ist und genau eine Lösung hat, "
                        "die ihrem Schlüssel gleicht; sonst 1."));
     addPuzzleChoice(parser, false);
@@ -27,7 +28,7 @@ int runCheck(const QStringList& arguments)
     for (const PuzzleRecord& record : choice.records) {
         const PuzzleCheck check = checkPuzzle(record);
         allSound = allSound && check.sound();
-        writeOut(checkLine(record.name, check) + "\n");
+        writeOut(checkLine(record.name, check, levelText(record.cells)) + "\n");
     }
     if (!finishOutput())
         return ExitFailed;

@@ -1,4 +1,4 @@
-// The tool's four commands; each takes the arguments after its name and returns the exit status.
+// The tool's commands; each takes the arguments after its name and returns the exit status.
 #pragma once
 
 #include <QStringList>
@@ -9,5 +9,6 @@ int runSolve(const QStringList& arguments);
 int runCheck(const QStringList& arguments);
 int runGenerate(const QStringList& arguments);
 int runPrint(const QStringList& arguments);
+int runExplain(const QStringList& arguments);
 
 } // namespace zb::cli

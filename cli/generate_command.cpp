@@ -4,6 +4,7 @@
 #include "console.h"
 #include "exit_status.h"
 #include "generated_puzzles.h"
+#include "leveled_puzzles.h"
 #include "number_list.h"
 #include "puzzle_choice.h"
 
@@ -13,12 +14,15 @@ namespace zb::cli {
 
 int runGenerate(const QStringList& arguments)
 {
-    CommandParser parser(QStringLiteral("generate"), QStringLiteral("[--seed N] [--count K]"),
+    CommandParser parser(QStringLiteral("generate"), QStringLiteral("[--seed N] [--count K] [--difficulty STUFE]"),
         QStringLiteral("Erzeugt neue Aufgaben wie das Spiel, jede mit genau einer Lösung, als "
                        "vollständige Einträge im Format des Katalogs. Die Kopfzeile nennt Startwert "
-                       "und Nummer; derselbe Startwert gibt dieselben Aufgaben."));
+                       "und Nummer; derselbe Startwert gibt dieselben Aufgaben.\n"
+                       "Mit --difficulty nur Aufgaben dieser Stufe, auf allen Prozessorkernen gesucht; "
+                       "der Startwert gibt dieselben Aufgaben, wie viele Kerne es auch sind."));
     parser.addOption(seedOption());
     parser.addOption(countOption());
+    parser.addOption(difficultyOption());
     if (const auto done = parser.parse(arguments))
         return *done;
     if (!parser.positionalArguments().isEmpty())
@@ -41,6 +45,19 @@ int runGenerate(const QStringList& arguments)
         seed = given.value;
     } else {
         seed = freshSeed();
+    }
+
+    if (parser.isSet(QStringLiteral("difficulty"))) {
+        QString error;
+        const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
+        if (!level)
+            return parser.usageError(error);
+        const LeveledRecords made = generateLeveledPuzzles(seed, count, *level);
+        for (const PuzzleRecord& record : made.records)
+            writeOut(formatPuzzleRecord(record));
+        if (!made.error.isEmpty())
+            reportError(made.error);
+        return finishOutput() && made.error.isEmpty() ? ExitOk : ExitFailed;
     }
 
     for (const PuzzleRecord& record : generatePuzzles(seed, count))

@@ -29,6 +29,7 @@ QString overviewText()
         "  check     jede Aufgabe prüfen: stimmt sie, hat sie genau eine Lösung?\n"
         "  generate  neue Aufgaben erzeugen\n"
         "  print     ein Arbeitsblatt drucken (PDF, SVG oder PNG)\n"
+        "  explain   den Lösungsweg einer Aufgabe Schritt für Schritt zeigen\n"
         "\n"
         "Mehr zu einem Befehl: zahlenbild-cli BEFEHL --help\n");
 }
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
         return runGenerate(arguments);
     if (printing)
         return runPrint(arguments);
+    if (command == QLatin1String("explain"))
+        return runExplain(arguments);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         writeOut(overviewText());
         return finishOutput() ? ExitOk : ExitFailed;
@@ -79,6 +82,6 @@ int main(int argc, char* argv[])
     if (command.isEmpty())
         writeError(overviewText());
     else
-        reportError(QStringLiteral("unbekannter Befehl \"%1\"; es gibt solve, check, generate und print").arg(command));
+        reportError(QStringLiteral("unbekannter Befehl \"%1\"; es gibt solve, check, generate, print und explain").arg(command));
     return ExitUsage;
 }

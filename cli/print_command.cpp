@@ -13,10 +13,10 @@ namespace zb::cli {
 int runPrint(const QStringList& arguments)
 {
     CommandParser parser(QStringLiteral("print"),
-        QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N]) [--letters] [--solutions] "
+        QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
                        "--output AUSGABE.pdf|.svg|.png"),
         QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben auf jeder A4-Seite, gezeichnet wie im "
-                       "Spiel, jede mit ihrem Namen und Kästchen für die Ziffern.\n"
+                       "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern.\n"
                        "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
                        "(bei mehreren Seiten AUSGABE-1.svg, AUSGABE-2.svg ...)."));
     addPuzzleChoice(parser, true);

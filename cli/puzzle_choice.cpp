@@ -3,12 +3,32 @@
 #include "console.h"
 #include "exit_status.h"
 #include "generated_puzzles.h"
+#include "leveled_puzzles.h"
 #include "number_list.h"
 #include "puzzle_source.h"
 
 #include <limits>
 
 namespace zb::cli {
+
+namespace {
+
+// --generate K --difficulty STUFE: all K puzzles of the level, or an error and nothing.
+PuzzleChoice leveledChoice(const CommandParser& parser, std::uint64_t seed, int count)
+{
+    QString error;
+    const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
+    if (!level)
+        return {{}, parser.usageError(error)};
+    LeveledRecords made = generateLeveledPuzzles(seed, count, *level);
+    if (!made.error.isEmpty()) {
+        reportError(made.error);
+        return {{}, ExitFailed};
+    }
+    return {std::move(made.records), std::nullopt};
+}
+
+} // namespace
 
 QCommandLineOption catalogueOption()
 {
@@ -46,6 +66,7 @@ void addPuzzleChoice(CommandParser& parser, bool offerGenerate)
     if (offerGenerate) {
         parser.addOption(generateOption());
         parser.addOption(seedOption());
+        parser.addOption(difficultyOption());
     }
 }
 
@@ -65,6 +86,8 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
         return {{}, parser.usageError(QStringLiteral("bitte nur eines angeben: %1").arg(sources))};
     if (offerGenerate && parser.isSet(QStringLiteral("seed")) && !generating)
         return {{}, parser.usageError(QStringLiteral("--seed gilt nur zusammen mit --generate"))};
+    if (offerGenerate && parser.isSet(QStringLiteral("difficulty")) && !generating)
+        return {{}, parser.usageError(QStringLiteral("--difficulty gilt nur zusammen mit --generate"))};
 
     if (generating) {
         const WholeNumber count = parseWholeNumber(parser.value(QStringLiteral("generate")), 1,
@@ -82,6 +105,8 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
         } else {
             seed = freshSeed();
         }
+        if (parser.isSet(QStringLiteral("difficulty")))
+            return leveledChoice(parser, seed, static_cast<int>(count.value));
         return {generatePuzzles(seed, static_cast<int>(count.value)), std::nullopt};
     }
 

@@ -21,7 +21,8 @@ QCommandLineOption generateOption();
 QCommandLineOption seedOption();
 QCommandLineOption countOption();
 
-// Adds the file argument and --catalogue (and --generate, --seed when generating is offered).
+// Adds the file argument and --catalogue (and --generate, --seed, --difficulty when generating
+// is offered).
 void addPuzzleChoice(CommandParser& parser, bool offerGenerate);
 
 PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate);

@@ -95,7 +95,7 @@ std::string solutionCount(std::size_t count)
     return std::to_string(count) + (count == 1 ? " Lösung" : " Lösungen");
 }
 
-std::string checkLine(const std::string& name, const PuzzleCheck& check)
+std::string checkLine(const std::string& name, const PuzzleCheck& check, const std::string& level)
 {
     std::string line = name + ": Buchstaben " + (check.letters.empty() ? "keine" : check.letters);
     if (!check.hasKey) {
@@ -108,6 +108,8 @@ std::string checkLine(const std::string& name, const PuzzleCheck& check)
     line += ", " + solutionCount(check.solutions.size());
     if (check.hasKey && check.solutions.size() == 1 && check.solutions.front() != check.key)
         line += " (" + check.solutions.front() + ", nicht der Schlüssel)";
+    if (!level.empty())
+        line += ", " + level;
     line += check.sound() ? ", in Ordnung" : ", fehlerhaft";
     return line;
 }

@@ -34,8 +34,9 @@ struct PuzzleCheck {
 
 PuzzleCheck checkPuzzle(const PuzzleRecord& record);
 
-// "Beispiel 1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, 1 Lösung, in Ordnung"
-std::string checkLine(const std::string& name, const PuzzleCheck& check);
+// "Beispiel 1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, 1 Lösung, in Ordnung";
+// a level ("Stufe leicht (20)") stands after the solutions.
+std::string checkLine(const std::string& name, const PuzzleCheck& check, const std::string& level = {});
 
 // "keine Lösung", "1 Lösung", "3 Lösungen"
 std::string solutionCount(std::size_t count);

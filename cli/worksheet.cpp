@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "engine/solver.h"
+#include "leveled_puzzles.h"
 #include "model/board_layout.h"
 #include "model/column_widths.h"
 #include "puzzle_report.h"
@@ -63,6 +64,8 @@ Worksheet::Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options
 {
     for (int i = 0; i < LetterCount; ++i)
         order_[static_cast<std::size_t>(i)] = i;
+    for (const PuzzleRecord& puzzle : puzzles_)
+        levels_.push_back(QString::fromStdString(levelText(puzzle.cells)));
     if (options_.solutions)
         for (const PuzzleRecord& puzzle : puzzles_)
             solutions_.push_back(solutionOf(puzzle));
@@ -128,9 +131,13 @@ void Worksheet::paintHeader(QPainter& painter, int page, const QString& title, c
 void Worksheet::paintPuzzle(QPainter& painter, const PuzzleRecord& puzzle, double top) const
 {
     painter.setPen(Qt::black);
+    painter.setFont(textFont(32, false));
+    const QString& level = levels_[static_cast<std::size_t>(&puzzle - puzzles_.data())];
+    painter.drawText(QRectF(Margin, top, ContentWidth, NameHeight), Qt::AlignRight | Qt::AlignVCenter, level);
+    const double levelWidth = level.isEmpty() ? 0 : QFontMetricsF(painter.font()).horizontalAdvance(level) + 40;
     painter.setFont(textFont(40, true));
     painter.drawText(QRectF(Margin, top, ContentWidth, NameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     elided(painter, puzzle.name, ContentWidth));
+                     elided(painter, puzzle.name, ContentWidth - levelWidth));
     const double boardHeight = paintBoard(painter, puzzle,
                                           QRectF(Margin, top + BoardTopGap, ContentWidth, BoardHeight * MaxBoardScale));
     paintDigitBoxes(painter, puzzle, top + BoardTopGap + boardHeight + 45);

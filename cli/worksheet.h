@@ -56,6 +56,7 @@ private:
     void paintSymbol(QPainter& painter, int letter, const QRectF& box) const;
 
     std::vector<PuzzleRecord> puzzles_;
+    std::vector<QString> levels_; // "Stufe leicht (20)", empty for a puzzle that is not rated
     std::vector<WorksheetSolution> solutions_;
     WorksheetOptions options_;
     const SymbolPictures& pictures_;

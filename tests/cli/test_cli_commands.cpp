@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(lines.size(), 32);
         QCOMPARE(QString::fromUtf8(lines.front()),
                  QStringLiteral("Beispiel 1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, "
-                                "1 Lösung, in Ordnung"));
+                                "1 Lösung, Stufe leicht (20), in Ordnung"));
         for (const QByteArray& line : lines)
             QVERIFY2(line.endsWith(", in Ordnung"), line.constData());
     }
@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("key does not solve the equations")
             << wrongKey
             << "1: Buchstaben ABCDEFG, Gleichungen stimmen nicht, keine führende Null, "
-               "1 Lösung (3247681:::, nicht der Schlüssel), fehlerhaft";
+               "1 Lösung (3247681:::, nicht der Schlüssel), Stufe leicht (20), fehlerhaft";
         QTest::newRow("several solutions, no key")
             << Doubling << "Verdoppeln: Buchstaben AB, kein Schlüssel, 4 Lösungen, fehlerhaft";
         QByteArray leadingZero = Doubling;
@@ -162,6 +162,64 @@ private slots:
         QVERIFY(runCli({"generate", "--seed", "7", "--count", "4"}).out.startsWith(first.out));
         const Run check = runCli({"check", "-"}, first.out);
         QCOMPARE(check.exitCode, 0);
+    }
+
+    // The units of AB × BC = DEF: B = 0 or 1 would repeat a digit in F, and F = 5 or 9 needs
+    // a factor with the same units digit.
+    void explainCataloguePuzzle1()
+    {
+        const Run run = runCli({"explain", "--catalogue", "1"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.front(), QStringLiteral("Einerstelle: AB × BC = DEF ⇒ B, C ≠ 0, 1; F ≠ 5, 9"));
+        QCOMPARE(lines.back(), QStringLiteral("Lösung: 3247681:::"));
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void explainSeveralSolutions()
+    {
+        const Run run = runCli({"explain", "-"}, Doubling);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.endsWith("keine eindeutige L\xc3\xb6sung: 12:::::::: und 24:::::::: l\xc3\xb6sen die Aufgabe\n"),
+                 run.out.constData());
+    }
+
+    void generateToALevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("leicht") << "leicht";
+        QTest::newRow("mittel") << "mittel";
+        QTest::newRow("schwer") << "schwer";
+    }
+
+    // What generate makes for a level, check rates at that level; the seed makes it again.
+    void generateToALevel()
+    {
+        QFETCH(QString, level);
+        const Run run = runCli({"generate", "--seed", "11", "--count", "3", "--difficulty", level});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(runCli({"generate", "--seed", "11", "--count", "3", "--difficulty", level}).out, run.out);
+        const auto content = zb::readPuzzleFile(run.out.toStdString());
+        QVERIFY2(content.ok(), content.error.c_str());
+        QCOMPARE(content.records.size(), std::size_t(3));
+        QCOMPARE(QString::fromStdString(content.records[2].name), QStringLiteral("Startwert 11, %1, Nr. 3").arg(level));
+        const Run check = runCli({"check", "-"}, run.out);
+        QCOMPARE(check.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(check.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        for (const QString& line : lines)
+            QVERIFY2(line.contains(QStringLiteral(", Stufe %1 (").arg(level)), qPrintable(line));
+    }
+
+    void printAtALevel()
+    {
+        QTemporaryDir dir;
+        const QString svg = dir.filePath("blatt.svg");
+        const Run run = runCli({"print", "--generate", "2", "--seed", "4", "--difficulty", "mittel", "--output", svg});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray sheet = fileContent(svg);
+        QVERIFY(sheet.contains("Startwert 4, mittel, Nr. 2"));
+        QVERIFY(sheet.contains("Stufe mittel ("));
     }
 
     void printWritesPdfAndSvgWithoutADisplay()
@@ -267,6 +325,11 @@ private slots:
         QTest::newRow("reversed range") << QStringList{"print", "--catalogue", "8-1", "--output", out}
                                         << QByteArray() << 2 << "ist der Anfang größer als das Ende";
         QTest::newRow("no puzzles chosen") << QStringList{"check"} << QByteArray() << 2 << "welche Aufgaben?";
+        QTest::newRow("unknown level") << QStringList{"generate", "--difficulty", "mittelschwer"} << QByteArray() << 2
+                                       << "\"mittelschwer\" ist keine Stufe";
+        QTest::newRow("level without generating")
+            << QStringList{"print", "--catalogue", "1", "--difficulty", "leicht", "--output", "OUT/a.pdf"} << QByteArray()
+            << 2 << "--difficulty gilt nur zusammen mit --generate";
         QTest::newRow("two sources") << QStringList{"solve", "-", "--catalogue", "1"} << QByteArray() << 2
                                      << "bitte nur eines angeben";
         QTest::newRow("unknown option") << QStringList{"solve", "--schnell", "-"} << QByteArray() << 2
@@ -304,7 +367,7 @@ private slots:
     void helpAndVersionOnEveryCommand_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char* command : {"solve", "check", "generate", "print"})
+        for (const char* command : {"solve", "check", "generate", "print", "explain"})
             QTest::newRow(command) << QString::fromLatin1(command);
     }
 

@@ -1,15 +1,23 @@
-// Checks shared by the reasoning tests: every step of a solution path against all solutions
-// the exhaustive solver lists.
+// Shared by the reasoning tests: puzzles of one equation, and every step of a solution path
+// checked against all solutions the exhaustive solver lists.
 #pragma once
 
 #include "engine/reasoning_solver.h"
 #include "model/keys.h"
+#include "solver_cases.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zb::test {
+
+// One equation X op Y = Z, written in row 0 and again in row 3; the columns add 0 to each word
+// and row 2 reads 0 + 0 = 0, so the other equations take nothing away.
+inline CellTexts oneEquation(const char* x, const char* op, const char* y, const char* z)
+{
+    return cellsOf({x, op, y, z, "+", "+", "+", "0", "+", "0", "0", x, op, y, z});
+}
 
 // Empty when the path is sound: within the case splits it lies in, no step takes away a digit
 // that a solution has, and no branch that a solution fits ends in a contradiction. Otherwise

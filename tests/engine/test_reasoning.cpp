@@ -17,13 +17,6 @@ Q_DECLARE_METATYPE(zb::CellTexts)
 
 namespace {
 
-// One equation X op Y = Z, written in row 0 and again in row 3; the columns add 0 to each word
-// and row 2 reads 0 + 0 = 0, so the other equations take nothing away.
-CellTexts oneEquation(const char* x, const char* op, const char* y, const char* z)
-{
-    return cellsOf({x, op, y, z, "+", "+", "+", "0", "+", "0", "0", x, op, y, z});
-}
-
 // "A:12 C:0" sets the candidates of A and C; letters not named keep what they have.
 Candidates withCandidates(Candidates c, const QString& spec)
 {

@@ -1,7 +1,7 @@
 // The written solution path: worked small puzzles line by line, the grouping of conclusions,
 // and every catalogue puzzle's path ending in its key.
 #include "engine/reasoning_text.h"
-#include "solver_cases.h"
+#include "reasoning_checks.h"
 
 #include <QTest>
 
@@ -9,11 +9,6 @@ using namespace zb;
 using namespace zb::test;
 
 namespace {
-
-CellTexts oneEquation(const char* x, const char* op, const char* y, const char* z)
-{
-    return cellsOf({x, op, y, z, "+", "+", "+", "0", "+", "0", "0", x, op, y, z});
-}
 
 QStringList explanationOf(const CellTexts& cells)
 {

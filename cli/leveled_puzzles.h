@@ -1,0 +1,36 @@
+// Difficulty on the command line: the --difficulty option, new puzzles of one level (named
+// "Startwert 7, schwer, Nr. 2"), and the level a puzzle is shown with.
+#pragma once
+
+#include "engine/difficulty.h"
+#include "model/puzzle_file.h"
+
+#include <QCommandLineOption>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zb::cli {
+
+// How many candidates the generator may make for each puzzle asked for: far more than any
+// level needs (the rarest, schwer, comes about once in forty).
+inline constexpr std::uint64_t CandidatesPerLeveledPuzzle = 2000;
+
+QCommandLineOption difficultyOption();
+
+// The level named by the option's value; nothing (and the message) when it names none.
+std::optional<Difficulty> parseDifficulty(const QString& value, QString& error);
+
+struct LeveledRecords {
+    std::vector<PuzzleRecord> records;
+    QString error; // set when fewer puzzles of the level were found than asked for
+};
+
+LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level);
+
+// "Stufe leicht (20)"; empty when the puzzle is not rated (no or several solutions).
+std::string levelText(const CellTexts& cells);
+
+} // namespace zb::cli
