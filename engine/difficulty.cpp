@@ -65,6 +65,7 @@ std::string ratingText(const DifficultyRating& rating)
     case ReasoningOutcome::Unique: return std::string(difficultyName(rating.level)) + " (" + std::to_string(rating.score) + ")";
     case ReasoningOutcome::Several: return "nicht bewertet, mehrere L\xC3\xB6sungen";
     case ReasoningOutcome::None: return "nicht bewertet, keine L\xC3\xB6sung";
+    case ReasoningOutcome::TooLong: return "nicht bewertet, L\xC3\xB6sungsweg zu lang";
     case ReasoningOutcome::Unreadable: break;
     }
     return "nicht bewertet, nicht lesbar";

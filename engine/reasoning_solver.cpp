@@ -11,7 +11,7 @@ enum class Standing { Failed, Solved, Open };
 
 class Reasoner {
 public:
-    explicit Reasoner(const ReasoningPuzzle& puzzle) : puzzle_(puzzle) {}
+    Reasoner(const ReasoningPuzzle& puzzle, std::size_t stepLimit) : puzzle_(puzzle), stepLimit_(stepLimit) {}
 
     ReasoningResult run()
     {
@@ -20,7 +20,8 @@ public:
             if (puzzle_.lettersInUse & (1u << l))
                 start[static_cast<std::size_t>(l)] = AllDigits;
         explore(start, 0);
-        result_.outcome = result_.solutions.empty()        ? ReasoningOutcome::None
+        result_.outcome = tooLong()                        ? ReasoningOutcome::TooLong
+                          : result_.solutions.empty()        ? ReasoningOutcome::None
                           : result_.solutions.size() == 1 ? ReasoningOutcome::Unique
                                                           : ReasoningOutcome::Several;
         return std::move(result_);
@@ -39,9 +40,13 @@ private:
         return best;
     }
 
+    bool tooLong() const { return result_.steps.size() > stepLimit_; }
+
     Standing propagate(Candidates& c, int depth)
     {
         while (auto finding = nextFinding(puzzle_, c)) {
+            if (tooLong())
+                return Standing::Failed;
             const ReasoningStep step{finding->rule, depth, finding->equation, finding->subject, finding->subject2, c, finding->after, finding->contradiction};
             c = finding->after;
             result_.steps.push_back(step);
@@ -66,7 +71,7 @@ private:
         ++result_.splits;
         result_.deepestSplit = std::max(result_.deepestSplit, depth + 1);
         result_.steps.push_back({ReasoningRule::Fallunterscheidung, depth, -1, letter, -1, c, c, false});
-        for (int d = 0; d < 10 && result_.solutions.size() < SolutionsWanted; ++d) {
+        for (int d = 0; d < 10 && result_.solutions.size() < SolutionsWanted && !tooLong(); ++d) {
             if (!(c[static_cast<std::size_t>(letter)] & (1u << d)))
                 continue;
             Candidates branch = c;
@@ -77,6 +82,7 @@ private:
     }
 
     const ReasoningPuzzle& puzzle_;
+    std::size_t stepLimit_;
     ReasoningResult result_;
 };
 
@@ -91,17 +97,17 @@ std::string keyOfCandidates(const ReasoningPuzzle& puzzle, const Candidates& can
     return key;
 }
 
-ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle)
+ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle, std::size_t stepLimit)
 {
-    return Reasoner(puzzle).run();
+    return Reasoner(puzzle, stepLimit).run();
 }
 
-ReasoningResult reasonAbout(const CellTexts& cells)
+ReasoningResult reasonAbout(const CellTexts& cells, std::size_t stepLimit)
 {
     const auto puzzle = reasoningPuzzleOf(cells);
     if (!puzzle)
         return {};
-    return reasonAbout(*puzzle);
+    return reasonAbout(*puzzle, stepLimit);
 }
 
 } // namespace zb

@@ -28,7 +28,13 @@ enum class ReasoningOutcome {
     Several,    // two or more (the search stops at the second)
     None,       // no solution
     Unreadable, // a word or operator the rules cannot read
+    TooLong,    // the path grew beyond its limit (a puzzle made to defeat the rules)
 };
+
+// Far more steps than the puzzles of the catalogue and the generator need (10,000 generated
+// puzzles need at most 570), yet a bound for files made to defeat the rules, whose case splits
+// could nest ten deep.
+inline constexpr std::size_t ReasoningStepLimit = 20000;
 
 struct ReasoningResult {
     ReasoningOutcome outcome = ReasoningOutcome::Unreadable;
@@ -38,8 +44,8 @@ struct ReasoningResult {
     int deepestSplit = 0;               // the most case splits nested in one another
 };
 
-ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle);
-ReasoningResult reasonAbout(const CellTexts& cells);
+ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle, std::size_t stepLimit = ReasoningStepLimit);
+ReasoningResult reasonAbout(const CellTexts& cells, std::size_t stepLimit = ReasoningStepLimit);
 
 // The key of a state in which every letter in use has one candidate: ':' for other letters.
 std::string keyOfCandidates(const ReasoningPuzzle& puzzle, const Candidates& candidates);

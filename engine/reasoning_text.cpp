@@ -55,6 +55,7 @@ std::string lastLine(const ReasoningResult& result)
     case ReasoningOutcome::Several:
         return "keine eindeutige L\xC3\xB6sung: " + result.solutions[0] + " und " + result.solutions[1] + " l\xC3\xB6sen die Aufgabe";
     case ReasoningOutcome::None: return "keine L\xC3\xB6sung";
+    case ReasoningOutcome::TooLong: return "abgebrochen: der L\xC3\xB6sungsweg wird zu lang";
     case ReasoningOutcome::Unreadable: break;
     }
     return "die Aufgabe ist nicht lesbar";

@@ -68,6 +68,7 @@ private slots:
         QTest::newRow("several") << ReasoningOutcome::Several << "nicht bewertet, mehrere Lösungen";
         QTest::newRow("none") << ReasoningOutcome::None << "nicht bewertet, keine Lösung";
         QTest::newRow("unreadable") << ReasoningOutcome::Unreadable << "nicht bewertet, nicht lesbar";
+        QTest::newRow("too long") << ReasoningOutcome::TooLong << "nicht bewertet, Lösungsweg zu lang";
     }
 
     void onlyOneSolutionIsRated()

@@ -2,6 +2,7 @@
 // puzzles (some with several solutions) and on puzzles without a solution, and each named rule
 // at work on a small puzzle.
 #include "engine/generator.h"
+#include "engine/leveled_generation.h"
 #include "engine/reasoning_solver.h"
 #include "engine/seeded_random.h"
 #include "engine/solver.h"
@@ -108,6 +109,25 @@ private slots:
         QCOMPARE(result.outcome, ReasoningOutcome::Several);
         QCOMPARE(result.solutions, (std::vector<std::string>{"12::::::::", "24::::::::"}));
         QCOMPARE(result.splits, 1);
+    }
+
+    // A path that grows beyond its limit ends there, and what it found so far is still sound.
+    void stepLimit()
+    {
+        const CatalogueRecord record = shippedRecord(4); // needs a case split
+        const ReasoningResult result = reasonAbout(record.cells, 20);
+        QCOMPARE(result.outcome, ReasoningOutcome::TooLong);
+        QVERIFY(result.steps.size() <= 21);
+        const std::string fault = unsoundStep(result, {record.key});
+        QVERIFY2(fault.empty(), fault.c_str());
+        QCOMPARE(reasonAbout(record.cells, 200).outcome, ReasoningOutcome::Unique);
+    }
+
+    // The hardest generated puzzles, with their case splits, against the exhaustive solver.
+    void schwerPuzzles()
+    {
+        for (const LeveledPuzzle& made : generateAtLevel(3, Difficulty::Schwer, 6, 2000, 1))
+            checkAgainstExhaustive(made.puzzle.cells);
     }
 
     void unreadablePuzzle()
