@@ -1,3 +1,5 @@
+// The --difficulty option, puzzles of one level as named records, and the level shown for a
+// puzzle by check and print.
 #include "leveled_puzzles.h"
 
 #include "engine/leveled_generation.h"

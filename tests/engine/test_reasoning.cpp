@@ -102,6 +102,18 @@ private slots:
             }
     }
 
+    // Catalogue puzzle 1 with H for C: the key keeps ':' where C would stand.
+    void lettersWithAGap()
+    {
+        CellTexts cells = shippedRecord(1).cells;
+        for (std::string& text : cells)
+            std::replace(text.begin(), text.end(), 'C', 'H');
+        const ReasoningResult result = reasonAbout(cells);
+        QCOMPARE(result.outcome, ReasoningOutcome::Unique);
+        QCOMPARE(result.solutions, std::vector<std::string>{"32:76814::"});
+        checkAgainstExhaustive(cells);
+    }
+
     // A + A = B has four solutions; the search stops at the second.
     void severalSolutionsAreNotOneSolution()
     {
