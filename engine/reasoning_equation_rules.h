@@ -1,6 +1,5 @@
-// The rules that look at one equation: its places (Einerstelle, Spalten), and its bounds (Längen,
-// Größen). Each returns the narrowed candidates, or
-// nothing when it takes no digit away.
+// The rules that look at one equation: its places (Einerstelle, Spalten) and its bounds
+// (Längen, Größen). Each returns the narrowed candidates, or nothing when it takes no digit away.
 #pragma once
 
 #include "reasoning_puzzle.h"
