@@ -4,7 +4,7 @@
 #include "console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
-#include "symbol_pictures.h"
+#include "ui/picture_masters.h"
 #include "worksheet.h"
 #include "worksheet_files.h"
 
@@ -41,7 +41,7 @@ int runPrint(const QStringList& arguments)
     if (choice.exitStatus)
         return *choice.exitStatus;
 
-    const SymbolPictures pictures;
+    const PictureMasters pictures;
     if (!pictures.missing().isEmpty()) {
         reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
         return ExitFailed;

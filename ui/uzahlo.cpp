@@ -2,6 +2,9 @@
 // the event bindings, Esc and Enter, and loading the fifteen pictures on every activation.
 #include "uzahlo.h"
 
+#include "board_painter.h"
+#include "picture_masters.h"
+
 #include <QEvent>
 #include <QFile>
 #include <QImageReader>
@@ -10,23 +13,8 @@
 
 #include <array>
 
-namespace {
-
 // The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
-QFont verdana(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-constexpr std::array<const char*, 15> PictureNames = {
-    "zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7", "zr8", "zr9",
-    "zrp", "zrm", "zrv", "zrg", "zrd",
-};
-
-} // namespace
+using zb::verdana;
 
 Tform10k::Tform10k(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -150,7 +138,7 @@ DigitSelector* Tform10k::digitSelector(int number) const
 
 QLabel* Tform10k::pictureHolder(int number) const
 {
-    const std::array<QLabel*, PictureNames.size()> holders = {
+    const std::array<QLabel*, zb::PictureHolderCount> holders = {
         I0, I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14,
     };
     return holders.at(static_cast<std::size_t>(number));
@@ -166,17 +154,17 @@ void Tform10k::changeEvent(QEvent* event)
 // Loaded afresh on every activation, as the game always did.
 void Tform10k::FormActivate()
 {
-    for (std::size_t k = 0; k < PictureNames.size(); ++k)
-        loadPicture(pictureHolder(static_cast<int>(k)), QString::fromLatin1(PictureNames[k]), k < 10);
+    for (int k = 0; k < zb::PictureHolderCount; ++k)
+        loadPicture(pictureHolder(k), k, k < 10);
     // The board copies these pictures; the next paint shows them.
     PB1->update();
 }
 
-void Tform10k::loadPicture(QLabel* holder, const QString& name, bool transparent)
+void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
 {
     // Found by its suffix: naming the format instead would make the reader wake every
     // image plugin in turn until one claims it.
-    QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name));
+    QImageReader reader(zb::pictureResource(number, "gif"));
     const QImage image = reader.read();
     holder->clear();
     QPixmap picture = QPixmap::fromImage(image);

@@ -181,6 +181,30 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(name)), name);
     }
 
+    // Pictures, operators and rule are vectors: the PDF holds no raster image at all (as
+    // poppler's pdfimages lists them), the SVG pages no <image>.
+    void printedPagesHoldNoRasterImages()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("blatt.pdf");
+        QCOMPARE(runCli({"print", "--catalogue", "1-4", "--solutions", "--output", pdf}).exitCode, 0);
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QVERIFY2(images.waitForFinished(60000), "pdfimages (poppler-utils, scripts/deps) does not run");
+        QCOMPARE(images.exitCode(), 0);
+        // Only the two heading lines of the list.
+        const QList<QByteArray> lines = images.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(1).startsWith("----"));
+        QVERIFY(!fileContent(pdf).contains("/Subtype /Image"));
+
+        const QString svg = dir.filePath("blatt.svg");
+        QCOMPARE(runCli({"print", "--catalogue", "1,8,25", "--output", svg}).exitCode, 0);
+        const QByteArray text = fileContent(svg);
+        QVERIFY(text.contains("<path"));
+        QVERIFY(!text.contains("<image"));
+    }
+
     void printSplitsSvgPagesIntoNumberedFiles()
     {
         QTemporaryDir dir;
