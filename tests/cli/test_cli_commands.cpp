@@ -266,6 +266,18 @@ private slots:
                 QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
     }
 
+    // --dpi sets the PNG pages' resolution: A4 is 210 x 297 mm, 2480 x 3508 dots at 300 dots
+    // per inch, and the file says so (11811 dots a metre).
+    void pngPagesTakeTheirResolution()
+    {
+        QTemporaryDir dir;
+        const QString png = dir.filePath("seite.png");
+        QCOMPARE(runCli({"print", "--catalogue", "1", "--dpi", "300", "--output", png}).exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(2480, 3508));
+        QCOMPARE(image.dotsPerMeterX(), 11811);
+    }
+
     void mistakesAreRefusedAndNothingIsWritten_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -305,6 +317,12 @@ private slots:
             << "--seed gilt nur zusammen mit --generate";
         QTest::newRow("count out of range") << QStringList{"generate", "--count", "1001"} << QByteArray() << 2
                                             << "--count braucht eine ganze Zahl von 1 bis 1000";
+        QTest::newRow("dpi not a number")
+            << QStringList{"print", "--catalogue", "1", "--dpi", "fein", "--output", "OUT/s.png"} << QByteArray() << 2
+            << "\"fein\": --dpi braucht eine ganze Zahl von 30 bis 600";
+        QTest::newRow("dpi too large")
+            << QStringList{"print", "--catalogue", "1", "--dpi", "601", "--output", "OUT/s.png"} << QByteArray() << 2
+            << "--dpi braucht eine ganze Zahl von 30 bis 600";
         QTest::newRow("output folder missing")
             << QStringList{"print", "--catalogue", "1", "--output", "OUT/fehlt/blatt.pdf"} << QByteArray() << 1
             << "kann nicht geschrieben werden";
