@@ -1,5 +1,6 @@
 // Drawing the board into PB1: PB1Paint composes the whole board on a picture of PB1's size,
-// with the board painter the worksheets use too, and hands it to PB1, which copies it once. Nothing is kept from one drawing to the next.
+// at the screen's device pixel ratio, with the board painter the worksheets use too, and hands
+// it to PB1, which copies it once. Nothing is kept from one drawing to the next.
 #include "uzahlo.h"
 
 #include "board_painter.h"
@@ -50,12 +51,15 @@ zb::CellFace faceOf(const Tform10k& form, const zb::SymbolOrder& order, bool sho
 void Tform10k::PB1Paint()
 {
     const QSize size = PB1->size();
-    QPixmap picture(size);
+    // Above scale 1 the picture has the screen's pixels, so text, rule and pictures stay sharp.
+    const qreal ratio = PB1->devicePixelRatioF();
+    QPixmap picture(ratio > 1 ? (QSizeF(size) * ratio).toSize() : size);
     // A box without area has nothing to draw on.
     if (picture.isNull()) {
         PB1->present(picture);
         return;
     }
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);

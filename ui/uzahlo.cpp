@@ -9,12 +9,26 @@
 #include <QFile>
 #include <QImageReader>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 
 // The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
 using zb::verdana;
+
+namespace {
+
+// Above scale 1 a picture is drawn from its master at the screen's pixels, only then and only
+// when it is loaded, so a screen at scale 1 pays nothing for the masters.
+QImage sharpPicture(int number, QSize size, qreal ratio)
+{
+    QSvgRenderer master(zb::pictureResource(number, "svg"));
+    return zb::renderMaster(master, (QSizeF(size) * ratio).toSize());
+}
+
+} // namespace
 
 Tform10k::Tform10k(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -165,14 +179,21 @@ void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
     // Found by its suffix: naming the format instead would make the reader wake every
     // image plugin in turn until one claims it.
     QImageReader reader(zb::pictureResource(number, "gif"));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     holder->clear();
+    const QSize size = image.size();
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1 && !image.isNull())
+        image = sharpPicture(number, size, ratio);
     QPixmap picture = QPixmap::fromImage(image);
+    // The picture keeps its size in window pixels, whatever the screen's pixels.
+    picture.setDevicePixelRatio(static_cast<qreal>(image.width()) / std::max(size.width(), 1));
     if (transparent && !image.isNull()) {
         // The colour of the bottom-left pixel is the background.
         const QColor background = image.pixelColor(0, image.height() - 1);
         picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
     }
     holder->setPixmap(picture);
-    holder->resize(picture.size());
+    holder->resize(size);
 }
+
