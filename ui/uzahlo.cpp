@@ -12,7 +12,6 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
-#include <algorithm>
 #include <array>
 
 // The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
@@ -187,7 +186,8 @@ void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
         image = sharpPicture(number, size, ratio);
     QPixmap picture = QPixmap::fromImage(image);
     // The picture keeps its size in window pixels, whatever the screen's pixels.
-    picture.setDevicePixelRatio(static_cast<qreal>(image.width()) / std::max(size.width(), 1));
+    if (image.size() != size)
+        picture.setDevicePixelRatio(static_cast<qreal>(image.width()) / size.width());
     if (transparent && !image.isNull()) {
         // The colour of the bottom-left pixel is the background.
         const QColor background = image.pixelColor(0, image.height() - 1);
@@ -196,4 +196,3 @@ void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
     holder->setPixmap(picture);
     holder->resize(size);
 }
-
