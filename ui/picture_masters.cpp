@@ -6,12 +6,6 @@
 
 namespace zb {
 
-QString pictureResource(int holder, const char* suffix)
-{
-    return QStringLiteral(":/pictures/%1.%2")
-        .arg(QLatin1String(PictureNames.at(static_cast<std::size_t>(holder))), QLatin1String(suffix));
-}
-
 QImage renderMaster(QSvgRenderer& master, QSize pixels, bool onWhite)
 {
     QImage image(pixels, onWhite ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);

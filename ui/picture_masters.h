@@ -1,13 +1,13 @@
-// The fifteen pictures of the board by holder number (0 ... 9 the letter symbols, then plus,
-// minus, times, equals and division): their resource names, and their vector masters, drawn
-// as vectors onto any painter or rendered into pixels at any size.
+// The pictures' vector masters, drawn as vectors onto any painter or rendered into pixels at
+// any size, with QtSvg: for the worksheets, the renderer of the GIFs, and the tests. The game
+// itself reads a master only above scale 1, through the image plugin, so it never loads QtSvg
+// at start.
 #pragma once
 
-#include "model/board_layout.h"
+#include "picture_names.h"
 
 #include <QImage>
 #include <QRectF>
-#include <QString>
 
 #include <array>
 #include <memory>
@@ -16,16 +16,6 @@ class QPainter;
 class QSvgRenderer;
 
 namespace zb {
-
-// The one list of the pictures' names, in holder order.
-inline constexpr std::array<const char*, PictureHolderCount> PictureNames = {
-    "zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7", "zr8", "zr9",
-    "zrp", "zrm", "zrv", "zrg", "zrd",
-};
-
-// The compiled-in resource of a picture: suffix "gif" for the pixels the game loads at
-// scale 1, "svg" for the master.
-QString pictureResource(int holder, const char* suffix);
 
 // A master rendered to exactly the given number of pixels, on white like the GIFs
 // (or on transparency, for the icon).

@@ -3,13 +3,12 @@
 #include "uzahlo.h"
 
 #include "board_painter.h"
-#include "picture_masters.h"
+#include "picture_names.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTextStream>
 
 #include <array>
@@ -20,11 +19,14 @@ using zb::verdana;
 namespace {
 
 // Above scale 1 a picture is drawn from its master at the screen's pixels, only then and only
-// when it is loaded, so a screen at scale 1 pays nothing for the masters.
+// when it is loaded; the image plugin that renders it, and QtSvg behind it, are loaded only
+// then too, so a screen at scale 1 pays nothing for the masters. The master's own white
+// background makes the picture opaque, like the GIF.
 QImage sharpPicture(int number, QSize size, qreal ratio)
 {
-    QSvgRenderer master(zb::pictureResource(number, "svg"));
-    return zb::renderMaster(master, (QSizeF(size) * ratio).toSize());
+    QImageReader master(zb::pictureResource(number, "svg"));
+    master.setScaledSize((QSizeF(size) * ratio).toSize());
+    return master.read().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -182,8 +184,12 @@ void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
     holder->clear();
     const QSize size = image.size();
     const qreal ratio = devicePixelRatioF();
-    if (ratio > 1 && !image.isNull())
-        image = sharpPicture(number, size, ratio);
+    if (ratio > 1 && !image.isNull()) {
+        // Without the image plugin for SVG the GIF serves, doubled by the screen.
+        const QImage sharp = sharpPicture(number, size, ratio);
+        if (!sharp.isNull())
+            image = sharp;
+    }
     QPixmap picture = QPixmap::fromImage(image);
     // The picture keeps its size in window pixels, whatever the screen's pixels.
     if (image.size() != size)
