@@ -53,7 +53,11 @@ void Tform10k::PB1Paint()
     const QSize size = PB1->size();
     // Above scale 1 the picture has the screen's pixels, so text, rule and pictures stay sharp.
     const qreal ratio = PB1->devicePixelRatioF();
-    QPixmap picture(ratio > 1 ? (QSizeF(size) * ratio).toSize() : size);
+    const QSize pixels = ratio > 1 ? (QSizeF(size) * ratio).toSize() : size;
+    // Everything is drawn afresh, on the memory of the last picture when it fits.
+    QPixmap picture = PB1->takePicture();
+    if (picture.size() != pixels)
+        picture = QPixmap(pixels);
     // A box without area has nothing to draw on.
     if (picture.isNull()) {
         PB1->present(picture);
