@@ -1,18 +1,22 @@
 // Where the game's start-up time goes, measured inside one process in the order the game
 // starts: the application object, the window icon, building the form from its description,
-// filling the catalogue list, the rest of the window's construction with the first puzzle,
+// filling the catalogue list, the form once more (warm), the window's six fonts, the
+// window's own construction with the first puzzle,
 // the fifteen GIFs of the first activation (the first of them wakes the gif image plugin),
 // the same fifteen once more (the plugin already loaded), giving every control the style's
 // looks, and showing the window up to its first paint. Run by bench/startup.sh; each figure is the median of several starts.
+#include "ui/board_painter.h"
 #include "ui/uzahlo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QTextStream>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -70,6 +74,17 @@ int main(int argc, char* argv[])
         form.LB5->addItems(lines);
     }
     watch.lap("catalogue");
+
+    // The same form once more: what building it costs once the classes and fonts are warm.
+    QWidget warmForm;
+    Ui::Tform10k again;
+    again.setupUi(&warmForm);
+    watch.lap("form-again");
+
+    // The game's six faces of "Verdana" (which fontconfig replaces where it is missing).
+    for (const auto& [pixels, bold] : {std::pair{12, false}, {13, true}, {12, true}, {13, false}, {19, true}, {24, true}})
+        QFontMetrics(zb::verdana(pixels, bold)).horizontalAdvance(QStringLiteral("Zahlenbild 0123456789"));
+    watch.lap("fonts");
 
     Tform10k form10k;
     watch.lap("window");
