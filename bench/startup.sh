@@ -9,8 +9,13 @@
 # used is shown beside it. A third program, the bare window drawing one line of text, shows
 # what waking the font system costs, which no window with a caption can avoid.
 #
+# Then the game's own start is taken apart phase by phase (zahlenbild-startup-parts), to show
+# where the time goes.
+#
 #   bench/startup.sh [starts]        (default 20 starts of each)
 #   BUILD_DIR=build/release          the optimised build to use (configured here if needed)
+#   BEFORE=path/to/zahlenbild        an earlier build of the game, measured in the same turns,
+#                                    so a change is judged in one run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +25,7 @@ build=${BUILD_DIR:-build/release}
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake --preset release -B "$build" >/dev/null
 fi
-cmake --build "$build" -j2 --target zahlenbild >/dev/null
+cmake --build "$build" -j2 --target zahlenbild zahlenbild-startup-parts >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,15 +37,18 @@ export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/offscreen-screen.json"
 export XDG_RUNTIME_DIR="$work"
 export ZAHLENBILD_QUIT_AFTER_FIRST_PAINT=1
 
-/usr/bin/python3 - "$starts" "$build/ui/zahlenbild" "$work/bare" <<'PY'
+/usr/bin/python3 - "$starts" "$build/ui/zahlenbild" "$work/bare" "$build/bench/zahlenbild-startup-parts" \
+    "${BEFORE:-}" <<'PY'
 import os, statistics, subprocess, sys, time
 
-starts, game, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+starts, game, bare, parts, before = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
 programs = {
     "bare window": [bare],
     "bare window + text": [bare, "--text"],
     "game": [game],
 }
+if before:
+    programs["game before"] = [before]
 
 def one_start(command):
     begin = time.perf_counter()
@@ -78,4 +86,19 @@ print(f"time game/bare: {wall_ratio:.2f} wall, {cpu_ratio:.2f} processor"
       f"  (goal <= 1.25: {'met' if max(wall_ratio, cpu_ratio) <= 1.25 else 'missed'})")
 print(f"time game/(bare + text): {game_wall / text_wall:.2f} wall, {game_cpu / text_cpu:.2f} processor")
 print(f"extra memory: {extra:.1f} MB  (goal <= 10 MB: {'met' if extra <= 10 else 'missed'})")
+if before:
+    before_wall, before_cpu, before_memory = figures["game before"]
+    print(f"before: time game/bare {before_wall / bare_wall:.2f} wall, {before_cpu / bare_cpu:.2f} processor;"
+          f" extra memory {before_memory - bare_memory:.1f} MB")
+
+# Phase by phase, medians over the same number of starts.
+phases = {}
+for _ in range(starts):
+    out = subprocess.run([parts], capture_output=True, text=True, check=True).stdout
+    for line in out.splitlines():
+        name, ms = line.split()
+        phases.setdefault(name, []).append(float(ms))
+print("where the game's start goes (ms, median):")
+for name, samples in phases.items():
+    print(f"  {name:12s} {statistics.median(samples):7.2f}")
 PY

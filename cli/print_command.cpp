@@ -4,7 +4,7 @@
 #include "console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
-#include "symbol_pictures.h"
+#include "ui/picture_masters.h"
 #include "worksheet.h"
 #include "worksheet_files.h"
 
@@ -14,7 +14,7 @@ int runPrint(const QStringList& arguments)
 {
     CommandParser parser(QStringLiteral("print"),
         QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
-                       "--output AUSGABE.pdf|.svg|.png"),
+                       "[--dpi N] --output AUSGABE.pdf|.svg|.png"),
         QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben auf jeder A4-Seite, gezeichnet wie im "
                        "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern.\n"
                        "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
@@ -24,6 +24,9 @@ int runPrint(const QStringList& arguments)
         QStringLiteral("Buchstaben statt der Bilder zeichnen.")));
     parser.addOption(QCommandLineOption(QStringLiteral("solutions"),
         QStringLiteral("Am Ende Seiten mit den Lösungen anfügen, unter denselben Namen.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("dpi"),
+        QStringLiteral("Auflösung der PNG-Seiten in Punkten je Zoll (%1 bis %2, sonst %3).")
+            .arg(MinPngDotsPerInch).arg(MaxPngDotsPerInch).arg(DefaultPngDotsPerInch), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("output"),
         QStringLiteral("Die Datei, die geschrieben wird; ihre Endung wählt das Format."), QStringLiteral("AUSGABE")));
     if (const auto done = parser.parse(arguments))
@@ -37,11 +40,21 @@ int runPrint(const QStringList& arguments)
     if (!format)
         return parser.usageError(QStringLiteral("\"%1\": die Ausgabe muss auf .pdf, .svg oder .png enden").arg(output));
 
+    int dotsPerInch = DefaultPngDotsPerInch;
+    if (parser.isSet(QStringLiteral("dpi"))) {
+        bool number = false;
+        dotsPerInch = parser.value(QStringLiteral("dpi")).toInt(&number);
+        if (!number || dotsPerInch < MinPngDotsPerInch || dotsPerInch > MaxPngDotsPerInch)
+            return parser.usageError(QStringLiteral("\"%1\": --dpi braucht eine ganze Zahl von %2 bis %3")
+                                         .arg(parser.value(QStringLiteral("dpi"))).arg(MinPngDotsPerInch)
+                                         .arg(MaxPngDotsPerInch));
+    }
+
     const PuzzleChoice choice = choosePuzzles(parser, true);
     if (choice.exitStatus)
         return *choice.exitStatus;
 
-    const SymbolPictures pictures;
+    const PictureMasters pictures;
     if (!pictures.missing().isEmpty()) {
         reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
         return ExitFailed;
@@ -50,7 +63,7 @@ int runPrint(const QStringList& arguments)
     options.letters = parser.isSet(QStringLiteral("letters"));
     options.solutions = parser.isSet(QStringLiteral("solutions"));
     const Worksheet sheet(choice.records, options, pictures);
-    if (!writeWorksheet(sheet, output, *format))
+    if (!writeWorksheet(sheet, output, *format, dotsPerInch))
         return ExitFailed;
 
     const QStringList written = worksheetFileNames(output, *format, sheet.pageCount());

@@ -13,7 +13,7 @@ namespace zb::cli {
 
 namespace {
 
-const QString CatalogueResource = QStringLiteral(":/cli/catalogue.txt");
+const QString CatalogueResource = QStringLiteral(":/catalogue.txt");
 
 LoadedPuzzles readFrom(const std::string& text, const QString& shownPath)
 {

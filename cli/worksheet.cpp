@@ -5,6 +5,7 @@
 #include "model/board_layout.h"
 #include "model/column_widths.h"
 #include "puzzle_report.h"
+#include "ui/board_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -34,13 +35,20 @@ constexpr double SolutionNameWidth = 480;
 constexpr double SolutionEntryWidth = 132;
 constexpr double SolutionSymbolSize = 48;
 
-QFont textFont(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+// The masters as vectors: a PDF or SVG page keeps them as shapes, a PNG page renders them at
+// its own resolution.
+class VectorPictures : public BoardPictures {
+public:
+    explicit VectorPictures(const PictureMasters& masters) : masters_(masters) {}
+    QSize pictureSize(int holder) const override { return masters_.size(holder); }
+    void drawPicture(QPainter& painter, int holder, QPoint corner) const override
+    {
+        masters_.draw(painter, holder, corner);
+    }
+
+private:
+    const PictureMasters& masters_;
+};
 
 std::vector<int> lettersUsedIn(const PuzzleRecord& puzzle)
 {
@@ -59,7 +67,7 @@ QString elided(const QPainter& painter, const std::string& text, double width)
 
 } // namespace
 
-Worksheet::Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options, const SymbolPictures& pictures)
+Worksheet::Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options, const PictureMasters& pictures)
     : puzzles_(std::move(puzzles)), options_(options), pictures_(pictures)
 {
     for (int i = 0; i < LetterCount; ++i)
@@ -118,9 +126,9 @@ void Worksheet::paintPage(QPainter& painter, int page) const
 void Worksheet::paintHeader(QPainter& painter, int page, const QString& title, const QString& hint) const
 {
     painter.setPen(Qt::black);
-    painter.setFont(textFont(50, true));
+    painter.setFont(verdana(50, true));
     painter.drawText(QRectF(Margin, HeaderTop, ContentWidth, 65), Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setFont(textFont(32, false));
+    painter.setFont(verdana(32, false));
     painter.drawText(QRectF(Margin, HeaderTop, ContentWidth, 65), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pageCount()));
     painter.drawText(QRectF(Margin, HeaderTop + 70, ContentWidth, 45), Qt::AlignLeft | Qt::AlignVCenter, hint);
@@ -131,11 +139,11 @@ void Worksheet::paintHeader(QPainter& painter, int page, const QString& title, c
 void Worksheet::paintPuzzle(QPainter& painter, const PuzzleRecord& puzzle, double top) const
 {
     painter.setPen(Qt::black);
-    painter.setFont(textFont(32, false));
+    painter.setFont(verdana(32, false));
     const QString& level = levels_[static_cast<std::size_t>(&puzzle - puzzles_.data())];
     painter.drawText(QRectF(Margin, top, ContentWidth, NameHeight), Qt::AlignRight | Qt::AlignVCenter, level);
     const double levelWidth = level.isEmpty() ? 0 : QFontMetricsF(painter.font()).horizontalAdvance(level) + 40;
-    painter.setFont(textFont(40, true));
+    painter.setFont(verdana(40, true));
     painter.drawText(QRectF(Margin, top, ContentWidth, NameHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      elided(painter, puzzle.name, ContentWidth - levelWidth));
     const double boardHeight = paintBoard(painter, puzzle,
@@ -156,25 +164,8 @@ double Worksheet::paintBoard(QPainter& painter, const PuzzleRecord& puzzle, cons
     painter.save();
     painter.translate(area.center().x() - boardWidth * scale / 2, area.top());
     painter.scale(scale, scale);
-    painter.setFont(textFont(24, true));
-    painter.setPen(Qt::black);
-    for (const BoardItem& item : layout.items) {
-        const char c = item.character;
-        const QRectF cell(item.x, item.y, CellPitch, CellPitch);
-        // A digit written into a word is printed as that digit: on paper it must read as a
-        // number, not as the division picture the game falls back to.
-        const bool digit = c >= '0' && c <= '9' && item.kind == BoardItemKind::WordCharacter;
-        if ((options_.letters && letterIndexOf(c) >= 0) || digit) {
-            painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(c)));
-            continue;
-        }
-        const QImage& picture = pictures_.picture(pictureHolderFor(c, order_));
-        painter.drawImage(QRectF(item.x + pictureOffset(picture.width()), item.y + pictureOffset(picture.height()),
-                                 picture.width(), picture.height()),
-                          picture);
-    }
-    painter.setPen(QPen(Qt::black, RulePenWidth));
-    painter.drawLine(QPointF(layout.ruleX1, layout.ruleY), QPointF(layout.ruleX2, layout.ruleY));
+    zb::paintBoard(painter, layout, [this](const BoardItem& item) { return faceOf(item); },
+                   VectorPictures(pictures_), Qt::black);
     painter.restore();
     return BoardHeight * scale;
 }
@@ -185,7 +176,7 @@ void Worksheet::paintDigitBoxes(QPainter& painter, const PuzzleRecord& puzzle, d
     const std::vector<int> letters = lettersUsedIn(puzzle);
     const double width = static_cast<double>(letters.size()) * BoxPitch - (BoxPitch - BoxSize);
     double x = Margin + (ContentWidth - width) / 2;
-    painter.setFont(textFont(45, true));
+    painter.setFont(verdana(45, true));
     for (const int letter : letters) {
         paintSymbol(painter, letter, QRectF(x, top, BoxSize, BoxSize));
         painter.setPen(QPen(Qt::black, 3));
@@ -201,10 +192,10 @@ void Worksheet::paintSolutionRow(QPainter& painter, std::size_t index, double to
     const WorksheetSolution& solution = solutions_[index];
     const QRectF row(Margin, top, ContentWidth, SolutionRowHeight);
     painter.setPen(Qt::black);
-    painter.setFont(textFont(28, true));
+    painter.setFont(verdana(28, true));
     painter.drawText(QRectF(row.left(), top, SolutionNameWidth - 20, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      elided(painter, puzzle.name, SolutionNameWidth - 20));
-    painter.setFont(textFont(30, false));
+    painter.setFont(verdana(30, false));
     double x = row.left() + SolutionNameWidth;
     if (!solution.note.empty()) {
         painter.drawText(QRectF(x, top, row.right() - x, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -212,9 +203,9 @@ void Worksheet::paintSolutionRow(QPainter& painter, std::size_t index, double to
     } else {
         const double symbolTop = top + (SolutionRowHeight - SolutionSymbolSize) / 2;
         for (const int letter : lettersUsedIn(puzzle)) {
-            painter.setFont(textFont(30, true));
+            painter.setFont(verdana(30, true));
             paintSymbol(painter, letter, QRectF(x, symbolTop, SolutionSymbolSize, SolutionSymbolSize));
-            painter.setFont(textFont(30, false));
+            painter.setFont(verdana(30, false));
             painter.setPen(Qt::black);
             painter.drawText(QRectF(x + SolutionSymbolSize + 6, top, SolutionEntryWidth - SolutionSymbolSize, row.height()),
                              Qt::AlignLeft | Qt::AlignVCenter,
@@ -234,13 +225,20 @@ void Worksheet::paintSymbol(QPainter& painter, int letter, const QRectF& box) co
         painter.drawText(box, Qt::AlignCenter, QString(QLatin1Char(letterOf(letter))));
         return;
     }
-    const QImage& picture = pictures_.picture(pictureHolderFor(letterOf(letter), order_));
-    // Keep the picture's shape (the heart is 33 x 31) and centre it in the box.
-    const double scale = box.width() / PictureBox;
-    const QSizeF size(picture.width() * scale, picture.height() * scale);
-    painter.drawImage(QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
-                             size.width(), size.height()),
-                      picture);
+    // The picture keeps its shape (the heart is 33 x 31), centred in the box.
+    pictures_.drawInBox(painter, pictureHolderFor(letterOf(letter), order_), box);
+}
+
+// What a cell of the printed board shows: with --letters a letter as itself, and a digit
+// written into a word as that digit (on paper it must read as a number, not as the division
+// picture the game falls back to); everything else its picture.
+CellFace Worksheet::faceOf(const BoardItem& item) const
+{
+    const char c = item.character;
+    const bool digit = c >= '0' && c <= '9' && item.kind == BoardItemKind::WordCharacter;
+    if ((options_.letters && letterIndexOf(c) >= 0) || digit)
+        return {DivisionHolder, QString(QLatin1Char(c))};
+    return {pictureHolderFor(c, order_), {}};
 }
 
 } // namespace zb::cli

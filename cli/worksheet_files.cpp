@@ -15,7 +15,6 @@ namespace zb::cli {
 namespace {
 
 constexpr int PdfDotsPerInch = 600;
-constexpr int PngDotsPerInch = 150;
 constexpr double TenthsOfMillimetrePerInch = 254.0;
 
 bool failed(const QString& path, const QString& reason)
@@ -93,12 +92,12 @@ bool writeSvgPage(const Worksheet& sheet, int page, const QString& path)
     return commitTarget(file);
 }
 
-bool writePngPage(const Worksheet& sheet, int page, const QString& path)
+bool writePngPage(const Worksheet& sheet, int page, const QString& path, int dotsPerInch)
 {
-    const double scale = PngDotsPerInch / TenthsOfMillimetrePerInch;
+    const double scale = dotsPerInch / TenthsOfMillimetrePerInch;
     QImage image(qRound(Worksheet::PageWidth * scale), qRound(Worksheet::PageHeight * scale), QImage::Format_RGB32);
     image.fill(Qt::white);
-    const int dotsPerMetre = qRound(PngDotsPerInch / 0.0254);
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     {
@@ -142,14 +141,14 @@ QStringList worksheetFileNames(const QString& output, WorksheetFormat format, in
     return names;
 }
 
-bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetFormat format)
+bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetFormat format, int pngDotsPerInch)
 {
     const QStringList names = worksheetFileNames(output, format, sheet.pageCount());
     if (format == WorksheetFormat::Pdf)
         return writePdf(sheet, output);
     for (int page = 0; page < names.size(); ++page) {
         const bool written = format == WorksheetFormat::Svg ? writeSvgPage(sheet, page, names[page])
-                                                             : writePngPage(sheet, page, names[page]);
+                                                             : writePngPage(sheet, page, names[page], pngDotsPerInch);
         if (!written)
             return false;
     }

@@ -20,7 +20,14 @@ std::optional<WorksheetFormat> worksheetFormatOf(const QString& path);
 
 QStringList worksheetFileNames(const QString& output, WorksheetFormat format, int pageCount);
 
+// The resolution of PNG pages: 150 dots per inch unless --dpi says otherwise; an A4 page at
+// the most is 4961 x 7016 pixels.
+inline constexpr int DefaultPngDotsPerInch = 150;
+inline constexpr int MinPngDotsPerInch = 30;
+inline constexpr int MaxPngDotsPerInch = 600;
+
 // Writes every file; on a failure reports it and returns false.
-bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetFormat format);
+bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetFormat format,
+                    int pngDotsPerInch = DefaultPngDotsPerInch);
 
 } // namespace zb::cli

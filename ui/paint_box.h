@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
 
     void present(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
+    // Hands the last picture back to be drawn over, so a new drawing of the same size needs
+    // no new memory; the box holds nothing until the next present().
+    QPixmap takePicture() { return std::exchange(picture_, QPixmap()); }
     // How many paint events have copied a picture onto the box.
     int paintCount() const { return paintCount_; }
 

@@ -2,6 +2,9 @@
 // the event bindings, Esc and Enter, and loading the fifteen pictures on every activation.
 #include "uzahlo.h"
 
+#include "board_painter.h"
+#include "picture_names.h"
+
 #include <QEvent>
 #include <QFile>
 #include <QImageReader>
@@ -10,21 +13,21 @@
 
 #include <array>
 
+// The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
+using zb::verdana;
+
 namespace {
 
-// The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
-QFont verdana(int pixels, bool bold)
+// Above scale 1 a picture is drawn from its master at the screen's pixels, only then and only
+// when it is loaded; the image plugin that renders it, and QtSvg behind it, are loaded only
+// then too, so a screen at scale 1 pays nothing for the masters. The master's own white
+// background makes the picture opaque, like the GIF.
+QImage sharpPicture(int number, QSize size, qreal ratio)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    QImageReader master(zb::pictureResource(number, "svg"));
+    master.setScaledSize((QSizeF(size) * ratio).toSize());
+    return master.read().convertToFormat(QImage::Format_RGB32);
 }
-
-constexpr std::array<const char*, 15> PictureNames = {
-    "zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7", "zr8", "zr9",
-    "zrp", "zrm", "zrv", "zrg", "zrd",
-};
 
 } // namespace
 
@@ -150,7 +153,7 @@ DigitSelector* Tform10k::digitSelector(int number) const
 
 QLabel* Tform10k::pictureHolder(int number) const
 {
-    const std::array<QLabel*, PictureNames.size()> holders = {
+    const std::array<QLabel*, zb::PictureHolderCount> holders = {
         I0, I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14,
     };
     return holders.at(static_cast<std::size_t>(number));
@@ -166,25 +169,36 @@ void Tform10k::changeEvent(QEvent* event)
 // Loaded afresh on every activation, as the game always did.
 void Tform10k::FormActivate()
 {
-    for (std::size_t k = 0; k < PictureNames.size(); ++k)
-        loadPicture(pictureHolder(static_cast<int>(k)), QString::fromLatin1(PictureNames[k]), k < 10);
+    for (int k = 0; k < zb::PictureHolderCount; ++k)
+        loadPicture(pictureHolder(k), k, k < 10);
     // The board copies these pictures; the next paint shows them.
     PB1->update();
 }
 
-void Tform10k::loadPicture(QLabel* holder, const QString& name, bool transparent)
+void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
 {
     // Found by its suffix: naming the format instead would make the reader wake every
     // image plugin in turn until one claims it.
-    QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name));
-    const QImage image = reader.read();
+    QImageReader reader(zb::pictureResource(number, "gif"));
+    QImage image = reader.read();
     holder->clear();
+    const QSize size = image.size();
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1 && !image.isNull()) {
+        // Without the image plugin for SVG the GIF serves, doubled by the screen.
+        const QImage sharp = sharpPicture(number, size, ratio);
+        if (!sharp.isNull())
+            image = sharp;
+    }
     QPixmap picture = QPixmap::fromImage(image);
+    // The picture keeps its size in window pixels, whatever the screen's pixels.
+    if (image.size() != size)
+        picture.setDevicePixelRatio(static_cast<qreal>(image.width()) / size.width());
     if (transparent && !image.isNull()) {
         // The colour of the bottom-left pixel is the background.
         const QColor background = image.pixelColor(0, image.height() - 1);
         picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
     }
     holder->setPixmap(picture);
-    holder->resize(picture.size());
+    holder->resize(size);
 }

@@ -60,7 +60,7 @@ private:
     void applyFonts();
     void connectEvents();
     void loadCatalogue();
-    void loadPicture(QLabel* holder, const QString& name, bool transparent);
+    void loadPicture(QLabel* holder, int number, bool transparent);
     // The number rx2 shows: an empty text reads 0, a text that is no number the minimum.
     int rx2Number() const;
     // Runs Rx2Change once for each new text rx2 shows, whichever signal reports it first.

@@ -239,6 +239,30 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(name)), name);
     }
 
+    // Pictures, operators and rule are vectors: the PDF holds no raster image at all (as
+    // poppler's pdfimages lists them), the SVG pages no <image>.
+    void printedPagesHoldNoRasterImages()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("blatt.pdf");
+        QCOMPARE(runCli({"print", "--catalogue", "1-4", "--solutions", "--output", pdf}).exitCode, 0);
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QVERIFY2(images.waitForFinished(60000), "pdfimages (poppler-utils, scripts/deps) does not run");
+        QCOMPARE(images.exitCode(), 0);
+        // Only the two heading lines of the list.
+        const QList<QByteArray> lines = images.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(1).startsWith("----"));
+        QVERIFY(!fileContent(pdf).contains("/Subtype /Image"));
+
+        const QString svg = dir.filePath("blatt.svg");
+        QCOMPARE(runCli({"print", "--catalogue", "1,8,25", "--output", svg}).exitCode, 0);
+        const QByteArray text = fileContent(svg);
+        QVERIFY(text.contains("<path"));
+        QVERIFY(!text.contains("<image"));
+    }
+
     void printSplitsSvgPagesIntoNumberedFiles()
     {
         QTemporaryDir dir;
@@ -300,6 +324,18 @@ private slots:
                 QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
     }
 
+    // --dpi sets the PNG pages' resolution: A4 is 210 x 297 mm, 2480 x 3508 dots at 300 dots
+    // per inch, and the file says so (11811 dots a metre).
+    void pngPagesTakeTheirResolution()
+    {
+        QTemporaryDir dir;
+        const QString png = dir.filePath("seite.png");
+        QCOMPARE(runCli({"print", "--catalogue", "1", "--dpi", "300", "--output", png}).exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(2480, 3508));
+        QCOMPARE(image.dotsPerMeterX(), 11811);
+    }
+
     void mistakesAreRefusedAndNothingIsWritten_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -344,6 +380,12 @@ private slots:
             << "--seed gilt nur zusammen mit --generate";
         QTest::newRow("count out of range") << QStringList{"generate", "--count", "1001"} << QByteArray() << 2
                                             << "--count braucht eine ganze Zahl von 1 bis 1000";
+        QTest::newRow("dpi not a number")
+            << QStringList{"print", "--catalogue", "1", "--dpi", "fein", "--output", "OUT/s.png"} << QByteArray() << 2
+            << "\"fein\": --dpi braucht eine ganze Zahl von 30 bis 600";
+        QTest::newRow("dpi too large")
+            << QStringList{"print", "--catalogue", "1", "--dpi", "601", "--output", "OUT/s.png"} << QByteArray() << 2
+            << "--dpi braucht eine ganze Zahl von 30 bis 600";
         QTest::newRow("output folder missing")
             << QStringList{"print", "--catalogue", "1", "--output", "OUT/fehlt/blatt.pdf"} << QByteArray() << 1
             << "kann nicht geschrieben werden";

@@ -1,11 +1,15 @@
-// The board as the player sees it: the real window, offscreen, judged by the pixels of PB1.
+// The board as the player sees it: the real window, offscreen, judged by the pixels of PB1;
+// the pictures' GIFs against their masters; and the worksheet's board against the window's.
 #include "ui/uzahlo.h"
 
+#include "cli/worksheet.h"
 #include "model/board_layout.h"
 #include "model/column_widths.h"
+#include "ui/picture_masters.h"
 
 #include <QCheckBox>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <array>
@@ -32,25 +36,6 @@ QImage pictureInCell(const QPixmap& picture)
     cell.fill(White);
     QPainter painter(&cell);
     painter.drawPixmap(pictureOffset(picture.width()), pictureOffset(picture.height()), picture);
-    return cell;
-}
-
-// A digit as the board must show it: "Verdana" 18 points bold (24 pixels), centred on the
-// cell's centre point by its measured width and height.
-QImage digitInCell(int digit)
-{
-    QImage cell(CellPitch, CellPitch, QImage::Format_RGB32);
-    cell.fill(White);
-    QPainter painter(&cell);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(24);
-    font.setBold(true);
-    painter.setFont(font);
-    const QString text = QString::number(digit);
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int left = CellCentre - halfOf(metrics.horizontalAdvance(text));
-    const int top = CellCentre - halfOf(metrics.height());
-    painter.drawText(left, top + metrics.ascent(), text);
     return cell;
 }
 
@@ -82,6 +67,50 @@ QRect inkOf(const QImage& image)
 bool isDark(QColor c)
 {
     return c.red() < 64 && c.green() < 64 && c.blue() < 64;
+}
+
+// The largest difference of any colour channel between two images of the same size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                std::abs(p.blue() - q.blue())});
+        }
+    return largest;
+}
+
+// The GIF the game loads for a picture holder, as the resources carry it.
+QPixmap gifOf(int holder)
+{
+    return QPixmap::fromImage(QImage(pictureResource(holder, "gif")));
+}
+
+// A digit written in the board font, 24 pixels bold, whose text box is centred on the cell's
+// centre point. Worked out by hand for the face that stands in for Verdana here (DejaVu Sans
+// Bold at 24 pixels: ascent 22, descent 6, so the box is 28 pixels high): the box's top lies
+// 14 above the centre and its baseline 8 below; a digit stands 17.5 pixels (0.73 of the size)
+// on the baseline, so its ink takes rows centre - 10 ... centre + 7, and its ink is centred
+// across the centre within a pixel.
+void verifyDigitCentredOn(const QImage& board, QPoint centre)
+{
+    const QPoint corner = centre - QPoint(CellCentre, CellCentre);
+    const QRect ink = inkOf(cellAt(board, corner)).translated(corner);
+    const QString where = QStringLiteral("ink %1 ... %2 across, %3 ... %4 down")
+                              .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom());
+    QVERIFY2(std::abs(ink.left() + ink.right() + 1 - 2 * centre.x()) <= 2, qPrintable(where));
+    QVERIFY2(std::abs(ink.top() - (centre.y() - 10)) <= 1, qPrintable(where));
+    QVERIFY2(std::abs(ink.bottom() - (centre.y() + 7)) <= 1, qPrintable(where));
+    QVERIFY2(ink.width() >= 10 && ink.width() <= 17, qPrintable(where));
+    // Written in the text colour, black: strokes of solid dark pixels.
+    int dark = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            dark += isDark(board.pixelColor(x, y)) ? 1 : 0;
+    QVERIFY2(dark >= 40, qPrintable(QString::number(dark)));
 }
 
 } // namespace
@@ -141,23 +170,69 @@ private slots:
         QVERIFY(form_->PB1->picture().isNull());
     }
 
-    // The same board as the layout gives it: every cell of puzzle 1 holds its picture.
-    void everyCellOfPuzzle1ShowsItsPicture()
+    // The same board as the layout gives it: at scale 1 every cell of puzzle 1 holds its
+    // picture's GIF, exactly.
+    void everyCellOfPuzzle1ShowsItsGif()
     {
         form_->CB1->setChecked(false);
         const QImage board = grabBoard(*form_);
         const GameState& state = form_->gameState();
-        const std::array<QLabel*, PictureHolderCount> holders = {
-            form_->I0, form_->I1, form_->I2, form_->I3, form_->I4, form_->I5, form_->I6, form_->I7,
-            form_->I8, form_->I9, form_->I10, form_->I11, form_->I12, form_->I13, form_->I14};
         const BoardLayout layout = layoutBoard(state.board, state.columnWidths, 886, 336);
         QCOMPARE(layout.items.size(), std::size_t(30));
         for (const BoardItem& item : layout.items) {
             const int holder = pictureHolderFor(item.character, state.symbolOrder);
-            const QPixmap picture = holders[static_cast<std::size_t>(holder)]->pixmap();
-            QVERIFY(!picture.isNull());
-            QCOMPARE(cellAt(board, {item.x, item.y}), pictureInCell(picture));
+            QCOMPARE(cellAt(board, {item.x, item.y}), pictureInCell(gifOf(holder)));
         }
+    }
+
+    // The GIFs are their masters rendered at their own size on white: colours within the
+    // few steps that a palette of at most 256 colours and the exactly white background cost.
+    void gifsAreTheirMasters_data()
+    {
+        QTest::addColumn<int>("holder");
+        for (int holder = 0; holder < PictureHolderCount; ++holder)
+            QTest::newRow(PictureNames.at(static_cast<std::size_t>(holder))) << holder;
+    }
+    void gifsAreTheirMasters()
+    {
+        QFETCH(int, holder);
+        const QImage gif = QImage(pictureResource(holder, "gif")).convertToFormat(QImage::Format_RGB32);
+        QSvgRenderer master(pictureResource(holder, "svg"));
+        QVERIFY(master.isValid());
+        QCOMPARE(gif.size(), holder == 6 ? QSize(33, 31) : QSize(35, 35));
+        QCOMPARE(master.defaultSize(), gif.size());
+        QVERIFY(largestDifference(gif, renderMaster(master, gif.size())) <= 6);
+        // A white background: the corners are exactly white.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(gif.width() - 1, gif.height() - 1)})
+            QCOMPARE(gif.pixelColor(corner), White);
+    }
+
+    // Window and worksheet draw the board with one painter: the worksheet's board at the
+    // window's scale lies on the window's board, its vector pictures within the GIFs'
+    // colour steps, its rule exactly.
+    void worksheetDrawsTheWindowsBoard()
+    {
+        form_->gameState().symbolOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        form_->CB1->setChecked(false);
+        form_->PB1Paint();
+        const QImage window = grabBoard(*form_);
+
+        PuzzleRecord puzzle;
+        puzzle.name = "Beispiel 1";
+        puzzle.cells = {"AB", "*", "BC", "DEF", "+", "+", ":", "GCC", ":", "BC", "E",
+                        "GDE", "-", "CF", "GBF"};
+        const PictureMasters masters;
+        const cli::Worksheet sheet({puzzle}, {}, masters);
+        QImage paper(886, 336, QImage::Format_RGB32);
+        paper.fill(White);
+        {
+            QPainter painter(&paper);
+            painter.setRenderHint(QPainter::Antialiasing);
+            // n = 12 cells and the rule's 10 pixels at either end: 452 x 216 from (217, 60).
+            QCOMPARE(sheet.paintBoard(painter, puzzle, QRectF(217, 60, 452, 216)), 216.0);
+        }
+        QVERIFY(largestDifference(paper, window) <= 6);
+        QCOMPARE(paper.copy(0, 218, 886, 8), window.copy(0, 218, 886, 8));
     }
 
     void letterShowsPictureOrDigit_data()
@@ -184,12 +259,9 @@ private slots:
         const QImage cell = cellAt(grabBoard(*form_), CellOfA);
 
         if (digitShown) {
-            QVERIFY(!isWhite(cell));
-            QCOMPARE(cell, digitInCell(selectorValue));
-            // Centred on (281, 78) as far as the glyph's own shape allows.
-            const QPoint centre = inkOf(cell).center();
-            QVERIFY2(std::abs(centre.x() - CellCentre) <= 3 && std::abs(centre.y() - CellCentre) <= 5,
-                     qPrintable(QStringLiteral("ink centred at %1, %2").arg(centre.x()).arg(centre.y())));
+            // 'A' at (263, 60): its digit's text centred on (281, 78).
+            verifyDigitCentredOn(grabBoard(*form_), {281, 78});
+            QVERIFY(cell != pictureInCell(form_->I4->pixmap()));
         } else {
             QCOMPARE(cell, pictureInCell(form_->I4->pixmap()));
         }
@@ -203,8 +275,9 @@ private slots:
         form_->Lx1->setValue(5); // 'A'
         form_->Lx2->setValue(5); // 'B', drawn at (299, 60) right of 'A'
         const QImage board = grabBoard(*form_);
-        QCOMPARE(cellAt(board, CellOfA), digitInCell(5));
-        QCOMPARE(cellAt(board, {299, 60}), digitInCell(5));
+        verifyDigitCentredOn(board, {281, 78});
+        verifyDigitCentredOn(board, {317, 78});
+        QCOMPARE(cellAt(board, {299, 60}), cellAt(board, CellOfA));
     }
 
     // The heart is smaller than its box: 1 pixel right and 2 down.
@@ -265,7 +338,7 @@ private slots:
         QTest::mouseClick(form_->CB1, Qt::LeftButton, {}, QPoint(5, form_->CB1->height() / 2));
         QVERIFY(form_->CB1->isChecked());
         presented = form_->PB1->picture().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(cellAt(presented, CellOfA), digitInCell(7));
+        verifyDigitCentredOn(presented, {281, 78});
     }
 
     // The transfer draws the new puzzle itself: one word "A" in every word cell.
