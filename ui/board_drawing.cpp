@@ -28,7 +28,7 @@ public:
         : painter_(painter)
         , form_(form)
         , order_(form.gameState().symbolOrder)
-        , showDigits_(form.CB1->isChecked())
+        , showDigits_(form.showsDigits())
     {
     }
 

@@ -8,12 +8,15 @@
 
 #include "model/column_widths.h"
 
+#include <cstdint>
+
 void Tform10k::FormCreate()
 {
-    random_.seedFromClock();
-    // The old help context number; there is no help file, so it only travels along.
-    setProperty("helpContext", 223);
-    gameState_.loadingGuard = false;
+    // Both clocks, so two starts of the game shuffle differently.
+    const auto wall = wallClock_().time_since_epoch().count();
+    const auto monotonic = now().time_since_epoch().count();
+    random_.seed(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(monotonic) << 1));
+    flags_.loadingGuard = false;
     const auto count = zb::catalogueCount(ListCatalogueLines(*LB5));
     if (count.ok())
         rx2->setMaximum(count.value);
@@ -51,12 +54,12 @@ void Tform10k::Rx2Change()
 
     stopSolverForNewPuzzle();
     LB3->clear();
-    gameState_.loadingGuard = true;
+    flags_.loadingGuard = true;
     resetDigitSelectors();
     for (int k = 1; k <= zb::RecordCellCount; ++k)
         cellField(k)->setText(QString::fromLatin1(record.value.cells[static_cast<std::size_t>(k - 1)]));
     gameState_.solutionKey = record.value.key;
-    gameState_.loadingGuard = false;
+    flags_.loadingGuard = false;
     // A catalogue load lets the clock run on from the old start.
     if (!Timer1->isActive())
         Timer1->start();
@@ -72,7 +75,7 @@ void Tform10k::resetDigitSelectors()
 
 void Tform10k::uebertragen()
 {
-    if (gameState_.loadingGuard)
+    if (flags_.loadingGuard)
         return;
     resetDigitSelectors();
     zb::CellTexts cells;

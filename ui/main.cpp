@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     Tform10k form10k;
     QuitAfterFirstPaint quitAfterFirstPaint;
     if (qEnvironmentVariableIntValue("ZAHLENBILD_QUIT_AFTER_FIRST_PAINT") == 1)
-        form10k.PB1->installEventFilter(&quitAfterFirstPaint);
+        form10k.board()->installEventFilter(&quitAfterFirstPaint);
 
     form10k.show();
     // Some platforms (Xvfb without a window manager, offscreen) do not activate on show.

@@ -20,8 +20,6 @@ public:
 
     void present(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
-    // How many paint events have copied a picture onto the box.
-    int paintCount() const { return paintCount_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,5 +29,4 @@ private:
     QPixmap picture_;
     bool painting_ = false;
     bool composed_ = false;
-    int paintCount_ = 0;
 };

@@ -33,6 +33,7 @@ Tform10k::Tform10k(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , Timer1(new QTimer(this))
     , timeSource_([] { return zb::GameClock::now(); })
+    , wallClock_([] { return std::chrono::system_clock::now(); })
 {
     setupUi(this);
     setFixedSize(887, 496);
@@ -125,6 +126,11 @@ void Tform10k::loadCatalogue()
 void Tform10k::setTimeSource(TimeSource source)
 {
     timeSource_ = std::move(source);
+}
+
+void Tform10k::setWallClock(WallClock clock)
+{
+    wallClock_ = std::move(clock);
 }
 
 zb::GameClock::time_point Tform10k::now() const

@@ -1,5 +1,6 @@
-// The game's one window, Tform10k, and the GameState every handler shares. The controls
-// come from tform10k.ui; the handlers are spread over one source file per group:
+// The game's one window, Tform10k, with the GameState every handler shares and the window's
+// own flags. The controls come from tform10k.ui and stay inside the window; other code gets
+// the few it needs through accessors; the handlers are spread over one source file per group:
 //   uzahlo.cpp            construction, FormActivate and the picture loader, Esc and Enter
 //   loading_transfer.cpp  FormCreate, Rx2Change, uebertragen
 //   board_drawing.cpp     PB1Paint
@@ -14,9 +15,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
-class Tform10k : public QWidget, public Ui::Tform10k {
+class Tform10k : public QWidget, protected Ui::Tform10k {
     Q_OBJECT
 
 public:
@@ -27,6 +29,10 @@ public:
     using TimeSource = std::function<zb::GameClock::time_point()>;
     void setTimeSource(TimeSource source);
     zb::GameClock::time_point now() const;
+    // The time of day, read only to seed the random source when the window is created; the
+    // clock never reads it. Tests replace it.
+    using WallClock = std::function<std::chrono::system_clock::time_point()>;
+    void setWallClock(WallClock clock);
 
     zb::GameState& gameState() { return gameState_; }
     // The source of the symbol shuffle (and of the generator and the hint).
@@ -38,7 +44,17 @@ public:
     DigitSelector* digitSelector(int number) const;
     QLabel* pictureHolder(int number) const;
 
-    QTimer* Timer1;
+    // What the solver's host needs: the hidden listing LB3, the end mark L35, the stop
+    // request and the count of puzzles put on the board so far.
+    QListWidget* solverListing() const { return LB3; }
+    QLabel* solverEndMark() const { return L35; }
+    bool solverIdle() const { return flags_.solverIdle; }
+    bool loadingGuard() const { return flags_.loadingGuard; }
+    unsigned puzzleChanges() const { return flags_.puzzleChanges; }
+    // The board's drawing area PB1.
+    QWidget* board() const { return PB1; }
+    // "Ziffern zeigen" is ticked: chosen digits replace their pictures on the board.
+    bool showsDigits() const { return CB1->isChecked(); }
 
 public slots:
     void FormCreate();
@@ -56,6 +72,8 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
 
+    QTimer* Timer1;
+
 private:
     void applyFonts();
     void connectEvents();
@@ -70,8 +88,23 @@ private:
     // (engine_commands.cpp).
     void stopSolverForNewPuzzle();
 
+    // State only the window's handlers use.
+    struct Flags {
+        // Set while a puzzle is written into the cell fields, whose change events then
+        // return at once.
+        bool loadingGuard = false;
+        // False while a solver run is active; Enter, Esc or a new puzzle set it to stop the run.
+        bool solverIdle = true;
+        // Counts the puzzles put on the board. A solver run remembers the count at its start
+        // and writes nothing once a newer puzzle has come, so the new puzzle's listing and
+        // key stay its own.
+        unsigned puzzleChanges = 0;
+    };
+
     zb::GameState gameState_;
+    Flags flags_;
     zb::SeededRandom random_;
     TimeSource timeSource_;
+    WallClock wallClock_;
     QString rx2Shown_;
 };

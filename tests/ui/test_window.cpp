@@ -1,12 +1,13 @@
 // The main window, built for real offscreen: its controls and start-up state, the pictures,
 // Esc and Enter, the digit selectors, and loading catalogue puzzles through "Beispiel".
-#include "ui/uzahlo.h"
+#include "open_window.h"
 
 #include "model/catalogue.h"
 #include "model/keys.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -16,9 +17,9 @@
 
 namespace {
 
-std::unique_ptr<Tform10k> shownWindow()
+std::unique_ptr<OpenWindow> shownWindow()
 {
-    auto window = std::make_unique<Tform10k>();
+    auto window = std::make_unique<OpenWindow>();
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -43,19 +44,19 @@ QStringList recordLines(int n)
     return sourceCatalogue().mid((n - 1) * zb::CatalogueRecordLength + 1, zb::RecordCellCount + 1);
 }
 
-QStringList cellFieldTexts(const Tform10k& w)
+QStringList cellFieldTexts(const OpenWindow& w)
 {
     return {w.E4->text(), w.E5->text(), w.E6->text(), w.E7->text(), w.E8->text(),
             w.E9->text(), w.E10->text(), w.E11->text(), w.E12->text(), w.E13->text(),
             w.E14->text(), w.E15->text(), w.E16->text(), w.E17->text(), w.E18->text()};
 }
 
-std::vector<DigitSelector*> selectors(const Tform10k& w)
+std::vector<DigitSelector*> selectors(const OpenWindow& w)
 {
     return {w.Lx1, w.Lx2, w.Lx3, w.Lx4, w.Lx5, w.Lx6, w.Lx7, w.Lx8, w.Lx9, w.Lx10};
 }
 
-QLineEdit* rx2Text(const Tform10k& w)
+QLineEdit* rx2Text(const OpenWindow& w)
 {
     return w.rx2->findChild<QLineEdit*>();
 }
@@ -87,7 +88,7 @@ struct Snapshot {
     int listingLines;
     int rx2Value;
 
-    static Snapshot of(Tform10k& w)
+    static Snapshot of(OpenWindow& w)
     {
         return {cellFieldTexts(w), w.gameState().board, w.gameState().solutionKey,
                 w.gameState().symbolOrder, w.LB3->count(), w.rx2->value()};
@@ -137,7 +138,7 @@ private slots:
 void TestWindow::startsWithPuzzleOne()
 {
     const auto before = zb::GameClock::now();
-    Tform10k w;
+    OpenWindow w;
     const auto after = zb::GameClock::now();
     const QStringList record = recordLines(1);
 
@@ -146,8 +147,8 @@ void TestWindow::startsWithPuzzleOne()
     QVERIFY(w.gameState().board == boardOfRecord(1));
     QCOMPARE(w.gameState().columnWidths, (zb::ColumnWidths{3, 2, 3}));
     QVERIFY(zb::isPermutation(w.gameState().symbolOrder));
-    QVERIFY(!w.gameState().loadingGuard);
-    QVERIFY(w.gameState().solverIdle);
+    QVERIFY(!w.loadingGuard());
+    QVERIFY(w.solverIdle());
     QVERIFY(w.gameState().startTime >= before && w.gameState().startTime <= after);
     for (const DigitSelector* selector : selectors(w)) {
         QCOMPARE(selector->value(), zb::UnsetDigit);
@@ -216,7 +217,7 @@ void TestWindow::windowAndControlsHaveTheirPlaces()
 
 void TestWindow::catalogueComesFromTheResource()
 {
-    Tform10k w;
+    OpenWindow w;
     const QStringList lines = sourceCatalogue();
     QCOMPARE(lines.size(), 546);
     QCOMPARE(w.LB5->count(), lines.size());
@@ -239,7 +240,7 @@ void TestWindow::tabOrderAndFirstFocus()
 
 void TestWindow::picturesLoadOnActivation()
 {
-    Tform10k w;
+    OpenWindow w;
     // Not yet active: no pictures.
     QVERIFY(w.I0->pixmap().isNull());
     w.show();
@@ -296,13 +297,24 @@ void TestWindow::escClosesFromEveryControl()
     QVERIFY(!w->isVisible());
 }
 
+// Esc waiting while Enter starts a run is handled at the run's first dispatch point: it stops
+// the run, which then lists no solution of puzzle 1 (its solution comes after that point),
+// and the window stays open.
 void TestWindow::escKeepsTheWindowWhileTheSolverRuns()
 {
     const auto w = shownWindow();
-    w->gameState().solverIdle = false;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    w->Button2->setFocus();
+    QWidget* focus = QApplication::focusWidget();
+    QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    QTest::keyClick(focus, Qt::Key_Return);
+
     QVERIFY(w->isVisible());
-    w->gameState().solverIdle = true;
+    QVERIFY(w->solverIdle());
+    // The header and the end line, no solution between them.
+    QCOMPARE(w->LB3->count(), 2);
+    QCOMPARE(w->L35->text(), QStringLiteral("100 %"));
+    QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
 }
 
 void TestWindow::enterReachesItsCommandFromEveryControl_data()
@@ -374,7 +386,7 @@ void TestWindow::digitSelectorSteps()
 
 void TestWindow::digitSelectorKeepsWithinRange()
 {
-    Tform10k w;
+    OpenWindow w;
     QSignalSpy changes(w.Lx2, &QSpinBox::valueChanged);
     w.Lx2->setValue(zb::UnsetDigit); // already shown: no change event
     QCOMPARE(changes.count(), 0);
@@ -446,7 +458,7 @@ void TestWindow::choosingTwoThenOneReloadsPuzzleOne()
 
 void TestWindow::eachLoadMakesOneSymbolOrder()
 {
-    Tform10k w;
+    OpenWindow w;
     w.random().seed(2024);
     zb::SeededRandom expected(2024);
     const zb::SymbolOrder first = zb::makeSymbolOrder(expected);
@@ -460,7 +472,7 @@ void TestWindow::eachLoadMakesOneSymbolOrder()
 
 void TestWindow::loadKeepsStartTimeAndStartsTheClock()
 {
-    Tform10k w;
+    OpenWindow w;
     auto fakeNow = zb::GameClock::time_point{} + std::chrono::hours(5);
     w.setTimeSource([&fakeNow] { return fakeNow; });
     const auto start = w.gameState().startTime;
@@ -489,7 +501,7 @@ void TestWindow::columnWidthsOfCatalogueRecords()
     QFETCH(int, w0);
     QFETCH(int, w2);
     QFETCH(int, w3);
-    Tform10k w;
+    OpenWindow w;
     w.rx2->setValue(record);
     QCOMPARE(cellFieldTexts(w), recordLines(record).mid(0, zb::RecordCellCount));
     QVERIFY(w.gameState().board == boardOfRecord(record));
@@ -534,7 +546,7 @@ void TestWindow::outOfRangeNumbersChangeNothing_data()
 void TestWindow::outOfRangeNumbersChangeNothing()
 {
     QFETCH(QString, text);
-    Tform10k w;
+    OpenWindow w;
     w.rx2->setValue(3);
     w.LB3->addItem(QStringLiteral("listing"));
     w.Lx6->setValue(2);
@@ -543,7 +555,7 @@ void TestWindow::outOfRangeNumbersChangeNothing()
     rx2Text(w)->setText(text);
     QVERIFY(Snapshot::of(w) == before);
     QCOMPARE(w.Lx6->value(), 2);
-    QVERIFY(!w.gameState().loadingGuard);
+    QVERIFY(!w.loadingGuard());
 }
 
 void TestWindow::typedNumberLoadsAtOnce()
@@ -562,7 +574,7 @@ void TestWindow::typedNumberLoadsAtOnce()
 
 void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle()
 {
-    Tform10k w;
+    OpenWindow w;
     w.rx2->setValue(12);
     QVERIFY(w.gameState().board == boardOfRecord(12));
     rx2Text(w)->setText(QStringLiteral("x"));
@@ -588,7 +600,7 @@ void TestWindow::leavingAnEmptyNumberLoadsTheNearestBound()
 
 void TestWindow::loadResetsOnlySelectorsThatHeldADigit()
 {
-    Tform10k w;
+    OpenWindow w;
     w.Lx3->setValue(5);
     w.Lx7->setValue(0);
     const zb::Board oldBoard = w.gameState().board;
@@ -639,7 +651,7 @@ void TestWindow::fieldChangeTransfersWhenNotLoading()
     QFETCH(QString, text);
     QFETCH(QString, cell);
     QFETCH(int, w0);
-    Tform10k w;
+    OpenWindow w;
     w.Lx1->setValue(4);
     QLineEdit* field = position == 1 ? w.E4 : w.E5;
     field->setText(text);
