@@ -24,16 +24,6 @@ void Tform10k::FormCreate()
     Rx2Change();
 }
 
-int Tform10k::rx2Number() const
-{
-    const QString text = rx2->text().trimmed();
-    if (text.isEmpty())
-        return 0;
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    return ok ? number : rx2->minimum();
-}
-
 void Tform10k::rx2TextChanged()
 {
     if (rx2->text() == rx2Shown_)
@@ -48,14 +38,20 @@ void Tform10k::Rx2Change()
     if (lines.lineCount() == 0)
         return;
     // A typed number outside the catalogue is refused before anything changes.
-    const auto record = zb::catalogueRecord(lines, rx2Number());
-    if (!record.ok())
+    if (!zb::catalogueRecord(lines, rx2->number()).ok())
         return;
 
     stopSolverForNewPuzzle();
     LB3->clear();
     flags_.loadingGuard = true;
     resetDigitSelectors();
+    // Read after the reset: a reset may congratulate and so let waiting events run, among
+    // them a further step of rx2, whose number is then the one to load.
+    const auto record = zb::catalogueRecord(lines, rx2->number());
+    if (!record.ok()) {
+        flags_.loadingGuard = false;
+        return;
+    }
     for (int k = 1; k <= zb::RecordCellCount; ++k)
         cellField(k)->setText(QString::fromLatin1(record.value.cells[static_cast<std::size_t>(k - 1)]));
     gameState_.solutionKey = record.value.key;

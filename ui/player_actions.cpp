@@ -5,13 +5,13 @@
 // Timer1 runs and stops it first, so a change made while the box is open, or any later one,
 // finds the clock stopped.
 #include "uzahlo.h"
+#include "window_message_box.h"
 
 #include "model/clock_text.h"
 #include "model/hint.h"
 #include "model/keys.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <array>
 #include <chrono>
@@ -44,11 +44,7 @@ void Tform10k::Lx1Change()
 
     Timer1->stop();
     QCoreApplication::processEvents();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), Congratulation,
-                    QMessageBox::Ok, this);
-    box.exec();
-    // Platforms without a window manager do not hand the activation back by themselves.
-    activateWindow();
+    showWindowMessage(*this, Congratulation);
 }
 
 void Tform10k::D2Click()

@@ -1,7 +1,10 @@
 // Tform10k: building the window from its description, the looks Designer cannot store,
-// the event bindings, Esc and Enter, and loading the fifteen pictures on every activation.
+// the event bindings, Esc and Enter, and loading the fifteen pictures on activation.
 #include "uzahlo.h"
 
+#include "capital_letters.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QImageReader>
@@ -34,6 +37,7 @@ Tform10k::Tform10k(QWidget* parent)
     , Timer1(new QTimer(this))
     , timeSource_([] { return zb::GameClock::now(); })
     , wallClock_([] { return std::chrono::system_clock::now(); })
+    , capitalLetters_(new CapitalLetterTyping(this))
 {
     setupUi(this);
     setFixedSize(887, 496);
@@ -45,6 +49,7 @@ Tform10k::Tform10k(QWidget* parent)
     M4->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     addAction(M3);
     addAction(M4);
+    addRulesAtHand();
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(50);
@@ -101,6 +106,8 @@ void Tform10k::connectEvents()
     connect(rx2, &QSpinBox::textChanged, this, &Tform10k::rx2TextChanged);
     connect(rx2->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &Tform10k::rx2TextChanged);
     connect(rx2, &QSpinBox::editingFinished, this, &Tform10k::rx2TextChanged);
+    for (QLineEdit* wordField : {E4, E6, E7, E11, E13, E14, E15, E17, E18})
+        wordField->installEventFilter(capitalLetters_);
     connect(CB1, &QCheckBox::clicked, this, &Tform10k::PB1Paint);
     connect(Button1, &QPushButton::clicked, this, &Tform10k::D1Click);
     connect(Button2, &QPushButton::clicked, this, &Tform10k::D2Click);
@@ -162,35 +169,60 @@ QLabel* Tform10k::pictureHolder(int number) const
     return holders.at(static_cast<std::size_t>(number));
 }
 
+// FormActivate runs on the first activation and whenever the window takes the activation
+// back from another window of the game (a message box); coming back from another program
+// changes nothing.
 void Tform10k::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        // Another program's window leaves the game without an active window.
+        activationWentToOwnWindow_ = QApplication::activeWindow() != nullptr;
+        return;
+    }
+    if (!activatedBefore_ || activationWentToOwnWindow_)
         FormActivate();
+    activatedBefore_ = true;
+    activationWentToOwnWindow_ = false;
 }
 
-// Loaded afresh on every activation, as the game always did.
+void Tform10k::setPictureFolder(const QString& folder)
+{
+    pictureFolder_ = folder;
+}
+
+// Loaded afresh on every activation, replacing the pictures before. A picture that cannot be
+// read ends the loading there; the holders before it keep their new pictures.
 void Tform10k::FormActivate()
 {
     for (std::size_t k = 0; k < PictureNames.size(); ++k)
-        loadPicture(pictureHolder(static_cast<int>(k)), QString::fromLatin1(PictureNames[k]), k < 10);
+        if (!loadPicture(pictureHolder(static_cast<int>(k)), QString::fromLatin1(PictureNames[k]), k < 10))
+            break;
     // The board copies these pictures; the next paint shows them.
     PB1->update();
 }
 
-void Tform10k::loadPicture(QLabel* holder, const QString& name, bool transparent)
+bool Tform10k::loadPicture(QLabel* holder, const QString& name, bool transparent)
 {
     // Found by its suffix: naming the format instead would make the reader wake every
     // image plugin in turn until one claims it.
-    QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name));
+    QImageReader reader(QStringLiteral("%1/%2.gif").arg(pictureFolder_, name));
     const QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning("zahlenbild: Bild %s kann nicht gelesen werden: %s", qPrintable(reader.fileName()),
+                 qPrintable(reader.errorString()));
+        return false;
+    }
     holder->clear();
     QPixmap picture = QPixmap::fromImage(image);
-    if (transparent && !image.isNull()) {
+    if (transparent) {
         // The colour of the bottom-left pixel is the background.
         const QColor background = image.pixelColor(0, image.height() - 1);
         picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
     }
     holder->setPixmap(picture);
     holder->resize(picture.size());
+    return true;
 }

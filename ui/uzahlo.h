@@ -2,6 +2,7 @@
 // own flags. The controls come from tform10k.ui and stay inside the window; other code gets
 // the few it needs through accessors; the handlers are spread over one source file per group:
 //   uzahlo.cpp            construction, FormActivate and the picture loader, Esc and Enter
+//   rules_at_hand.cpp     tooltips and the F1 box "Spielregeln"
 //   loading_transfer.cpp  FormCreate, Rx2Change, uebertragen
 //   board_drawing.cpp     PB1Paint
 //   player_actions.cpp    Lx1Change, D2Click, Timer1Timer
@@ -51,6 +52,10 @@ public:
     bool solverIdle() const { return flags_.solverIdle; }
     bool loadingGuard() const { return flags_.loadingGuard; }
     unsigned puzzleChanges() const { return flags_.puzzleChanges; }
+    // Where FormActivate reads the fifteen pictures (NAME.gif); the program's resources
+    // unless a test points elsewhere.
+    void setPictureFolder(const QString& folder);
+
     // The board's drawing area PB1.
     QWidget* board() const { return PB1; }
     // "Ziffern zeigen" is ticked: chosen digits replace their pictures on the board.
@@ -68,6 +73,8 @@ public slots:
     void D1Click();
     void D2Click();
     void Timer1Timer();
+    // F1: the box "Spielregeln" (rules_at_hand.cpp).
+    void ShowRules();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -78,9 +85,10 @@ private:
     void applyFonts();
     void connectEvents();
     void loadCatalogue();
-    void loadPicture(QLabel* holder, const QString& name, bool transparent);
-    // The number rx2 shows: an empty text reads 0, a text that is no number the minimum.
-    int rx2Number() const;
+    // False, with a message on standard error, when the picture cannot be read.
+    bool loadPicture(QLabel* holder, const QString& name, bool transparent);
+    // Tooltips and the F1 box; nothing of the window changes until they are asked for.
+    void addRulesAtHand();
     // Runs Rx2Change once for each new text rx2 shows, whichever signal reports it first.
     void rx2TextChanged();
     void resetDigitSelectors();
@@ -107,4 +115,8 @@ private:
     TimeSource timeSource_;
     WallClock wallClock_;
     QString rx2Shown_;
+    QObject* capitalLetters_;
+    QString pictureFolder_ = QStringLiteral(":/pictures");
+    bool activatedBefore_ = false;
+    bool activationWentToOwnWindow_ = false;
 };

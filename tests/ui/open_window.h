@@ -11,6 +11,7 @@ public:
     using Ui::Tform10k::Panel8;
     using Ui::Tform10k::panel9;
     using Ui::Tform10k::Panel10;
+    using Ui::Tform10k::Panel11;
     using Ui::Tform10k::P8;
     using Ui::Tform10k::zahlo;
     using Ui::Tform10k::Panel1;

@@ -8,9 +8,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -68,6 +72,19 @@ QWidget* focusedControl()
     if (focus != nullptr && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) != nullptr)
         return focus->parentWidget();
     return focus;
+}
+
+// Where a spin box draws its up or down arrow button.
+QRect arrowButton(QAbstractSpinBox& box, bool up)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.frame = box.hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return box.style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                       up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &box);
 }
 
 zb::Board boardOfRecord(int n)
@@ -128,7 +145,20 @@ private slots:
     void outOfRangeNumbersChangeNothing_data();
     void outOfRangeNumbersChangeNothing();
     void typedNumberLoadsAtOnce();
+    void textThatIsNoNumberLoadsTheFirstPuzzle_data();
     void textThatIsNoNumberLoadsTheFirstPuzzle();
+    void leavingWithAValidNumberChangesNothing_data();
+    void leavingWithAValidNumberChangesNothing();
+    void leavingANumberOutsideTheRangeLoadsTheNearestBound_data();
+    void leavingANumberOutsideTheRangeLoadsTheNearestBound();
+    void pageKeysAndWheelStepTheCatalogueNumberByOne_data();
+    void pageKeysAndWheelStepTheCatalogueNumberByOne();
+    void theWheelLeavesTheDigitSelectors_data();
+    void theWheelLeavesTheDigitSelectors();
+    void comingBackFromAnotherProgramLoadsNoPictures();
+    void anUnreadablePictureEndsTheLoadingThere();
+    void wordFieldsTypeCapitals_data();
+    void wordFieldsTypeCapitals();
     void leavingAnEmptyNumberLoadsTheNearestBound();
     void loadResetsOnlySelectorsThatHeldADigit();
     void fieldChangeTransfersWhenNotLoading_data();
@@ -366,6 +396,9 @@ void TestWindow::digitSelectorSteps_data()
     QTest::newRow("typing a digit is refused") << 10 << int(Qt::Key_5) << 10 << "A";
     QTest::newRow("typing a letter is refused") << 4 << int(Qt::Key_B) << 4 << "4";
     QTest::newRow("Backspace deletes nothing") << 4 << int(Qt::Key_Backspace) << 4 << "4";
+    QTest::newRow("Page Down at A changes nothing") << 10 << int(Qt::Key_PageDown) << 10 << "A";
+    QTest::newRow("Page Up at 0 changes nothing") << 0 << int(Qt::Key_PageUp) << 0 << "0";
+    QTest::newRow("Page Up at 4 changes nothing") << 4 << int(Qt::Key_PageUp) << 4 << "4";
 }
 
 void TestWindow::digitSelectorSteps()
@@ -418,14 +451,7 @@ void TestWindow::digitSelectorArrowButtonsStep()
     const auto w = shownWindow();
     DigitSelector* selector = w->Lx8;
     selector->setValue(start);
-    QStyleOptionSpinBox option;
-    option.initFrom(selector);
-    option.rect = selector->rect();
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = selector->hasFrame();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect button = selector->style()->subControlRect(
-        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, selector);
+    const QRect button = arrowButton(*selector, up);
     QVERIFY(button.isValid());
     QSignalSpy changes(selector, &QSpinBox::valueChanged);
     QTest::mouseClick(selector, Qt::LeftButton, {}, button.center());
@@ -533,29 +559,41 @@ void TestWindow::arrowsAtTheEndsLoadNothing()
     QCOMPARE(w->Lx4->value(), 5);
 }
 
+// Typed after "3": the keystroke that makes the number leave 1 ... 32 changes nothing; the
+// field shows the text as typed.
 void TestWindow::outOfRangeNumbersChangeNothing_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("0") << "0";
-    QTest::newRow("33, one past the last") << "33";
-    QTest::newRow("far past the last") << "99999";
-    QTest::newRow("negative") << "-4";
+    QTest::addColumn<int>("moveKey");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << int(Qt::Key_End) << "\b" << "";
+    QTest::newRow("0") << int(Qt::Key_End) << "\b0" << "0";
+    QTest::newRow("33, one past the last") << int(Qt::Key_End) << "3" << "33";
+    QTest::newRow("far past the last") << int(Qt::Key_End) << "3333" << "33333";
+    QTest::newRow("more digits than a number holds") << int(Qt::Key_End) << "333333333333" << "3333333333333";
+    QTest::newRow("negative") << int(Qt::Key_Home) << "-" << "-3";
 }
 
 void TestWindow::outOfRangeNumbersChangeNothing()
 {
-    QFETCH(QString, text);
-    OpenWindow w;
-    w.rx2->setValue(3);
-    w.LB3->addItem(QStringLiteral("listing"));
-    w.Lx6->setValue(2);
-    const Snapshot before = Snapshot::of(w);
+    QFETCH(int, moveKey);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    QVERIFY(w->gameState().board == boardOfRecord(3));
+    w->LB3->addItem(QStringLiteral("listing"));
+    w->Lx6->setValue(2);
+    const Snapshot before = Snapshot::of(*w);
 
-    rx2Text(w)->setText(text);
-    QVERIFY(Snapshot::of(w) == before);
-    QCOMPARE(w.Lx6->value(), 2);
-    QVERIFY(!w.loadingGuard());
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(moveKey));
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(w->rx2->text(), shown);
+    QVERIFY(Snapshot::of(*w) == before);
+    QCOMPARE(w->Lx6->value(), 2);
+    QVERIFY(!w->loadingGuard());
 }
 
 void TestWindow::typedNumberLoadsAtOnce()
@@ -572,14 +610,91 @@ void TestWindow::typedNumberLoadsAtOnce()
     QCOMPARE(w->gameState().columnWidths, (zb::ColumnWidths{4, 4, 6}));
 }
 
+// A sign alone is no number: it reads as the minimum, 1.
+void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("+") << "+";
+    QTest::newRow("-") << "-";
+}
+
 void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle()
 {
-    OpenWindow w;
-    w.rx2->setValue(12);
-    QVERIFY(w.gameState().board == boardOfRecord(12));
-    rx2Text(w)->setText(QStringLiteral("x"));
-    QVERIFY(w.gameState().board == boardOfRecord(1));
-    QCOMPARE(w.gameState().solutionKey, std::string("3247681:::"));
+    QFETCH(QString, typed);
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QVERIFY(w->gameState().board == boardOfRecord(12));
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(w->rx2->text(), typed);
+    QVERIFY(w->gameState().board == boardOfRecord(1));
+    QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
+}
+
+// Leaving with a number within 1 ... 32 keeps the text as typed and loads nothing again; the
+// click that moved the focus (a step of Lx8's down arrow) takes effect.
+void TestWindow::leavingWithAValidNumberChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("record");
+    QTest::newRow("07") << "07" << 7;
+    QTest::newRow("+6") << "+6" << 6;
+    QTest::newRow("12") << "12" << 12;
+}
+
+void TestWindow::leavingWithAValidNumberChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, record);
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QVERIFY(w->gameState().board == boardOfRecord(record));
+    w->LB3->addItem(QStringLiteral("listing"));
+    const Snapshot before = Snapshot::of(*w);
+
+    QTest::mouseClick(w->Lx8, Qt::LeftButton, {}, arrowButton(*w->Lx8, false).center());
+    QCOMPARE(focusedControl(), static_cast<QWidget*>(w->Lx8));
+    QCOMPARE(w->rx2->text(), typed);
+    QVERIFY(Snapshot::of(*w) == before);
+    QCOMPARE(w->Lx8->value(), 9);
+}
+
+// "33" stands in the field and loads nothing; leaving shows 32 and loads puzzle 32.
+void TestWindow::leavingANumberOutsideTheRangeLoadsTheNearestBound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("loadedWhileTyping");
+    QTest::addColumn<int>("bound");
+    QTest::newRow("33") << "33" << 3 << 32;
+    QTest::newRow("99999") << "99999" << 9 << 32;
+    QTest::newRow("0") << "0" << 5 << 1;
+    QTest::newRow("-4") << "-4" << 1 << 1;
+}
+
+void TestWindow::leavingANumberOutsideTheRangeLoadsTheNearestBound()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, loadedWhileTyping);
+    QFETCH(int, bound);
+    const auto w = shownWindow();
+    w->rx2->setValue(5);
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(w->rx2->text(), typed);
+    QVERIFY(w->gameState().board == boardOfRecord(loadedWhileTyping));
+    w->LB3->addItem(QStringLiteral("listing"));
+
+    QTest::mouseClick(w->Lx1, Qt::LeftButton, {}, QPoint(8, w->Lx1->height() / 2));
+    QCOMPARE(focusedControl(), static_cast<QWidget*>(w->Lx1));
+    QCOMPARE(w->rx2->text(), QString::number(bound));
+    QVERIFY(w->gameState().board == boardOfRecord(bound));
+    QCOMPARE(cellFieldTexts(*w), recordLines(bound).mid(0, zb::RecordCellCount));
+    QCOMPARE(w->LB3->count(), 0);
 }
 
 void TestWindow::leavingAnEmptyNumberLoadsTheNearestBound()
@@ -660,6 +775,143 @@ void TestWindow::fieldChangeTransfersWhenNotLoading()
     QCOMPARE(w.gameState().columnWidths.w0, w0);
     QCOMPARE(w.Lx1->value(), zb::UnsetDigit);
     QVERIFY(w.gameState().board.cell(zb::BlankCell).empty());
+}
+
+void TestWindow::pageKeysAndWheelStepTheCatalogueNumberByOne_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key"); // 0: the wheel turned one notch up
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Page Up at 1") << 1 << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("Page Down at 20") << 20 << int(Qt::Key_PageDown) << 19;
+    QTest::newRow("Page Up at 32 stays") << 32 << int(Qt::Key_PageUp) << 32;
+    QTest::newRow("wheel up at 4") << 4 << 0 << 5;
+}
+
+void TestWindow::pageKeysAndWheelStepTheCatalogueNumberByOne()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    const auto w = shownWindow();
+    w->rx2->setValue(start);
+    w->rx2->setFocus();
+    if (key != 0) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    } else {
+        const QPoint centre = w->rx2->rect().center();
+        QWheelEvent wheel(centre, w->rx2->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->rx2, &wheel);
+    }
+    QCOMPARE(w->rx2->text(), QString::number(expected));
+    QVERIFY(w->gameState().board == boardOfRecord(expected));
+}
+
+// The selectors step only with their arrows and the Up and Down keys.
+void TestWindow::theWheelLeavesTheDigitSelectors_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("notches");
+    QTest::newRow("up at 4") << 4 << 1;
+    QTest::newRow("down at A") << 10 << -1;
+    QTest::newRow("down at 4 with Ctrl") << 4 << -2;
+}
+
+void TestWindow::theWheelLeavesTheDigitSelectors()
+{
+    QFETCH(int, start);
+    QFETCH(int, notches);
+    const auto w = shownWindow();
+    w->Lx3->setValue(start);
+    QSignalSpy changes(w->Lx3, &QSpinBox::valueChanged);
+    const QPoint centre = w->Lx3->rect().center();
+    const Qt::KeyboardModifiers modifiers = notches == -2 ? Qt::ControlModifier : Qt::NoModifier;
+    QWheelEvent wheel(centre, w->Lx3->mapToGlobal(centre), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->Lx3, &wheel);
+    QCOMPARE(w->Lx3->value(), start);
+    QCOMPARE(changes.count(), 0);
+}
+
+// Leaving the game for another program and coming back is no activation after another window
+// of the game: the pictures stay as they are.
+void TestWindow::comingBackFromAnotherProgramLoadsNoPictures()
+{
+    const auto w = shownWindow();
+    const qint64 first = w->I6->pixmap().cacheKey();
+    // A bare platform window stands for another program: the game has no active window then.
+    QWindow otherProgram;
+    otherProgram.resize(50, 50);
+    otherProgram.show();
+    otherProgram.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+    QVERIFY(QApplication::activeWindow() == nullptr);
+    QVERIFY(!w->isActiveWindow());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->I6->pixmap().cacheKey(), first);
+}
+
+// The holders before the broken picture take their new pictures, it and the ones after it
+// keep theirs, and the reason goes to standard error.
+void TestWindow::anUnreadablePictureEndsTheLoadingThere()
+{
+    QTemporaryDir folder;
+    const QStringList names = {"zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7",
+                               "zr8", "zr9", "zrp", "zrm", "zrv", "zrg", "zrd"};
+    for (const QString& name : names)
+        QVERIFY(QFile::copy(QStringLiteral(":/pictures/%1.gif").arg(name), folder.filePath(name + ".gif")));
+    QFile broken(folder.filePath(QStringLiteral("zr5.gif")));
+    QVERIFY(broken.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("GIF89a, but nothing after it");
+    broken.close();
+
+    const auto w = shownWindow();
+    std::vector<qint64> before;
+    for (int k = 0; k < names.size(); ++k)
+        before.push_back(w->pictureHolder(k)->pixmap().cacheKey());
+    w->setPictureFolder(folder.path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zahlenbild: Bild .*zr5\\.gif kann nicht gelesen werden")));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    for (int k = 0; k < names.size(); ++k) {
+        const QLabel* holder = w->pictureHolder(k);
+        QCOMPARE(holder->pixmap().cacheKey() != before[static_cast<std::size_t>(k)], k < 5);
+        QCOMPARE(holder->size(), k == 6 ? QSize(33, 31) : QSize(35, 35));
+    }
+}
+
+// The nine word fields turn typed letters into capitals; the operator fields do not.
+void TestWindow::wordFieldsTypeCapitals_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("E4") << 1 << "ab" << "AB";
+    QTest::newRow("E18, capitals stay") << 15 << "jAc" << "JAC";
+    QTest::newRow("E11, digits stay") << 8 << "b7" << "B7";
+    QTest::newRow("E5, an operator field") << 2 << "x" << "x";
+}
+
+void TestWindow::wordFieldsTypeCapitals()
+{
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    OpenWindow w;
+    QLineEdit* field = w.cellField(position);
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), text);
+    const zb::CellPos pos = zb::RecordOrder[static_cast<std::size_t>(position - 1)];
+    QCOMPARE(QString::fromStdString(w.gameState().board.cell(pos)), text);
 }
 
 QTEST_MAIN(TestWindow)
