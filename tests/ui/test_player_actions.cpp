@@ -7,6 +7,8 @@
 #include "model/keys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +38,7 @@ struct ShownBox {
     QString title;
     int buttonCount = 0;
     bool clockRunning = false;
+    QPoint centre;
 };
 
 } // namespace
@@ -52,6 +55,8 @@ private slots:
     void solvedThroughItsSymbols();
     void clockStopsBeforeWaitingEventsAndTheBox();
     void closingTheBoxActivatesTheWindowAgain();
+    void theBoxOpensCentredOnTheScreen();
+    void aLoadReadsTheNumberAfterTheReset();
     void congratulatesOncePerClockRun();
     void letterAIsChosenWithTheSelectorBesideItsPicture();
     void hintOnSolvedPuzzleOnlyCostsTime();
@@ -125,7 +130,7 @@ void PlayerActionsTest::closeModalBox()
     if (box == nullptr)
         return;
     boxes_.push_back({box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()),
-                      form_ != nullptr && form_->Timer1->isActive()});
+                      form_ != nullptr && form_->Timer1->isActive(), box->geometry().center()});
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
     else
@@ -248,6 +253,39 @@ void PlayerActionsTest::closingTheBoxActivatesTheWindowAgain()
     QTRY_VERIFY(form_->isActiveWindow());
     QTRY_VERIFY(form_->I0->pixmap().cacheKey() != pictureBefore);
     QCOMPARE(form_->I0->pixmap().toImage(), symbolBefore);
+}
+
+// Wherever the window stands, the box stands in the middle of the screen.
+void PlayerActionsTest::theBoxOpensCentredOnTheScreen()
+{
+    form_->move(0, 0);
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    const QPoint offCentre = boxes_[0].centre - form_->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+// Puzzle 1 solved but for a digit on H's symbol, which Lx1 shows. Stepping Beispiel up
+// resets Lx1 first and so congratulates; a second Up waits and runs while the box is on its
+// way. The load that began at 2 then reads 3 and loads puzzle 3, the number the field shows.
+void PlayerActionsTest::aLoadReadsTheNumberAfterTheReset()
+{
+    form_->gameState().symbolOrder = {1, 2, 3, 4, 5, 6, 7, 0, 8, 9};
+    form_->Lx1->setValue(5); // H
+    setPuzzle1LettersExcept(-1);
+    QVERIFY(boxes_.empty());
+
+    form_->rx2->setFocus();
+    QWidget* field = QApplication::focusWidget();
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier));
+    QTest::keyClick(field, Qt::Key_Up);
+
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(form_->rx2->text(), QStringLiteral("3"));
+    // Catalogue puzzle 3: "FD" in the first cell, key 84125369.
+    QCOMPARE(form_->E4->text(), QStringLiteral("FD"));
+    QCOMPARE(form_->gameState().solutionKey, std::string("84125369::"));
 }
 
 void PlayerActionsTest::congratulatesOncePerClockRun()

@@ -17,6 +17,8 @@
 #include <QWindow>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -243,6 +245,46 @@ void TestWindow::windowAndControlsHaveTheirPlaces()
         QVERIFY(!holder->isVisible());
     QVERIFY(w->findChild<QAction*>(QStringLiteral("M3")) != nullptr);
     QVERIFY(w->findChild<QAction*>(QStringLiteral("M4")) != nullptr);
+
+    // The left edge: one white pixel column with a light grey piece from 175 to 295.
+    QCOMPARE(w->Panel8->geometry(), QRect(0, 0, 1, 496));
+    QCOMPARE(w->panel9->geometry(), QRect(0, 296, 1, 200));
+    QCOMPARE(w->Panel10->geometry(), QRect(0, 0, 1, 296));
+    QCOMPARE(w->Panel11->parentWidget(), static_cast<QWidget*>(w->Panel10));
+    QCOMPARE(w->Panel11->geometry(), QRect(0, 175, 1, 121));
+    const QImage shown = w->grab().toImage();
+    const QColor white(255, 255, 255);
+    const QColor lightGrey(240, 240, 240);
+    for (const auto& [y, colour] : std::vector<std::pair<int, QColor>>{
+             {0, white}, {174, white}, {175, lightGrey}, {295, lightGrey}, {296, white}, {495, white}})
+        QCOMPARE(shown.pixelColor(0, y), colour);
+    // The top strip and the board white, the bottom strip light grey.
+    QCOMPARE(shown.pixelColor(300, 20), white);
+    QCOMPARE(shown.pixelColor(6, 373), lightGrey);
+    QCOMPARE(shown.pixelColor(880, 490), lightGrey);
+
+    // Fonts in pixels: the window's Verdana 12 unless a control names its own.
+    const std::vector<std::tuple<QWidget*, int, bool>> fonts = {
+        {w.get(), 12, false}, {w->Label7, 12, false}, {w->Button1, 12, false}, {w->rx2, 12, false},
+        {w->Label1, 13, true}, {w->Label2, 13, false}, {w->Label6, 12, true}, {w->Lx1, 19, true},
+        {w->Lx10, 19, true}};
+    for (const auto& [control, pixels, bold] : fonts) {
+        QCOMPARE(control->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+    }
+    // The heading in navy, the clock in red: their glyphs hold pixels of exactly that colour.
+    const auto showsColour = [&shown, &w](QWidget* label, const QColor& colour) {
+        const QRect area(label->mapTo(w.get(), QPoint(0, 0)), label->size());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(showsColour(w->Label1, QColor(0, 0, 128)));
+    QVERIFY(showsColour(w->Label6, QColor(255, 0, 0)));
+    QVERIFY(!showsColour(w->Label7, QColor(255, 0, 0)));
 }
 
 void TestWindow::catalogueComesFromTheResource()
