@@ -49,7 +49,6 @@ Tform10k::Tform10k(QWidget* parent)
     M4->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     addAction(M3);
     addAction(M4);
-    addRulesAtHand();
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(50);
@@ -61,6 +60,8 @@ Tform10k::Tform10k(QWidget* parent)
     // The clock runs from the start.
     Timer1->start();
     FormCreate();
+    // After FormCreate, which sets the count of catalogue puzzles the tooltip names.
+    addRulesAtHand();
 }
 
 Tform10k::~Tform10k()

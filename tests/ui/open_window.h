@@ -4,6 +4,12 @@
 
 #include "ui/uzahlo.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
 class OpenWindow : public Tform10k {
 public:
     using Tform10k::Tform10k;
@@ -75,3 +81,23 @@ public:
     using Ui::Tform10k::M4;
     using Tform10k::Timer1;
 };
+
+// The window shown and active, as the player first meets it.
+inline std::unique_ptr<OpenWindow> shownWindow()
+{
+    auto window = std::make_unique<OpenWindow>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
+    return window;
+}
+
+// A spin box takes the focus through its inner line edit; this names the control itself.
+inline QWidget* focusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) != nullptr)
+        return focus->parentWidget();
+    return focus;
+}

@@ -23,16 +23,6 @@
 
 namespace {
 
-std::unique_ptr<OpenWindow> shownWindow()
-{
-    auto window = std::make_unique<OpenWindow>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
-}
-
 QStringList sourceCatalogue()
 {
     QFile file(QStringLiteral(ZB_SOURCE_DIR "/resources/catalogue.txt"));
@@ -65,15 +55,6 @@ std::vector<DigitSelector*> selectors(const OpenWindow& w)
 QLineEdit* rx2Text(const OpenWindow& w)
 {
     return w.rx2->findChild<QLineEdit*>();
-}
-
-// A spin box takes the focus through its inner line edit; this names the control itself.
-QWidget* focusedControl()
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) != nullptr)
-        return focus->parentWidget();
-    return focus;
 }
 
 // Where a spin box draws its up or down arrow button.
