@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
     watch.lap("polish");
 
     FirstPaint firstPaint;
-    form10k.PB1->installEventFilter(&firstPaint);
+    form10k.board()->installEventFilter(&firstPaint);
     form10k.show();
     form10k.activateWindow();
     while (!firstPaint.painted)

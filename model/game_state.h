@@ -1,5 +1,6 @@
-// The state every window handler shares. The clock runs on a monotonic time line, so the
-// elapsed time stays right across midnight and clock changes.
+// The game's state: the puzzle on the board, its solution and the start of the clock. The
+// clock runs on a monotonic time line, so the elapsed time stays right across midnight and
+// clock changes.
 #pragma once
 
 #include "board.h"
@@ -23,12 +24,6 @@ struct GameState {
     std::string solutionKey;
     // Penalties move the start back, so they show as elapsed time.
     GameClock::time_point startTime{};
-    bool loadingGuard = false;
-    bool solverIdle = true;
-    // Counts the puzzles put on the board. A solver run remembers the count at its start and
-    // writes nothing once a newer puzzle has come, so the new puzzle's listing and key stay
-    // its own.
-    unsigned puzzleChanges = 0;
 };
 
 } // namespace zb

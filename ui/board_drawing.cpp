@@ -70,7 +70,7 @@ void Tform10k::PB1Paint()
         const zb::BoardLayout layout =
             zb::layoutBoard(gameState_.board, gameState_.columnWidths, size.width(), size.height());
         const zb::SymbolOrder order = gameState_.symbolOrder;
-        const bool showDigits = CB1->isChecked();
+        const bool showDigits = showsDigits();
         zb::paintBoard(
             painter, layout,
             [&](const zb::BoardItem& item) { return faceOf(*this, order, showDigits, item.character); },

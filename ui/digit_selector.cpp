@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 DigitSelector::DigitSelector(QWidget* parent) : QSpinBox(parent)
 {
@@ -38,6 +39,11 @@ QValidator::State DigitSelector::validate(QString& input, int&) const
 
 void DigitSelector::keyPressEvent(QKeyEvent* event)
 {
+    // One step at a time: the Page keys would jump between "A" and "0".
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool printable = !text.isEmpty() && text.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -47,4 +53,10 @@ void DigitSelector::keyPressEvent(QKeyEvent* event)
         return;
     }
     QSpinBox::keyPressEvent(event);
+}
+
+// The wheel passes over the selector to the window; only arrows and keys step it.
+void DigitSelector::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }

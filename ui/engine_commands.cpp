@@ -15,8 +15,8 @@
 
 void Tform10k::stopSolverForNewPuzzle()
 {
-    gameState_.solverIdle = true;
-    ++gameState_.puzzleChanges;
+    flags_.solverIdle = true;
+    ++flags_.puzzleChanges;
 }
 
 void Tform10k::D1Click()
@@ -27,7 +27,7 @@ void Tform10k::D1Click()
     if (!Timer1->isActive())
         Timer1->start();
     LB3->clear();
-    gameState_.loadingGuard = true;
+    flags_.loadingGuard = true;
 
     // Seeded from the window's clock, so a test that fixes the clock knows the seed.
     random_.seed(static_cast<std::uint64_t>(clickTime.time_since_epoch().count()));
@@ -37,29 +37,29 @@ void Tform10k::D1Click()
     gameState_.solutionKey = puzzle.key;
     for (int k = 1; k <= zb::RecordCellCount; ++k)
         cellField(k)->setText(QString::fromLatin1(puzzle.cells[static_cast<std::size_t>(k - 1)]));
-    gameState_.loadingGuard = false;
+    flags_.loadingGuard = false;
     // Resets the selectors while the old board is still in place, then takes the new one.
     uebertragen();
 }
 
 void Tform10k::D4C()
 {
-    if (!gameState_.solverIdle) {
+    if (!flags_.solverIdle) {
         // The stop request; it costs nothing.
-        gameState_.solverIdle = true;
+        flags_.solverIdle = true;
         return;
     }
     gameState_.startTime -= zb::SolverPenalty;
-    gameState_.solverIdle = false;
+    flags_.solverIdle = false;
     WindowSolverHost host(*this);
     zb::ListAllSolutions(host);
-    gameState_.solverIdle = true;
+    flags_.solverIdle = true;
 }
 
 void Tform10k::S13Click()
 {
-    if (gameState_.solverIdle)
+    if (flags_.solverIdle)
         close();
     else
-        gameState_.solverIdle = true; // the stop request; the window stays open
+        flags_.solverIdle = true; // the stop request; the window stays open
 }

@@ -8,27 +8,20 @@
 
 #include "model/column_widths.h"
 
+#include <cstdint>
+
 void Tform10k::FormCreate()
 {
-    random_.seedFromClock();
-    // The old help context number; there is no help file, so it only travels along.
-    setProperty("helpContext", 223);
-    gameState_.loadingGuard = false;
+    // Both clocks, so two starts of the game shuffle differently.
+    const auto wall = wallClock_().time_since_epoch().count();
+    const auto monotonic = now().time_since_epoch().count();
+    random_.seed(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(monotonic) << 1));
+    flags_.loadingGuard = false;
     const auto count = zb::catalogueCount(ListCatalogueLines(*LB5));
     if (count.ok())
         rx2->setMaximum(count.value);
     gameState_.startTime = now();
     Rx2Change();
-}
-
-int Tform10k::rx2Number() const
-{
-    const QString text = rx2->text().trimmed();
-    if (text.isEmpty())
-        return 0;
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    return ok ? number : rx2->minimum();
 }
 
 void Tform10k::rx2TextChanged()
@@ -45,18 +38,24 @@ void Tform10k::Rx2Change()
     if (lines.lineCount() == 0)
         return;
     // A typed number outside the catalogue is refused before anything changes.
-    const auto record = zb::catalogueRecord(lines, rx2Number());
-    if (!record.ok())
+    if (!zb::catalogueRecord(lines, rx2->number()).ok())
         return;
 
     stopSolverForNewPuzzle();
     LB3->clear();
-    gameState_.loadingGuard = true;
+    flags_.loadingGuard = true;
     resetDigitSelectors();
+    // Read after the reset: a reset may congratulate and so let waiting events run, among
+    // them a further step of rx2, whose number is then the one to load.
+    const auto record = zb::catalogueRecord(lines, rx2->number());
+    if (!record.ok()) {
+        flags_.loadingGuard = false;
+        return;
+    }
     for (int k = 1; k <= zb::RecordCellCount; ++k)
         cellField(k)->setText(QString::fromLatin1(record.value.cells[static_cast<std::size_t>(k - 1)]));
     gameState_.solutionKey = record.value.key;
-    gameState_.loadingGuard = false;
+    flags_.loadingGuard = false;
     // A catalogue load lets the clock run on from the old start.
     if (!Timer1->isActive())
         Timer1->start();
@@ -72,7 +71,7 @@ void Tform10k::resetDigitSelectors()
 
 void Tform10k::uebertragen()
 {
-    if (gameState_.loadingGuard)
+    if (flags_.loadingGuard)
         return;
     resetDigitSelectors();
     zb::CellTexts cells;

@@ -28,5 +28,4 @@ void PaintBox::paintEvent(QPaintEvent*)
     painting_ = false;
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
-    ++paintCount_;
 }

@@ -24,8 +24,6 @@ public:
     // Hands the last picture back to be drawn over, so a new drawing of the same size needs
     // no new memory; the box holds nothing until the next present().
     QPixmap takePicture() { return std::exchange(picture_, QPixmap()); }
-    // How many paint events have copied a picture onto the box.
-    int paintCount() const { return paintCount_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,5 +33,4 @@ private:
     QPixmap picture_;
     bool painting_ = false;
     bool composed_ = false;
-    int paintCount_ = 0;
 };

@@ -26,12 +26,8 @@ int main(int argc, char* argv[])
 
     // A, B, C and D found: each digit goes to the selector of its letter's picture.
     const std::string& key = form10k.gameState().solutionKey;
-    const std::array<DigitSelector*, 10> selectors = {
-        form10k.Lx1, form10k.Lx2, form10k.Lx3, form10k.Lx4, form10k.Lx5,
-        form10k.Lx6, form10k.Lx7, form10k.Lx8, form10k.Lx9, form10k.Lx10,
-    };
     for (int letter = 0; letter < 4; ++letter)
-        selectors.at(std::size_t(zb::selectorNumberOf(form10k.gameState().symbolOrder, letter) - 1))
+        form10k.digitSelector(zb::selectorNumberOf(form10k.gameState().symbolOrder, letter))
             ->setValue(key.at(std::size_t(letter)) - '0');
     QApplication::processEvents();
 

@@ -1,10 +1,12 @@
 // Tform10k: building the window from its description, the looks Designer cannot store,
-// the event bindings, Esc and Enter, and loading the fifteen pictures on every activation.
+// the event bindings, Esc and Enter, and loading the fifteen pictures on activation.
 #include "uzahlo.h"
 
 #include "board_painter.h"
+#include "capital_letters.h"
 #include "picture_names.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QImageReader>
@@ -36,6 +38,8 @@ Tform10k::Tform10k(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , Timer1(new QTimer(this))
     , timeSource_([] { return zb::GameClock::now(); })
+    , wallClock_([] { return std::chrono::system_clock::now(); })
+    , capitalLetters_(new CapitalLetterTyping(this))
 {
     setupUi(this);
     setFixedSize(887, 496);
@@ -58,6 +62,8 @@ Tform10k::Tform10k(QWidget* parent)
     // The clock runs from the start.
     Timer1->start();
     FormCreate();
+    // After FormCreate, which sets the count of catalogue puzzles the tooltip names.
+    addRulesAtHand();
 }
 
 Tform10k::~Tform10k()
@@ -103,6 +109,8 @@ void Tform10k::connectEvents()
     connect(rx2, &QSpinBox::textChanged, this, &Tform10k::rx2TextChanged);
     connect(rx2->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &Tform10k::rx2TextChanged);
     connect(rx2, &QSpinBox::editingFinished, this, &Tform10k::rx2TextChanged);
+    for (QLineEdit* wordField : {E4, E6, E7, E11, E13, E14, E15, E17, E18})
+        wordField->installEventFilter(capitalLetters_);
     connect(CB1, &QCheckBox::clicked, this, &Tform10k::PB1Paint);
     connect(Button1, &QPushButton::clicked, this, &Tform10k::D1Click);
     connect(Button2, &QPushButton::clicked, this, &Tform10k::D2Click);
@@ -128,6 +136,11 @@ void Tform10k::loadCatalogue()
 void Tform10k::setTimeSource(TimeSource source)
 {
     timeSource_ = std::move(source);
+}
+
+void Tform10k::setWallClock(WallClock clock)
+{
+    wallClock_ = std::move(clock);
 }
 
 zb::GameClock::time_point Tform10k::now() const
@@ -159,32 +172,57 @@ QLabel* Tform10k::pictureHolder(int number) const
     return holders.at(static_cast<std::size_t>(number));
 }
 
+// FormActivate runs on the first activation and whenever the window takes the activation
+// back from another window of the game (a message box); coming back from another program
+// changes nothing.
 void Tform10k::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        // Another program's window leaves the game without an active window.
+        activationWentToOwnWindow_ = QApplication::activeWindow() != nullptr;
+        return;
+    }
+    if (!activatedBefore_ || activationWentToOwnWindow_)
         FormActivate();
+    activatedBefore_ = true;
+    activationWentToOwnWindow_ = false;
 }
 
-// Loaded afresh on every activation, as the game always did.
+void Tform10k::setPictureFolder(const QString& folder)
+{
+    pictureFolder_ = folder;
+}
+
+// Loaded afresh on every activation, replacing the pictures before. A picture that cannot be
+// read ends the loading there; the holders before it keep their new pictures.
 void Tform10k::FormActivate()
 {
     for (int k = 0; k < zb::PictureHolderCount; ++k)
-        loadPicture(pictureHolder(k), k, k < 10);
+        if (!loadPicture(pictureHolder(k), k, k < 10))
+            break;
     // The board copies these pictures; the next paint shows them.
     PB1->update();
 }
 
-void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
+bool Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
 {
     // Found by its suffix: naming the format instead would make the reader wake every
     // image plugin in turn until one claims it.
-    QImageReader reader(zb::pictureResource(number, "gif"));
+    QImageReader reader(QStringLiteral("%1/%2.gif")
+                            .arg(pictureFolder_, QLatin1String(zb::PictureNames.at(static_cast<std::size_t>(number)))));
     QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning("zahlenbild: Bild %s kann nicht gelesen werden: %s", qPrintable(reader.fileName()),
+                 qPrintable(reader.errorString()));
+        return false;
+    }
     holder->clear();
     const QSize size = image.size();
     const qreal ratio = devicePixelRatioF();
-    if (ratio > 1 && !image.isNull()) {
+    if (ratio > 1) {
         // Without the image plugin for SVG the GIF serves, doubled by the screen.
         const QImage sharp = sharpPicture(number, size, ratio);
         if (!sharp.isNull())
@@ -194,11 +232,12 @@ void Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
     // The picture keeps its size in window pixels, whatever the screen's pixels.
     if (image.size() != size)
         picture.setDevicePixelRatio(static_cast<qreal>(image.width()) / size.width());
-    if (transparent && !image.isNull()) {
+    if (transparent) {
         // The colour of the bottom-left pixel is the background.
         const QColor background = image.pixelColor(0, image.height() - 1);
         picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
     }
     holder->setPixmap(picture);
     holder->resize(size);
+    return true;
 }

@@ -1,6 +1,8 @@
-// The game's one window, Tform10k, and the GameState every handler shares. The controls
-// come from tform10k.ui; the handlers are spread over one source file per group:
+// The game's one window, Tform10k, with the GameState every handler shares and the window's
+// own flags. The controls come from tform10k.ui and stay inside the window; other code gets
+// the few it needs through accessors; the handlers are spread over one source file per group:
 //   uzahlo.cpp            construction, FormActivate and the picture loader, Esc and Enter
+//   rules_at_hand.cpp     tooltips and the F1 box "Spielregeln"
 //   loading_transfer.cpp  FormCreate, Rx2Change, uebertragen
 //   board_drawing.cpp     PB1Paint
 //   player_actions.cpp    Lx1Change, D2Click, Timer1Timer
@@ -14,9 +16,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
-class Tform10k : public QWidget, public Ui::Tform10k {
+class Tform10k : public QWidget, protected Ui::Tform10k {
     Q_OBJECT
 
 public:
@@ -27,6 +30,10 @@ public:
     using TimeSource = std::function<zb::GameClock::time_point()>;
     void setTimeSource(TimeSource source);
     zb::GameClock::time_point now() const;
+    // The time of day, read only to seed the random source when the window is created; the
+    // clock never reads it. Tests replace it.
+    using WallClock = std::function<std::chrono::system_clock::time_point()>;
+    void setWallClock(WallClock clock);
 
     zb::GameState& gameState() { return gameState_; }
     // The source of the symbol shuffle (and of the generator and the hint).
@@ -38,7 +45,21 @@ public:
     DigitSelector* digitSelector(int number) const;
     QLabel* pictureHolder(int number) const;
 
-    QTimer* Timer1;
+    // What the solver's host needs: the hidden listing LB3, the end mark L35, the stop
+    // request and the count of puzzles put on the board so far.
+    QListWidget* solverListing() const { return LB3; }
+    QLabel* solverEndMark() const { return L35; }
+    bool solverIdle() const { return flags_.solverIdle; }
+    bool loadingGuard() const { return flags_.loadingGuard; }
+    unsigned puzzleChanges() const { return flags_.puzzleChanges; }
+    // Where FormActivate reads the fifteen pictures (NAME.gif); the program's resources
+    // unless a test points elsewhere.
+    void setPictureFolder(const QString& folder);
+
+    // The board's drawing area PB1.
+    QWidget* board() const { return PB1; }
+    // "Ziffern zeigen" is ticked: chosen digits replace their pictures on the board.
+    bool showsDigits() const { return CB1->isChecked(); }
 
 public slots:
     void FormCreate();
@@ -52,17 +73,22 @@ public slots:
     void D1Click();
     void D2Click();
     void Timer1Timer();
+    // F1: the box "Spielregeln" (rules_at_hand.cpp).
+    void ShowRules();
 
 protected:
     void changeEvent(QEvent* event) override;
+
+    QTimer* Timer1;
 
 private:
     void applyFonts();
     void connectEvents();
     void loadCatalogue();
-    void loadPicture(QLabel* holder, int number, bool transparent);
-    // The number rx2 shows: an empty text reads 0, a text that is no number the minimum.
-    int rx2Number() const;
+    // False, with a message on standard error, when the picture cannot be read.
+    bool loadPicture(QLabel* holder, int number, bool transparent);
+    // Tooltips and the F1 box; nothing of the window changes until they are asked for.
+    void addRulesAtHand();
     // Runs Rx2Change once for each new text rx2 shows, whichever signal reports it first.
     void rx2TextChanged();
     void resetDigitSelectors();
@@ -70,8 +96,27 @@ private:
     // (engine_commands.cpp).
     void stopSolverForNewPuzzle();
 
+    // State only the window's handlers use.
+    struct Flags {
+        // Set while a puzzle is written into the cell fields, whose change events then
+        // return at once.
+        bool loadingGuard = false;
+        // False while a solver run is active; Enter, Esc or a new puzzle set it to stop the run.
+        bool solverIdle = true;
+        // Counts the puzzles put on the board. A solver run remembers the count at its start
+        // and writes nothing once a newer puzzle has come, so the new puzzle's listing and
+        // key stay its own.
+        unsigned puzzleChanges = 0;
+    };
+
     zb::GameState gameState_;
+    Flags flags_;
     zb::SeededRandom random_;
     TimeSource timeSource_;
+    WallClock wallClock_;
     QString rx2Shown_;
+    QObject* capitalLetters_;
+    QString pictureFolder_ = QStringLiteral(":/pictures");
+    bool activatedBefore_ = false;
+    bool activationWentToOwnWindow_ = false;
 };

@@ -1,4 +1,4 @@
-// The solver's host over the window's controls and GameState.
+// The solver's host over the window's listing, end mark, flags and GameState.
 #include "window_solver_host.h"
 
 #include "uzahlo.h"
@@ -8,13 +8,13 @@
 
 WindowSolverHost::WindowSolverHost(Tform10k& window)
     : window_(window)
-    , puzzle_(window.gameState().puzzleChanges)
+    , puzzle_(window.puzzleChanges())
 {
 }
 
 bool WindowSolverHost::stale() const
 {
-    return window_.gameState().puzzleChanges != puzzle_;
+    return window_.puzzleChanges() != puzzle_;
 }
 
 // The fields hold single-byte texts (letters, digits, operators).
@@ -26,21 +26,21 @@ std::string WindowSolverHost::cellField(int recordPosition) const
 void WindowSolverHost::clearListing()
 {
     if (!stale())
-        window_.LB3->clear();
+        window_.solverListing()->clear();
 }
 
 void WindowSolverHost::appendListingLine(const std::string& line)
 {
     if (!stale())
-        window_.LB3->addItem(QString::fromStdString(line));
+        window_.solverListing()->addItem(QString::fromStdString(line));
 }
 
 void WindowSolverHost::setEndCaption(const std::string& caption)
 {
     if (stale())
         return;
-    window_.L35->setText(QString::fromStdString(caption));
-    window_.L35->adjustSize();
+    window_.solverEndMark()->setText(QString::fromStdString(caption));
+    window_.solverEndMark()->adjustSize();
 }
 
 void WindowSolverHost::setSolutionKey(const std::string& key)
@@ -58,5 +58,5 @@ void WindowSolverHost::dispatchPendingEvents()
 // its own account, whatever SolverIdle says by the time it looks.
 bool WindowSolverHost::solverIdle() const
 {
-    return stale() || window_.gameState().solverIdle;
+    return stale() || window_.solverIdle();
 }

@@ -3,9 +3,12 @@
 #include "model/clock_text.h"
 #include "model/column_widths.h"
 #include "model/equations.h"
+#include "model/hint.h"
 #include "model/keys.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace zb;
 
@@ -224,11 +227,70 @@ private slots:
         QCOMPARE(QString::fromStdString(zb::clockText(std::chrono::nanoseconds(elapsedNs))), text);
     }
 
-    void symbolOrderTiesLettersToPictureAndSelector()
+    // What a hint may choose: in the table, the letters that qualify (they occur and their
+    // guess is wrong or missing) or, when none does, the absent letters carrying a digit.
+    void hintChoosesOnlyQualifyingLetters_data()
     {
-        SymbolOrder order = {7, 0, 1, 2, 3, 4, 5, 6, 8, 9};
-        QCOMPARE(pictureHolderOf(order, 0), 7);
-        QCOMPARE(selectorNumberOf(order, 0), 8);
+        QTest::addColumn<QString>("solution");
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("letters");
+        const int reveal = int(HintChoice::Kind::Reveal);
+        const int unset = int(HintChoice::Kind::Unset);
+        const int nothing = int(HintChoice::Kind::Nothing);
+        QTest::newRow("nothing chosen: every letter of the puzzle") << "3247681:::" << "::::::::::" << reveal << "ABCDEFG";
+        QTest::newRow("wrong and missing qualify, right ones do not") << "3247681:::" << "394:08::::" << reveal << "BDEG";
+        QTest::newRow("one letter missing") << "3247681:::" << "324768::::" << reveal << "G";
+        QTest::newRow("a digit on an absent letter is no reason to reveal") << "3247681:::" << "3240681::7" << reveal << "D";
+        QTest::newRow("an absent letter in a gap") << "12:3::::::" << "::5:::::::" << reveal << "ABD";
+        QTest::newRow("only absent letters in the way: one goes back") << "3247681:::" << "3247681509" << unset << "HIJ";
+        QTest::newRow("solved: nothing") << "3247681:::" << "3247681:::" << nothing << "";
+    }
+
+    // Whatever position the draws start at, the choice is one of the table's letters, and
+    // every one of them is chosen from some start.
+    void hintChoosesOnlyQualifyingLetters()
+    {
+        QFETCH(QString, solution);
+        QFETCH(QString, guess);
+        QFETCH(int, kind);
+        QFETCH(QString, letters);
+        const std::string key = solution.toStdString();
+        QString chosen;
+        for (int start = 0; start < LetterCount; ++start) {
+            std::vector<int> draws;
+            if (kind == int(HintChoice::Kind::Unset))
+                draws = {start % int(letters.size())};
+            else
+                for (int k = 0; k < LetterCount; ++k)
+                    draws.push_back((start + k) % LetterCount);
+            ScriptedRandom random(draws);
+            const HintChoice choice = chooseHint(key, guess.toStdString(), random);
+            QCOMPARE(int(choice.kind), kind);
+            if (choice.kind == HintChoice::Kind::Nothing) {
+                QCOMPARE(random.used(), std::size_t(0));
+                continue;
+            }
+            const QChar letter(char16_t(u'A' + choice.letter));
+            QVERIFY2(letters.contains(letter), qPrintable(QStringLiteral("chose %1").arg(letter)));
+            QCOMPARE(choice.value, kind == int(HintChoice::Kind::Unset) ? UnsetDigit : digitOf(key, choice.letter));
+            if (!chosen.contains(letter))
+                chosen.append(letter);
+        }
+        std::sort(chosen.begin(), chosen.end());
+        QCOMPARE(chosen, letters);
+    }
+
+    // Positions below 10 are drawn until one qualifies; the draws in between are used up.
+    void hintDrawsPositionsUntilOneQualifies()
+    {
+        // B, D, E and G qualify; 7 (H), 9 (J), 0 (A, right) and 2 (C, right) do not.
+        ScriptedRandom random({7, 9, 0, 2, 1, 4});
+        const HintChoice choice = chooseHint(Key1, "394:08::::", random);
+        QCOMPARE(int(choice.kind), int(HintChoice::Kind::Reveal));
+        QCOMPARE(choice.letter, 1);
+        QCOMPARE(choice.value, 2);
+        QCOMPARE(random.used(), std::size_t(5));
     }
 
     void symbolOrderIsTenExchanges()

@@ -1,6 +1,6 @@
 // The board as the player sees it: the real window, offscreen, judged by the pixels of PB1;
 // the pictures' GIFs against their masters; and the worksheet's board against the window's.
-#include "ui/uzahlo.h"
+#include "open_window.h"
 
 #include "cli/worksheet.h"
 #include "model/board_layout.h"
@@ -24,7 +24,7 @@ constexpr QPoint CellOfA{263, 60};
 
 const QColor White(Qt::white);
 
-QImage grabBoard(Tform10k& form)
+QImage grabBoard(OpenWindow& form)
 {
     return form.PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -121,7 +121,7 @@ class BoardDrawingTest : public QObject {
 private slots:
     void init()
     {
-        form_ = std::make_unique<Tform10k>();
+        form_ = std::make_unique<OpenWindow>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         // The pictures arrive with the activation; load them whether or not it came.
@@ -344,8 +344,7 @@ private slots:
     // The transfer draws the new puzzle itself: one word "A" in every word cell.
     void transferDrawsTheNewBoard()
     {
-        GameState& state = form_->gameState();
-        state.loadingGuard = true;
+        const GameState& state = form_->gameState();
         const std::array<QLineEdit*, RecordCellCount> fields = {
             form_->E4, form_->E5, form_->E6, form_->E7, form_->E8, form_->E9, form_->E10,
             form_->E11, form_->E12, form_->E13, form_->E14, form_->E15, form_->E16, form_->E17,
@@ -354,7 +353,6 @@ private slots:
                                  "A", "+", "A", "A"};
         for (std::size_t k = 0; k < fields.size(); ++k)
             fields[k]->setText(QString::fromLatin1(texts[k].c_str()));
-        state.loadingGuard = false;
         form_->uebertragen();
 
         const QImage presented =
@@ -376,7 +374,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Tform10k> form_;
+    std::unique_ptr<OpenWindow> form_;
 };
 
 QTEST_MAIN(BoardDrawingTest)

@@ -1,7 +1,7 @@
 // The window on a screen scaled by 2, as most laptops are: the board and the ten pictures
 // beside the digit selectors are drawn from the pictures' masters at the screen's pixels, in
 // the same places and sizes as at scale 1.
-#include "ui/uzahlo.h"
+#include "open_window.h"
 
 #include "model/board_layout.h"
 #include "ui/picture_masters.h"
@@ -69,7 +69,7 @@ class BoardSharpTest : public QObject {
 private slots:
     void init()
     {
-        form_ = std::make_unique<Tform10k>();
+        form_ = std::make_unique<OpenWindow>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->FormActivate();
@@ -134,7 +134,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Tform10k> form_;
+    std::unique_ptr<OpenWindow> form_;
 };
 
 int main(int argc, char* argv[])

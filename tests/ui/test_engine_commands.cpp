@@ -7,7 +7,7 @@
 // delivers it, and the window's Enter and Esc actions catch posted keys as they catch typed
 // ones. The clock runs on an injected time line, so every penalty is exact.
 #include "ui/list_catalogue_lines.h"
-#include "ui/uzahlo.h"
+#include "open_window.h"
 
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
@@ -41,9 +41,9 @@ struct FakeClock {
     zb::GameClock::time_point now = zb::GameClock::time_point{} + 1000h;
 };
 
-std::unique_ptr<Tform10k> shownWindow(FakeClock& clock)
+std::unique_ptr<OpenWindow> shownWindow(FakeClock& clock)
 {
-    auto window = std::make_unique<Tform10k>();
+    auto window = std::make_unique<OpenWindow>();
     window->setTimeSource([&clock] { return clock.now; });
     window->show();
     window->activateWindow();
@@ -52,7 +52,7 @@ std::unique_ptr<Tform10k> shownWindow(FakeClock& clock)
     return window;
 }
 
-QWidget* keyTarget(Tform10k& w)
+QWidget* keyTarget(OpenWindow& w)
 {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus : &w;
@@ -65,12 +65,12 @@ void postKey(QWidget* receiver, Qt::Key key)
     QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
-void pressEnter(Tform10k& w)
+void pressEnter(OpenWindow& w)
 {
     QTest::keyClick(keyTarget(w), Qt::Key_Return);
 }
 
-QStringList listing(const Tform10k& w)
+QStringList listing(const OpenWindow& w)
 {
     QStringList lines;
     for (int row = 0; row < w.LB3->count(); ++row)
@@ -78,7 +78,7 @@ QStringList listing(const Tform10k& w)
     return lines;
 }
 
-QStringList cellFieldTexts(const Tform10k& w)
+QStringList cellFieldTexts(const OpenWindow& w)
 {
     return {w.E4->text(), w.E5->text(), w.E6->text(), w.E7->text(), w.E8->text(),
             w.E9->text(), w.E10->text(), w.E11->text(), w.E12->text(), w.E13->text(),
@@ -93,12 +93,12 @@ QStringList textsOf(const zb::CellTexts& cells)
     return texts;
 }
 
-std::vector<DigitSelector*> selectors(const Tform10k& w)
+std::vector<DigitSelector*> selectors(const OpenWindow& w)
 {
     return {w.Lx1, w.Lx2, w.Lx3, w.Lx4, w.Lx5, w.Lx6, w.Lx7, w.Lx8, w.Lx9, w.Lx10};
 }
 
-zb::CatalogueRecord catalogueRecord(const Tform10k& w, int n)
+zb::CatalogueRecord catalogueRecord(const OpenWindow& w, int n)
 {
     return zb::catalogueRecord(ListCatalogueLines(*w.LB5), n).value;
 }
@@ -216,8 +216,8 @@ void TestEngineCommands::newPuzzleComesFromTheClocksSeed()
     QCOMPARE(state.startTime, clock.now);
     QVERIFY(w->Timer1->isActive());
     QTRY_COMPARE(w->Label6->text(), QStringLiteral("00:00"));
-    QVERIFY(!state.loadingGuard);
-    QVERIFY(state.solverIdle);
+    QVERIFY(!w->loadingGuard());
+    QVERIFY(w->solverIdle());
     QCOMPARE(w->rx2->value(), 3);
     QVERIFY(!w->CB1->isChecked());
     QCOMPARE(w->L35->text(), EndCaption);
@@ -254,12 +254,12 @@ void TestEngineCommands::newPuzzleSetsTheKeyFirstAndResetsSelectorsInTheTransfer
                                             w->E12, w->E13, w->E14, w->E15, w->E16, w->E17, w->E18};
     for (std::size_t k = 0; k < fields.size(); ++k)
         connect(fields[k], &QLineEdit::textChanged, w.get(), [&, k] {
-            fieldChanges.push_back({static_cast<int>(k) + 1, w->gameState().solutionKey, w->gameState().loadingGuard});
+            fieldChanges.push_back({static_cast<int>(k) + 1, w->gameState().solutionKey, w->loadingGuard()});
         });
     for (DigitSelector* selector : selectors(*w))
         connect(selector, &QSpinBox::valueChanged, w.get(), [&] {
             const zb::GameState& s = w->gameState();
-            selectorResets.push_back({s.solutionKey, s.board, s.symbolOrder, w->E4->text(), s.loadingGuard});
+            selectorResets.push_back({s.solutionKey, s.board, s.symbolOrder, w->E4->text(), w->loadingGuard()});
         });
 
     clock.now += 1h;
@@ -328,7 +328,7 @@ void TestEngineCommands::enterListsEverySolution()
     QCOMPARE(w->L35->text(), EndCaption);
     QCOMPARE(w->gameState().startTime, clock.now - 10min);
     QCOMPARE(w->gameState().solutionKey, key);
-    QVERIFY(w->gameState().solverIdle);
+    QVERIFY(w->solverIdle());
     QTRY_COMPARE(w->Label6->text(), QStringLiteral("10:00"));
 }
 
@@ -344,7 +344,7 @@ void TestEngineCommands::enterAfterACompleteRunStartsAfresh()
     pressEnter(*w);
     QCOMPARE(listing(*w), first);
     QCOMPARE(w->gameState().startTime, clock.now - 20min);
-    QVERIFY(w->gameState().solverIdle);
+    QVERIFY(w->solverIdle());
 }
 
 void TestEngineCommands::keyDuringARunStopsIt_data()
@@ -370,7 +370,7 @@ void TestEngineCommands::keyDuringARunStopsIt()
     QCOMPARE(w->L35->text(), EndCaption);
     QCOMPARE(w->gameState().startTime, clock.now - 10min);
     QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
-    QVERIFY(w->gameState().solverIdle);
+    QVERIFY(w->solverIdle());
     QVERIFY(w->isVisible());
 }
 
@@ -411,7 +411,7 @@ void TestEngineCommands::twoKeysInOneDispatch()
     QCOMPARE(w->L35->text(), EndCaption);
     QCOMPARE(w->gameState().startTime, clock.now - std::chrono::minutes(penaltyMinutes));
     QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
-    QVERIFY(w->gameState().solverIdle);
+    QVERIFY(w->solverIdle());
     QCOMPARE(w->isVisible(), open);
 }
 
@@ -420,7 +420,7 @@ void TestEngineCommands::escAfterARunCloses()
     FakeClock clock;
     const auto w = shownWindow(clock);
     pressEnter(*w);
-    QVERIFY(w->gameState().solverIdle);
+    QVERIFY(w->solverIdle());
     QVERIFY(w->isVisible());
     QTest::keyClick(keyTarget(*w), Qt::Key_Escape);
     QVERIFY(!w->isVisible());
@@ -487,7 +487,7 @@ void TestEngineCommands::newPuzzleDuringARunStopsItsWrites()
         QCOMPARE(w->L35->text(), FreshCaption);
         QCOMPARE(w->gameState().startTime, start);
     }
-    QVERIFY(w->gameState().solverIdle);
+    QVERIFY(w->solverIdle());
     QVERIFY(w->isVisible());
 }
 

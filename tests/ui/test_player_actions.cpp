@@ -1,13 +1,14 @@
 // The player's actions on the real window, offscreen: choosing digits, the congratulation,
 // hints and the clock. The clock runs on an injected time line so every elapsed time is exact;
 // a polling timer closes each congratulation box and records what it showed.
-#include "ui/uzahlo.h"
+#include "open_window.h"
 
-#include "engine/seeded_random.h"
 #include "model/board_layout.h"
 #include "model/keys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ struct ShownBox {
     QString title;
     int buttonCount = 0;
     bool clockRunning = false;
+    QPoint centre;
 };
 
 } // namespace
@@ -52,13 +55,15 @@ private slots:
     void solvedThroughItsSymbols();
     void clockStopsBeforeWaitingEventsAndTheBox();
     void closingTheBoxActivatesTheWindowAgain();
+    void theBoxOpensCentredOnTheScreen();
+    void aLoadReadsTheNumberAfterTheReset();
     void congratulatesOncePerClockRun();
+    void letterAIsChosenWithTheSelectorBesideItsPicture();
     void hintOnSolvedPuzzleOnlyCostsTime();
     void hintRevealingTheLastDigitCongratulatesInsideTheClick();
     void hintCorrectsWrongDigit();
     void hintsRevealOneQualifyingLetterEach();
-    void hintDrawsFromTheWindowsRandomSource_data();
-    void hintDrawsFromTheWindowsRandomSource();
+    void hintRevealsEachQualifyingLetterForSomeSeed();
     void hintResetsDigitOnAbsentLetter_data();
     void hintResetsDigitOnAbsentLetter();
     void clockLabel_data();
@@ -74,10 +79,13 @@ private:
     void setPuzzle1LettersExcept(int skippedLetter) const;
     std::array<int, zb::LetterCount> selectorValues() const;
     void loadCatalogueNumber(int number) const;
+    // Clicks "Hilfe geben" and checks that exactly one letter changed, to its right digit.
+    void clickHintRevealingOneLetter(int& letter) const;
     void closeModalBox();
 
-    std::unique_ptr<Tform10k> form_;
+    std::unique_ptr<OpenWindow> form_;
     zb::GameClock::time_point fakeNow_;
+    std::chrono::system_clock::time_point wallNow_;
     QTimer boxCloser_;
     std::vector<ShownBox> boxes_;
 };
@@ -95,8 +103,11 @@ void PlayerActionsTest::init()
 {
     boxes_.clear();
     fakeNow_ = zb::GameClock::time_point{} + 1000h;
-    form_ = std::make_unique<Tform10k>();
+    form_ = std::make_unique<OpenWindow>();
     form_->setTimeSource([this] { return fakeNow_; });
+    // 15 December 2026, 23:58:00 UTC by the wall clock.
+    wallNow_ = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + 23h + 58min;
+    form_->setWallClock([this] { return wallNow_; });
     // Start the game again on the injected time line: the start time is "now", puzzle 1 loads.
     form_->FormCreate();
     QCOMPARE(form_->gameState().solutionKey, KeyOfPuzzle1);
@@ -119,7 +130,7 @@ void PlayerActionsTest::closeModalBox()
     if (box == nullptr)
         return;
     boxes_.push_back({box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()),
-                      form_ != nullptr && form_->Timer1->isActive()});
+                      form_ != nullptr && form_->Timer1->isActive(), box->geometry().center()});
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
     else
@@ -158,6 +169,23 @@ std::array<int, zb::LetterCount> PlayerActionsTest::selectorValues() const
 void PlayerActionsTest::loadCatalogueNumber(int number) const
 {
     form_->rx2->setValue(number);
+}
+
+void PlayerActionsTest::clickHintRevealingOneLetter(int& revealed) const
+{
+    const auto before = selectorValues();
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    const auto after = selectorValues();
+    int changed = 0;
+    for (int letter = 0; letter < zb::LetterCount; ++letter) {
+        const auto i = static_cast<std::size_t>(letter);
+        if (after[i] == before[i])
+            continue;
+        ++changed;
+        revealed = letter;
+        QCOMPARE(after[i], zb::digitOf(KeyOfPuzzle1, letter));
+    }
+    QCOMPARE(changed, 1);
 }
 
 // The player steps each symbol's selector down from "A" to its letter's digit with the Down
@@ -227,6 +255,39 @@ void PlayerActionsTest::closingTheBoxActivatesTheWindowAgain()
     QCOMPARE(form_->I0->pixmap().toImage(), symbolBefore);
 }
 
+// Wherever the window stands, the box stands in the middle of the screen.
+void PlayerActionsTest::theBoxOpensCentredOnTheScreen()
+{
+    form_->move(0, 0);
+    setPuzzle1LettersExcept(-1);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    const QPoint offCentre = boxes_[0].centre - form_->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+// Puzzle 1 solved but for a digit on H's symbol, which Lx1 shows. Stepping Beispiel up
+// resets Lx1 first and so congratulates; a second Up waits and runs while the box is on its
+// way. The load that began at 2 then reads 3 and loads puzzle 3, the number the field shows.
+void PlayerActionsTest::aLoadReadsTheNumberAfterTheReset()
+{
+    form_->gameState().symbolOrder = {1, 2, 3, 4, 5, 6, 7, 0, 8, 9};
+    form_->Lx1->setValue(5); // H
+    setPuzzle1LettersExcept(-1);
+    QVERIFY(boxes_.empty());
+
+    form_->rx2->setFocus();
+    QWidget* field = QApplication::focusWidget();
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier));
+    QTest::keyClick(field, Qt::Key_Up);
+
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(form_->rx2->text(), QStringLiteral("3"));
+    // Catalogue puzzle 3: "FD" in the first cell, key 84125369.
+    QCOMPARE(form_->E4->text(), QStringLiteral("FD"));
+    QCOMPARE(form_->gameState().solutionKey, std::string("84125369::"));
+}
+
 void PlayerActionsTest::congratulatesOncePerClockRun()
 {
     setPuzzle1LettersExcept(-1);
@@ -246,6 +307,25 @@ void PlayerActionsTest::congratulatesOncePerClockRun()
     QCOMPARE(selectorValues(), (std::array<int, zb::LetterCount>{10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
     setPuzzle1LettersExcept(-1);
     QCOMPARE(boxes_.size(), std::size_t{2});
+}
+
+// With SymbolOrder[0] = 7, letter A is drawn as picture I7 and chosen with Lx8 beside it;
+// B ... G then belong to Lx1 ... Lx6.
+void PlayerActionsTest::letterAIsChosenWithTheSelectorBesideItsPicture()
+{
+    form_->gameState().symbolOrder = {7, 0, 1, 2, 3, 4, 5, 6, 8, 9};
+    const std::array<DigitSelector*, 6> lettersBtoG = {form_->Lx1, form_->Lx2, form_->Lx3,
+                                                       form_->Lx4, form_->Lx5, form_->Lx6};
+    for (std::size_t k = 0; k < lettersBtoG.size(); ++k)
+        lettersBtoG[k]->setValue(zb::digitOf(KeyOfPuzzle1, static_cast<int>(k) + 1));
+    QVERIFY(boxes_.empty());
+
+    form_->Lx8->setFocus();
+    for (int step = zb::UnsetDigit; step > 3; --step)
+        QTest::keyClick(form_->Lx8, Qt::Key_Down);
+    QCOMPARE(form_->Lx8->text(), QStringLiteral("3"));
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(form_->I7->geometry().left() + 48, form_->Lx8->geometry().left());
 }
 
 void PlayerActionsTest::hintOnSolvedPuzzleOnlyCostsTime()
@@ -300,56 +380,36 @@ void PlayerActionsTest::hintsRevealOneQualifyingLetterEach()
     int remaining = LettersOfPuzzle1 - 1;
     while (remaining > 0) {
         const auto before = selectorValues();
-        QTest::mouseClick(form_->Button2, Qt::LeftButton);
-        const auto after = selectorValues();
-        int changed = 0;
-        for (int letter = 0; letter < zb::LetterCount; ++letter) {
-            const auto i = static_cast<std::size_t>(letter);
-            if (after[i] == before[i])
-                continue;
-            ++changed;
-            QVERIFY2(letter < LettersOfPuzzle1, "a hint set the symbol of an absent letter");
-            QCOMPARE(before[i] == zb::digitOf(KeyOfPuzzle1, letter), false);
-            QCOMPARE(after[i], zb::digitOf(KeyOfPuzzle1, letter));
-        }
-        QCOMPARE(changed, 1);
+        int letter = -1;
+        clickHintRevealingOneLetter(letter);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(letter < LettersOfPuzzle1, "a hint set the symbol of an absent letter");
+        QVERIFY(before[static_cast<std::size_t>(letter)] != zb::digitOf(KeyOfPuzzle1, letter));
         --remaining;
         QCOMPARE(boxes_.size(), std::size_t{remaining == 0 ? 1u : 0u});
     }
     QCOMPARE(form_->gameState().startTime, fakeNow_ - 6 * zb::HintPenalty);
 }
 
-// The hint draws positions below 10 from the window's random source until one qualifies, so a
-// seed decides which letter it reveals.
-void PlayerActionsTest::hintDrawsFromTheWindowsRandomSource_data()
+// With A, C and G right, only B, D, E and F qualify: whatever the window's random source
+// draws, a hint reveals one of them, and each of them is revealed for some seed.
+void PlayerActionsTest::hintRevealsEachQualifyingLetterForSomeSeed()
 {
-    QTest::addColumn<quint64>("seed");
-    for (const quint64 seed : {1ULL, 2ULL, 3ULL, 42ULL, 20261215ULL})
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed;
-}
-
-void PlayerActionsTest::hintDrawsFromTheWindowsRandomSource()
-{
-    QFETCH(quint64, seed);
-    // A, C and G are right; B, D, E and F qualify.
-    for (const int letter : {0, 2, 6})
-        setLetter(letter, zb::digitOf(KeyOfPuzzle1, letter));
-    zb::SeededRandom expectedDraws(seed);
-    int expected = expectedDraws.below(zb::LetterCount);
-    while (!(expected == 1 || expected == 3 || expected == 4 || expected == 5))
-        expected = expectedDraws.below(zb::LetterCount);
-
-    form_->random().seed(seed);
-    const auto before = selectorValues();
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    const auto after = selectorValues();
-    for (int letter = 0; letter < zb::LetterCount; ++letter) {
-        const auto i = static_cast<std::size_t>(letter);
-        if (letter == expected)
-            QCOMPARE(after[i], zb::digitOf(KeyOfPuzzle1, letter));
-        else
-            QCOMPARE(after[i], before[i]);
+    std::set<int> revealed;
+    for (quint64 seed = 1; seed <= 60; ++seed) {
+        for (int letter = 0; letter < LettersOfPuzzle1; ++letter)
+            setLetter(letter, letter == 0 || letter == 2 || letter == 6 ? zb::digitOf(KeyOfPuzzle1, letter)
+                                                                        : zb::UnsetDigit);
+        form_->random().seed(seed);
+        int letter = -1;
+        clickHintRevealingOneLetter(letter);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(letter == 1 || letter == 3 || letter == 4 || letter == 5, qPrintable(QString::number(letter)));
+        revealed.insert(letter);
     }
+    QCOMPARE(revealed, (std::set<int>{1, 3, 4, 5}));
 }
 
 // Every letter of the puzzle is right, but digits stand on symbols of absent letters. No
@@ -390,25 +450,32 @@ void PlayerActionsTest::clockLabel_data()
 {
     QTest::addColumn<int>("hints");
     QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<qint64>("wallClockStepMs");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("at the start") << 0 << qint64{0} << QStringLiteral("00:00");
-    QTest::newRow("past the hour, minutes go on") << 0 << qint64{(61 * 60 + 5) * 1000} << QStringLiteral("61:05");
-    QTest::newRow("seconds are cut, not rounded") << 0 << qint64{59 * 60 * 1000 + 59'999} << QStringLiteral("59:59");
-    QTest::newRow("two hints, then 5 min 30 s") << 2 << qint64{(5 * 60 + 30) * 1000} << QStringLiteral("09:30");
-    // The clock is monotonic: a game started at 23:58 shows 03:00 at 00:01 of the next day, as
-    // the injected time line simply runs on by 3 minutes; the time of day plays no part.
-    QTest::newRow("across midnight") << 0 << qint64{3 * 60 * 1000} << QStringLiteral("03:00");
-    QTest::newRow("three hours") << 0 << qint64{3 * 3600 * 1000} << QStringLiteral("180:00");
+    const auto ms = [](auto d) { return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()); };
+    QTest::newRow("at the start") << 0 << qint64{0} << qint64{0} << QStringLiteral("00:00");
+    QTest::newRow("past the hour, minutes go on") << 0 << ms(61min + 5s) << ms(61min + 5s) << QStringLiteral("61:05");
+    QTest::newRow("seconds are cut, not rounded") << 0 << ms(59min + 59999ms) << ms(59min + 59999ms) << QStringLiteral("59:59");
+    QTest::newRow("two hints, then 5 min 30 s") << 2 << ms(5min + 30s) << ms(5min + 30s) << QStringLiteral("09:30");
+    // Started at 23:58:00 by the wall clock, which reads 00:01:00 of the next day three
+    // minutes later; the clock counts the three minutes the game ran.
+    QTest::newRow("across midnight") << 0 << ms(3min) << ms(3min) << QStringLiteral("03:00");
+    // The wall clock is set back an hour (or jumps a day ahead) while the game runs.
+    QTest::newRow("wall clock set back an hour") << 0 << ms(3min) << ms(3min - 1h) << QStringLiteral("03:00");
+    QTest::newRow("wall clock a day ahead") << 0 << ms(3min) << ms(3min + 24h) << QStringLiteral("03:00");
+    QTest::newRow("three hours") << 0 << ms(3h) << ms(3h) << QStringLiteral("180:00");
 }
 
 void PlayerActionsTest::clockLabel()
 {
     QFETCH(int, hints);
     QFETCH(qint64, elapsedMs);
+    QFETCH(qint64, wallClockStepMs);
     QFETCH(QString, shown);
     for (int hint = 0; hint < hints; ++hint)
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
     fakeNow_ += std::chrono::milliseconds(elapsedMs);
+    wallNow_ += std::chrono::milliseconds(wallClockStepMs);
     // Timer1 ticks on its own every 50 ms.
     QTRY_COMPARE(form_->Label6->text(), shown);
 }

@@ -3,7 +3,7 @@
 // player can do: step selectors, ask for hints, tick "Ziffern zeigen", type and step catalogue
 // numbers (in and out of range), make new puzzles, press Enter and Esc (also while a solver
 // run dispatches), let the clock tick and close congratulation boxes.
-#include "ui/uzahlo.h"
+#include "open_window.h"
 
 #include "engine/seeded_random.h"
 #include "model/equations.h"
@@ -28,12 +28,12 @@ namespace {
 constexpr int ActionCount = 20000;
 constexpr std::uint64_t Seed = 20261215;
 
-std::array<DigitSelector*, 10> selectorsOf(Tform10k& w)
+std::array<DigitSelector*, 10> selectorsOf(OpenWindow& w)
 {
     return {w.Lx1, w.Lx2, w.Lx3, w.Lx4, w.Lx5, w.Lx6, w.Lx7, w.Lx8, w.Lx9, w.Lx10};
 }
 
-std::array<QLineEdit*, 15> fieldsOf(Tform10k& w)
+std::array<QLineEdit*, 15> fieldsOf(OpenWindow& w)
 {
     return {w.E4, w.E5, w.E6, w.E7, w.E8, w.E9, w.E10, w.E11,
             w.E12, w.E13, w.E14, w.E15, w.E16, w.E17, w.E18};
@@ -64,7 +64,7 @@ private:
     QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(); }
     void checkInvariants(const char* action);
 
-    std::unique_ptr<Tform10k> window_;
+    std::unique_ptr<OpenWindow> window_;
     zb::GameClock::time_point now_ = zb::GameClock::time_point{} + 5000h;
     int lastClock_ = 0;
     bool expectClosed_ = false;
@@ -72,7 +72,7 @@ private:
 
 void SoakTest::checkInvariants(const char* action)
 {
-    Tform10k& w = *window_;
+    OpenWindow& w = *window_;
     const zb::GameState& state = w.gameState();
     const QByteArray where = QByteArray("after ") + action;
 
@@ -85,19 +85,19 @@ void SoakTest::checkInvariants(const char* action)
     for (DigitSelector* selector : selectorsOf(w))
         QVERIFY2(selector->value() >= 0 && selector->value() <= zb::UnsetDigit, where);
     QVERIFY2(zb::isPermutation(state.symbolOrder), where);
-    QVERIFY2(state.solverIdle, where); // no run outlives the action that started it
+    QVERIFY2(w.solverIdle(), where); // no run outlives the action that started it
     QVERIFY2(w.isVisible() != expectClosed_, where);
 }
 
 void SoakTest::randomPlayerActionsKeepTheGameSound()
 {
-    window_ = std::make_unique<Tform10k>();
+    window_ = std::make_unique<OpenWindow>();
     window_->setTimeSource([this] { return now_; });
     window_->FormCreate(); // start again on the test's clock
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    Tform10k& w = *window_;
+    OpenWindow& w = *window_;
 
     // Closes every congratulation as soon as it is open.
     int congratulations = 0;

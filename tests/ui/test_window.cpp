@@ -1,30 +1,27 @@
 // The main window, built for real offscreen: its controls and start-up state, the pictures,
 // Esc and Enter, the digit selectors, and loading catalogue puzzles through "Beispiel".
-#include "ui/uzahlo.h"
+#include "open_window.h"
 
 #include "model/catalogue.h"
 #include "model/keys.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
-
-std::unique_ptr<Tform10k> shownWindow()
-{
-    auto window = std::make_unique<Tform10k>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
-}
 
 QStringList sourceCatalogue()
 {
@@ -43,30 +40,34 @@ QStringList recordLines(int n)
     return sourceCatalogue().mid((n - 1) * zb::CatalogueRecordLength + 1, zb::RecordCellCount + 1);
 }
 
-QStringList cellFieldTexts(const Tform10k& w)
+QStringList cellFieldTexts(const OpenWindow& w)
 {
     return {w.E4->text(), w.E5->text(), w.E6->text(), w.E7->text(), w.E8->text(),
             w.E9->text(), w.E10->text(), w.E11->text(), w.E12->text(), w.E13->text(),
             w.E14->text(), w.E15->text(), w.E16->text(), w.E17->text(), w.E18->text()};
 }
 
-std::vector<DigitSelector*> selectors(const Tform10k& w)
+std::vector<DigitSelector*> selectors(const OpenWindow& w)
 {
     return {w.Lx1, w.Lx2, w.Lx3, w.Lx4, w.Lx5, w.Lx6, w.Lx7, w.Lx8, w.Lx9, w.Lx10};
 }
 
-QLineEdit* rx2Text(const Tform10k& w)
+QLineEdit* rx2Text(const OpenWindow& w)
 {
     return w.rx2->findChild<QLineEdit*>();
 }
 
-// A spin box takes the focus through its inner line edit; this names the control itself.
-QWidget* focusedControl()
+// Where a spin box draws its up or down arrow button.
+QRect arrowButton(QAbstractSpinBox& box, bool up)
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) != nullptr)
-        return focus->parentWidget();
-    return focus;
+    QStyleOptionSpinBox option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.frame = box.hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return box.style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                       up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &box);
 }
 
 zb::Board boardOfRecord(int n)
@@ -87,7 +88,7 @@ struct Snapshot {
     int listingLines;
     int rx2Value;
 
-    static Snapshot of(Tform10k& w)
+    static Snapshot of(OpenWindow& w)
     {
         return {cellFieldTexts(w), w.gameState().board, w.gameState().solutionKey,
                 w.gameState().symbolOrder, w.LB3->count(), w.rx2->value()};
@@ -127,7 +128,20 @@ private slots:
     void outOfRangeNumbersChangeNothing_data();
     void outOfRangeNumbersChangeNothing();
     void typedNumberLoadsAtOnce();
+    void textThatIsNoNumberLoadsTheFirstPuzzle_data();
     void textThatIsNoNumberLoadsTheFirstPuzzle();
+    void leavingWithAValidNumberChangesNothing_data();
+    void leavingWithAValidNumberChangesNothing();
+    void leavingANumberOutsideTheRangeLoadsTheNearestBound_data();
+    void leavingANumberOutsideTheRangeLoadsTheNearestBound();
+    void pageKeysAndWheelStepTheCatalogueNumberByOne_data();
+    void pageKeysAndWheelStepTheCatalogueNumberByOne();
+    void theWheelLeavesTheDigitSelectors_data();
+    void theWheelLeavesTheDigitSelectors();
+    void comingBackFromAnotherProgramLoadsNoPictures();
+    void anUnreadablePictureEndsTheLoadingThere();
+    void wordFieldsTypeCapitals_data();
+    void wordFieldsTypeCapitals();
     void leavingAnEmptyNumberLoadsTheNearestBound();
     void loadResetsOnlySelectorsThatHeldADigit();
     void fieldChangeTransfersWhenNotLoading_data();
@@ -137,7 +151,7 @@ private slots:
 void TestWindow::startsWithPuzzleOne()
 {
     const auto before = zb::GameClock::now();
-    Tform10k w;
+    OpenWindow w;
     const auto after = zb::GameClock::now();
     const QStringList record = recordLines(1);
 
@@ -146,8 +160,8 @@ void TestWindow::startsWithPuzzleOne()
     QVERIFY(w.gameState().board == boardOfRecord(1));
     QCOMPARE(w.gameState().columnWidths, (zb::ColumnWidths{3, 2, 3}));
     QVERIFY(zb::isPermutation(w.gameState().symbolOrder));
-    QVERIFY(!w.gameState().loadingGuard);
-    QVERIFY(w.gameState().solverIdle);
+    QVERIFY(!w.loadingGuard());
+    QVERIFY(w.solverIdle());
     QVERIFY(w.gameState().startTime >= before && w.gameState().startTime <= after);
     for (const DigitSelector* selector : selectors(w)) {
         QCOMPARE(selector->value(), zb::UnsetDigit);
@@ -212,11 +226,51 @@ void TestWindow::windowAndControlsHaveTheirPlaces()
         QVERIFY(!holder->isVisible());
     QVERIFY(w->findChild<QAction*>(QStringLiteral("M3")) != nullptr);
     QVERIFY(w->findChild<QAction*>(QStringLiteral("M4")) != nullptr);
+
+    // The left edge: one white pixel column with a light grey piece from 175 to 295.
+    QCOMPARE(w->Panel8->geometry(), QRect(0, 0, 1, 496));
+    QCOMPARE(w->panel9->geometry(), QRect(0, 296, 1, 200));
+    QCOMPARE(w->Panel10->geometry(), QRect(0, 0, 1, 296));
+    QCOMPARE(w->Panel11->parentWidget(), static_cast<QWidget*>(w->Panel10));
+    QCOMPARE(w->Panel11->geometry(), QRect(0, 175, 1, 121));
+    const QImage shown = w->grab().toImage();
+    const QColor white(255, 255, 255);
+    const QColor lightGrey(240, 240, 240);
+    for (const auto& [y, colour] : std::vector<std::pair<int, QColor>>{
+             {0, white}, {174, white}, {175, lightGrey}, {295, lightGrey}, {296, white}, {495, white}})
+        QCOMPARE(shown.pixelColor(0, y), colour);
+    // The top strip and the board white, the bottom strip light grey.
+    QCOMPARE(shown.pixelColor(300, 20), white);
+    QCOMPARE(shown.pixelColor(6, 373), lightGrey);
+    QCOMPARE(shown.pixelColor(880, 490), lightGrey);
+
+    // Fonts in pixels: the window's Verdana 12 unless a control names its own.
+    const std::vector<std::tuple<QWidget*, int, bool>> fonts = {
+        {w.get(), 12, false}, {w->Label7, 12, false}, {w->Button1, 12, false}, {w->rx2, 12, false},
+        {w->Label1, 13, true}, {w->Label2, 13, false}, {w->Label6, 12, true}, {w->Lx1, 19, true},
+        {w->Lx10, 19, true}};
+    for (const auto& [control, pixels, bold] : fonts) {
+        QCOMPARE(control->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+    }
+    // The heading in navy, the clock in red: their glyphs hold pixels of exactly that colour.
+    const auto showsColour = [&shown, &w](QWidget* label, const QColor& colour) {
+        const QRect area(label->mapTo(w.get(), QPoint(0, 0)), label->size());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(showsColour(w->Label1, QColor(0, 0, 128)));
+    QVERIFY(showsColour(w->Label6, QColor(255, 0, 0)));
+    QVERIFY(!showsColour(w->Label7, QColor(255, 0, 0)));
 }
 
 void TestWindow::catalogueComesFromTheResource()
 {
-    Tform10k w;
+    OpenWindow w;
     const QStringList lines = sourceCatalogue();
     QCOMPARE(lines.size(), 546);
     QCOMPARE(w.LB5->count(), lines.size());
@@ -239,7 +293,7 @@ void TestWindow::tabOrderAndFirstFocus()
 
 void TestWindow::picturesLoadOnActivation()
 {
-    Tform10k w;
+    OpenWindow w;
     // Not yet active: no pictures.
     QVERIFY(w.I0->pixmap().isNull());
     w.show();
@@ -296,13 +350,24 @@ void TestWindow::escClosesFromEveryControl()
     QVERIFY(!w->isVisible());
 }
 
+// Esc waiting while Enter starts a run is handled at the run's first dispatch point: it stops
+// the run, which then lists no solution of puzzle 1 (its solution comes after that point),
+// and the window stays open.
 void TestWindow::escKeepsTheWindowWhileTheSolverRuns()
 {
     const auto w = shownWindow();
-    w->gameState().solverIdle = false;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    w->Button2->setFocus();
+    QWidget* focus = QApplication::focusWidget();
+    QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    QTest::keyClick(focus, Qt::Key_Return);
+
     QVERIFY(w->isVisible());
-    w->gameState().solverIdle = true;
+    QVERIFY(w->solverIdle());
+    // The header and the end line, no solution between them.
+    QCOMPARE(w->LB3->count(), 2);
+    QCOMPARE(w->L35->text(), QStringLiteral("100 %"));
+    QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
 }
 
 void TestWindow::enterReachesItsCommandFromEveryControl_data()
@@ -354,6 +419,9 @@ void TestWindow::digitSelectorSteps_data()
     QTest::newRow("typing a digit is refused") << 10 << int(Qt::Key_5) << 10 << "A";
     QTest::newRow("typing a letter is refused") << 4 << int(Qt::Key_B) << 4 << "4";
     QTest::newRow("Backspace deletes nothing") << 4 << int(Qt::Key_Backspace) << 4 << "4";
+    QTest::newRow("Page Down at A changes nothing") << 10 << int(Qt::Key_PageDown) << 10 << "A";
+    QTest::newRow("Page Up at 0 changes nothing") << 0 << int(Qt::Key_PageUp) << 0 << "0";
+    QTest::newRow("Page Up at 4 changes nothing") << 4 << int(Qt::Key_PageUp) << 4 << "4";
 }
 
 void TestWindow::digitSelectorSteps()
@@ -374,7 +442,7 @@ void TestWindow::digitSelectorSteps()
 
 void TestWindow::digitSelectorKeepsWithinRange()
 {
-    Tform10k w;
+    OpenWindow w;
     QSignalSpy changes(w.Lx2, &QSpinBox::valueChanged);
     w.Lx2->setValue(zb::UnsetDigit); // already shown: no change event
     QCOMPARE(changes.count(), 0);
@@ -406,14 +474,7 @@ void TestWindow::digitSelectorArrowButtonsStep()
     const auto w = shownWindow();
     DigitSelector* selector = w->Lx8;
     selector->setValue(start);
-    QStyleOptionSpinBox option;
-    option.initFrom(selector);
-    option.rect = selector->rect();
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = selector->hasFrame();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect button = selector->style()->subControlRect(
-        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, selector);
+    const QRect button = arrowButton(*selector, up);
     QVERIFY(button.isValid());
     QSignalSpy changes(selector, &QSpinBox::valueChanged);
     QTest::mouseClick(selector, Qt::LeftButton, {}, button.center());
@@ -446,7 +507,7 @@ void TestWindow::choosingTwoThenOneReloadsPuzzleOne()
 
 void TestWindow::eachLoadMakesOneSymbolOrder()
 {
-    Tform10k w;
+    OpenWindow w;
     w.random().seed(2024);
     zb::SeededRandom expected(2024);
     const zb::SymbolOrder first = zb::makeSymbolOrder(expected);
@@ -460,7 +521,7 @@ void TestWindow::eachLoadMakesOneSymbolOrder()
 
 void TestWindow::loadKeepsStartTimeAndStartsTheClock()
 {
-    Tform10k w;
+    OpenWindow w;
     auto fakeNow = zb::GameClock::time_point{} + std::chrono::hours(5);
     w.setTimeSource([&fakeNow] { return fakeNow; });
     const auto start = w.gameState().startTime;
@@ -489,7 +550,7 @@ void TestWindow::columnWidthsOfCatalogueRecords()
     QFETCH(int, w0);
     QFETCH(int, w2);
     QFETCH(int, w3);
-    Tform10k w;
+    OpenWindow w;
     w.rx2->setValue(record);
     QCOMPARE(cellFieldTexts(w), recordLines(record).mid(0, zb::RecordCellCount));
     QVERIFY(w.gameState().board == boardOfRecord(record));
@@ -521,29 +582,41 @@ void TestWindow::arrowsAtTheEndsLoadNothing()
     QCOMPARE(w->Lx4->value(), 5);
 }
 
+// Typed after "3": the keystroke that makes the number leave 1 ... 32 changes nothing; the
+// field shows the text as typed.
 void TestWindow::outOfRangeNumbersChangeNothing_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("0") << "0";
-    QTest::newRow("33, one past the last") << "33";
-    QTest::newRow("far past the last") << "99999";
-    QTest::newRow("negative") << "-4";
+    QTest::addColumn<int>("moveKey");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << int(Qt::Key_End) << "\b" << "";
+    QTest::newRow("0") << int(Qt::Key_End) << "\b0" << "0";
+    QTest::newRow("33, one past the last") << int(Qt::Key_End) << "3" << "33";
+    QTest::newRow("far past the last") << int(Qt::Key_End) << "3333" << "33333";
+    QTest::newRow("more digits than a number holds") << int(Qt::Key_End) << "333333333333" << "3333333333333";
+    QTest::newRow("negative") << int(Qt::Key_Home) << "-" << "-3";
 }
 
 void TestWindow::outOfRangeNumbersChangeNothing()
 {
-    QFETCH(QString, text);
-    Tform10k w;
-    w.rx2->setValue(3);
-    w.LB3->addItem(QStringLiteral("listing"));
-    w.Lx6->setValue(2);
-    const Snapshot before = Snapshot::of(w);
+    QFETCH(int, moveKey);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    QVERIFY(w->gameState().board == boardOfRecord(3));
+    w->LB3->addItem(QStringLiteral("listing"));
+    w->Lx6->setValue(2);
+    const Snapshot before = Snapshot::of(*w);
 
-    rx2Text(w)->setText(text);
-    QVERIFY(Snapshot::of(w) == before);
-    QCOMPARE(w.Lx6->value(), 2);
-    QVERIFY(!w.gameState().loadingGuard);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(moveKey));
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(w->rx2->text(), shown);
+    QVERIFY(Snapshot::of(*w) == before);
+    QCOMPARE(w->Lx6->value(), 2);
+    QVERIFY(!w->loadingGuard());
 }
 
 void TestWindow::typedNumberLoadsAtOnce()
@@ -560,14 +633,91 @@ void TestWindow::typedNumberLoadsAtOnce()
     QCOMPARE(w->gameState().columnWidths, (zb::ColumnWidths{4, 4, 6}));
 }
 
+// A sign alone is no number: it reads as the minimum, 1.
+void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("+") << "+";
+    QTest::newRow("-") << "-";
+}
+
 void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle()
 {
-    Tform10k w;
-    w.rx2->setValue(12);
-    QVERIFY(w.gameState().board == boardOfRecord(12));
-    rx2Text(w)->setText(QStringLiteral("x"));
-    QVERIFY(w.gameState().board == boardOfRecord(1));
-    QCOMPARE(w.gameState().solutionKey, std::string("3247681:::"));
+    QFETCH(QString, typed);
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QVERIFY(w->gameState().board == boardOfRecord(12));
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(w->rx2->text(), typed);
+    QVERIFY(w->gameState().board == boardOfRecord(1));
+    QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
+}
+
+// Leaving with a number within 1 ... 32 keeps the text as typed and loads nothing again; the
+// click that moved the focus (a step of Lx8's down arrow) takes effect.
+void TestWindow::leavingWithAValidNumberChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("record");
+    QTest::newRow("07") << "07" << 7;
+    QTest::newRow("+6") << "+6" << 6;
+    QTest::newRow("12") << "12" << 12;
+}
+
+void TestWindow::leavingWithAValidNumberChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, record);
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QVERIFY(w->gameState().board == boardOfRecord(record));
+    w->LB3->addItem(QStringLiteral("listing"));
+    const Snapshot before = Snapshot::of(*w);
+
+    QTest::mouseClick(w->Lx8, Qt::LeftButton, {}, arrowButton(*w->Lx8, false).center());
+    QCOMPARE(focusedControl(), static_cast<QWidget*>(w->Lx8));
+    QCOMPARE(w->rx2->text(), typed);
+    QVERIFY(Snapshot::of(*w) == before);
+    QCOMPARE(w->Lx8->value(), 9);
+}
+
+// "33" stands in the field and loads nothing; leaving shows 32 and loads puzzle 32.
+void TestWindow::leavingANumberOutsideTheRangeLoadsTheNearestBound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("loadedWhileTyping");
+    QTest::addColumn<int>("bound");
+    QTest::newRow("33") << "33" << 3 << 32;
+    QTest::newRow("99999") << "99999" << 9 << 32;
+    QTest::newRow("0") << "0" << 5 << 1;
+    QTest::newRow("-4") << "-4" << 1 << 1;
+}
+
+void TestWindow::leavingANumberOutsideTheRangeLoadsTheNearestBound()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, loadedWhileTyping);
+    QFETCH(int, bound);
+    const auto w = shownWindow();
+    w->rx2->setValue(5);
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(w->rx2->text(), typed);
+    QVERIFY(w->gameState().board == boardOfRecord(loadedWhileTyping));
+    w->LB3->addItem(QStringLiteral("listing"));
+
+    QTest::mouseClick(w->Lx1, Qt::LeftButton, {}, QPoint(8, w->Lx1->height() / 2));
+    QCOMPARE(focusedControl(), static_cast<QWidget*>(w->Lx1));
+    QCOMPARE(w->rx2->text(), QString::number(bound));
+    QVERIFY(w->gameState().board == boardOfRecord(bound));
+    QCOMPARE(cellFieldTexts(*w), recordLines(bound).mid(0, zb::RecordCellCount));
+    QCOMPARE(w->LB3->count(), 0);
 }
 
 void TestWindow::leavingAnEmptyNumberLoadsTheNearestBound()
@@ -588,7 +738,7 @@ void TestWindow::leavingAnEmptyNumberLoadsTheNearestBound()
 
 void TestWindow::loadResetsOnlySelectorsThatHeldADigit()
 {
-    Tform10k w;
+    OpenWindow w;
     w.Lx3->setValue(5);
     w.Lx7->setValue(0);
     const zb::Board oldBoard = w.gameState().board;
@@ -639,7 +789,7 @@ void TestWindow::fieldChangeTransfersWhenNotLoading()
     QFETCH(QString, text);
     QFETCH(QString, cell);
     QFETCH(int, w0);
-    Tform10k w;
+    OpenWindow w;
     w.Lx1->setValue(4);
     QLineEdit* field = position == 1 ? w.E4 : w.E5;
     field->setText(text);
@@ -648,6 +798,143 @@ void TestWindow::fieldChangeTransfersWhenNotLoading()
     QCOMPARE(w.gameState().columnWidths.w0, w0);
     QCOMPARE(w.Lx1->value(), zb::UnsetDigit);
     QVERIFY(w.gameState().board.cell(zb::BlankCell).empty());
+}
+
+void TestWindow::pageKeysAndWheelStepTheCatalogueNumberByOne_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key"); // 0: the wheel turned one notch up
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Page Up at 1") << 1 << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("Page Down at 20") << 20 << int(Qt::Key_PageDown) << 19;
+    QTest::newRow("Page Up at 32 stays") << 32 << int(Qt::Key_PageUp) << 32;
+    QTest::newRow("wheel up at 4") << 4 << 0 << 5;
+}
+
+void TestWindow::pageKeysAndWheelStepTheCatalogueNumberByOne()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    const auto w = shownWindow();
+    w->rx2->setValue(start);
+    w->rx2->setFocus();
+    if (key != 0) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    } else {
+        const QPoint centre = w->rx2->rect().center();
+        QWheelEvent wheel(centre, w->rx2->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->rx2, &wheel);
+    }
+    QCOMPARE(w->rx2->text(), QString::number(expected));
+    QVERIFY(w->gameState().board == boardOfRecord(expected));
+}
+
+// The selectors step only with their arrows and the Up and Down keys.
+void TestWindow::theWheelLeavesTheDigitSelectors_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("notches");
+    QTest::newRow("up at 4") << 4 << 1;
+    QTest::newRow("down at A") << 10 << -1;
+    QTest::newRow("down at 4 with Ctrl") << 4 << -2;
+}
+
+void TestWindow::theWheelLeavesTheDigitSelectors()
+{
+    QFETCH(int, start);
+    QFETCH(int, notches);
+    const auto w = shownWindow();
+    w->Lx3->setValue(start);
+    QSignalSpy changes(w->Lx3, &QSpinBox::valueChanged);
+    const QPoint centre = w->Lx3->rect().center();
+    const Qt::KeyboardModifiers modifiers = notches == -2 ? Qt::ControlModifier : Qt::NoModifier;
+    QWheelEvent wheel(centre, w->Lx3->mapToGlobal(centre), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->Lx3, &wheel);
+    QCOMPARE(w->Lx3->value(), start);
+    QCOMPARE(changes.count(), 0);
+}
+
+// Leaving the game for another program and coming back is no activation after another window
+// of the game: the pictures stay as they are.
+void TestWindow::comingBackFromAnotherProgramLoadsNoPictures()
+{
+    const auto w = shownWindow();
+    const qint64 first = w->I6->pixmap().cacheKey();
+    // A bare platform window stands for another program: the game has no active window then.
+    QWindow otherProgram;
+    otherProgram.resize(50, 50);
+    otherProgram.show();
+    otherProgram.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+    QVERIFY(QApplication::activeWindow() == nullptr);
+    QVERIFY(!w->isActiveWindow());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->I6->pixmap().cacheKey(), first);
+}
+
+// The holders before the broken picture take their new pictures, it and the ones after it
+// keep theirs, and the reason goes to standard error.
+void TestWindow::anUnreadablePictureEndsTheLoadingThere()
+{
+    QTemporaryDir folder;
+    const QStringList names = {"zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7",
+                               "zr8", "zr9", "zrp", "zrm", "zrv", "zrg", "zrd"};
+    for (const QString& name : names)
+        QVERIFY(QFile::copy(QStringLiteral(":/pictures/%1.gif").arg(name), folder.filePath(name + ".gif")));
+    QFile broken(folder.filePath(QStringLiteral("zr5.gif")));
+    QVERIFY(broken.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("GIF89a, but nothing after it");
+    broken.close();
+
+    const auto w = shownWindow();
+    std::vector<qint64> before;
+    for (int k = 0; k < names.size(); ++k)
+        before.push_back(w->pictureHolder(k)->pixmap().cacheKey());
+    w->setPictureFolder(folder.path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zahlenbild: Bild .*zr5\\.gif kann nicht gelesen werden")));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    for (int k = 0; k < names.size(); ++k) {
+        const QLabel* holder = w->pictureHolder(k);
+        QCOMPARE(holder->pixmap().cacheKey() != before[static_cast<std::size_t>(k)], k < 5);
+        QCOMPARE(holder->size(), k == 6 ? QSize(33, 31) : QSize(35, 35));
+    }
+}
+
+// The nine word fields turn typed letters into capitals; the operator fields do not.
+void TestWindow::wordFieldsTypeCapitals_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("E4") << 1 << "ab" << "AB";
+    QTest::newRow("E18, capitals stay") << 15 << "jAc" << "JAC";
+    QTest::newRow("E11, digits stay") << 8 << "b7" << "B7";
+    QTest::newRow("E5, an operator field") << 2 << "x" << "x";
+}
+
+void TestWindow::wordFieldsTypeCapitals()
+{
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    OpenWindow w;
+    QLineEdit* field = w.cellField(position);
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), text);
+    const zb::CellPos pos = zb::RecordOrder[static_cast<std::size_t>(position - 1)];
+    QCOMPARE(QString::fromStdString(w.gameState().board.cell(pos)), text);
 }
 
 QTEST_MAIN(TestWindow)

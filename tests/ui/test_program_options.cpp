@@ -1,0 +1,96 @@
+// The game's two options, run as a player would from a terminal: --help and --version answer
+// without a display and end; anything else is a mistake that ends with exit code 2.
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// No display at all: the answers must not need one.
+Run runGame(const QStringList& arguments, bool withScreen = false)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    if (withScreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZB_GAME_PATH), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class TestProgramOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpAndVersionAnswerWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::newRow("--help") << "--help" << QByteArray("Aufruf: zahlenbild [Option]");
+        QTest::newRow("-h") << "-h" << QByteArray("Aufruf: zahlenbild [Option]");
+        QTest::newRow("--version") << "--version" << QByteArray("zahlenbild " ZB_VERSION);
+        QTest::newRow("-v") << "-v" << QByteArray("zahlenbild " ZB_VERSION);
+    }
+
+    void helpAndVersionAnswerWithoutADisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, firstLine);
+        const Run run = runGame({option});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.split('\n').value(0), firstLine);
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void helpNamesBothOptionsAndTheRules()
+    {
+        const Run run = runGame({QStringLiteral("--help")});
+        QVERIFY(run.out.contains("--help"));
+        QVERIFY(run.out.contains("--version"));
+        QVERIFY(run.out.contains("F1"));
+    }
+
+    void mistakesEndWithExitCode2_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("withScreen");
+        QTest::newRow("unknown long option") << "--frob" << QByteArray("zahlenbild: unbekannte Option „--frob“") << false;
+        QTest::newRow("help with a value") << "--help=3" << QByteArray("zahlenbild: unbekannte Option „--help=3“") << false;
+        // Single-dash words go to the window platform first (-platform, -style ...).
+        QTest::newRow("unknown short option") << "-x" << QByteArray("zahlenbild: unbekannte Option „-x“") << true;
+        QTest::newRow("an argument") << "puzzle.txt" << QByteArray("zahlenbild: unerwartetes Argument „puzzle.txt“") << true;
+    }
+
+    void mistakesEndWithExitCode2()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QByteArray, message);
+        QFETCH(bool, withScreen);
+        const Run run = runGame({argument}, withScreen);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.contains(message + "\nMehr dazu: zahlenbild --help\n"), run.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramOptions)
+#include "test_program_options.moc"

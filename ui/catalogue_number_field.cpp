@@ -1,0 +1,84 @@
+// CatalogueNumberField: typed digits stand as typed; single steps only.
+#include "catalogue_number_field.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+CatalogueNumberField::CatalogueNumberField(QWidget* parent) : QSpinBox(parent)
+{
+}
+
+// Page Up and Page Down (and the wheel with Ctrl) ask for ten steps; the field takes one.
+void CatalogueNumberField::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps > 0 ? 1 : (steps < 0 ? -1 : 0));
+}
+
+QValidator::State CatalogueNumberField::validate(QString& input, int&) const
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]*\\s*$"));
+    if (!digits.match(input).hasMatch())
+        return QValidator::Invalid;
+    bool ok = false;
+    const int number = input.trimmed().toInt(&ok);
+    return ok && number >= minimum() && number <= maximum() ? QValidator::Acceptable
+                                                            : QValidator::Intermediate;
+}
+
+int CatalogueNumberField::number() const
+{
+    return numberIn(text());
+}
+
+int CatalogueNumberField::numberIn(const QString& text) const
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    bool ok = false;
+    const int number = trimmed.toInt(&ok);
+    if (ok)
+        return number;
+    // Too many digits for an int: still a number, far beyond a bound.
+    static const QRegularExpression digitsOnly(QStringLiteral("^[+-]?[0-9]+$"));
+    if (digitsOnly.match(trimmed).hasMatch())
+        return trimmed.startsWith(u'-') ? minimum() - 1 : maximum() + 1;
+    return minimum();
+}
+
+// Unbounded; the field itself moves a number outside the range to the nearest bound.
+int CatalogueNumberField::valueFromText(const QString& text) const
+{
+    return numberIn(text);
+}
+
+bool CatalogueNumberField::holdsNumberWithinBounds() const
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    const int n = number();
+    return digits.match(text()).hasMatch() && n >= minimum() && n <= maximum();
+}
+
+void CatalogueNumberField::focusOutEvent(QFocusEvent* event)
+{
+    if (!holdsNumberWithinBounds()) {
+        // The nearest bound, written as text: a change the loader sees, and a text the spin
+        // box then takes as its value.
+        lineEdit()->setText(textFromValue(std::clamp(number(), minimum(), maximum())));
+        QSpinBox::focusOutEvent(event);
+        return;
+    }
+    // The spin box would write the number anew ("07" as "7"); a text change would load the
+    // puzzle again. The typed text stays, and the value it reads is already in place.
+    const QString typed = lineEdit()->text();
+    {
+        const QSignalBlocker quietField(this);
+        const QSignalBlocker quietText(lineEdit());
+        QSpinBox::focusOutEvent(event);
+        lineEdit()->setText(typed);
+    }
+    emit editingFinished();
+}

@@ -1,0 +1,60 @@
+// The rules at hand: short German tooltips on the commands, the selectors and the clock, and
+// F1, which shows the rules, the penalties and the keys in a modal box "Spielregeln". Neither
+// changes how the window looks until the player asks for it.
+#include "uzahlo.h"
+#include "window_message_box.h"
+
+#include <QAction>
+
+namespace {
+
+const QString RulesTitle = QStringLiteral("Spielregeln");
+
+const QString RulesText = QStringLiteral(
+    "Jedes Bild steht für eine Ziffer von 0 bis 9. Gleiche Bilder sind gleiche Ziffern, "
+    "verschiedene Bilder verschiedene Ziffern. Alle sechs Rechnungen, drei waagerecht und "
+    "drei senkrecht, müssen stimmen. Punkt heißt mal, Doppelpunkt geteilt.\n\n"
+    "Neben jedem Bild steht seine Ziffer; „A“ heißt: noch keine. Mit „Ziffern zeigen“ "
+    "stehen die gewählten Ziffern auch auf dem Spielfeld. Stimmen alle, bleibt die Uhr "
+    "stehen.\n\n"
+    "Was Zeit kostet:\n"
+    "„Hilfe geben“ deckt eine fehlende oder falsche Ziffer auf: 2 Minuten.\n"
+    "Die Eingabetaste lässt den Computer alle Lösungen suchen: 10 Minuten.\n\n"
+    "Tasten:\n"
+    "Pfeil hoch / runter – Ziffer neben einem Bild ändern\n"
+    "Tab – zum nächsten Feld\n"
+    "Eingabetaste – Lösungssuche starten oder anhalten\n"
+    "Esc – Spiel beenden (hält eine laufende Suche an)\n"
+    "F1 – diese Spielregeln\n\n"
+    "„Beispiel“ wählt eine der 32 fertigen Aufgaben, „Neue Aufgabe“ macht eine zufällige "
+    "und stellt die Uhr auf null.");
+
+} // namespace
+
+void Tform10k::addRulesAtHand()
+{
+    Button2->setToolTip(QStringLiteral("Deckt eine fehlende oder falsche Ziffer auf. Kostet 2 Minuten."));
+    Button1->setToolTip(QStringLiteral("Macht eine neue, zufällige Aufgabe. Die Uhr beginnt bei null."));
+    const QString number = QStringLiteral("Nummer einer fertigen Aufgabe, 1 bis %1.").arg(rx2->maximum());
+    rx2->setToolTip(number);
+    Label2->setToolTip(number);
+    for (int selector = 1; selector <= 10; ++selector)
+        digitSelector(selector)->setToolTip(QStringLiteral(
+            "Ziffer für das Bild links daneben: Pfeile oder Pfeiltasten. „A“ heißt: keine Ziffer."));
+    const QString clock = QStringLiteral(
+        "Bisher gebrauchte Zeit. Ein Hinweis kostet 2 Minuten, die Lösungssuche (Eingabetaste) 10.");
+    Label6->setToolTip(clock);
+    Label7->setToolTip(clock);
+
+    // A window action like Esc and Enter, so it works whatever control has the focus.
+    auto* rules = new QAction(RulesTitle, this);
+    rules->setObjectName(QStringLiteral("rulesAction"));
+    rules->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(rules);
+    connect(rules, &QAction::triggered, this, &Tform10k::ShowRules);
+}
+
+void Tform10k::ShowRules()
+{
+    showWindowMessage(*this, RulesText, RulesTitle);
+}
