@@ -38,7 +38,7 @@ class SolverLongTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The literal enumeration exactly as the old game ran it.
+    // The literal enumeration in its plainest form, every test in the innermost body.
     void catalogueAgainstLiteral()
     {
         const auto catalogue = shippedCatalogue();
