@@ -5,8 +5,8 @@
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
 #include "engine/solver.h"
-#include "tests/engine/literal_solver.h"
-#include "tests/model/catalogue_file.h"
+#include "tests/support/literal_solver.h"
+#include "tests/support/catalogue_file.h"
 
 #include <benchmark/benchmark.h>
 

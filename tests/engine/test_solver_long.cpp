@@ -4,9 +4,10 @@
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
 #include "engine/solver.h"
-#include "literal_solver.h"
-#include "recording_host.h"
-#include "solver_cases.h"
+#include "tests/support/literal_solver.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // Where the board's words, operators, equals signs and rule land, and which picture or digit a
 // character draws, without any drawing surface.
 #include "model/board_layout.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <QStringList>
 #include <QTest>
@@ -34,8 +35,15 @@ QString describeRule(const BoardLayout& layout)
     return QStringLiteral("%1-%2@%3").arg(layout.ruleX1).arg(layout.ruleX2).arg(layout.ruleY);
 }
 
-const QStringList Puzzle1 = {"AB", "*", "BC", "DEF", "+", "+", ":", "GCC", ":", "BC", "E",
-                             "GDE", "-", "CF", "GBF"};
+QStringList stringList(const CellTexts& texts)
+{
+    QStringList cells;
+    for (const std::string& text : texts)
+        cells << QString::fromStdString(text);
+    return cells;
+}
+
+const QStringList Puzzle1 = stringList(test::Puzzle1);
 
 } // namespace
 

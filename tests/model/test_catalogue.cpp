@@ -1,5 +1,5 @@
 // The shipped catalogue: its layout, and that every record is a sound puzzle.
-#include "catalogue_file.h"
+#include "tests/support/catalogue_file.h"
 #include "model/board.h"
 #include "model/column_widths.h"
 #include "model/equations.h"
