@@ -6,6 +6,7 @@
 #include "engine/solver.h"
 #include "model/equations.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>

@@ -4,6 +4,7 @@
 #include "model/column_widths.h"
 #include "model/equations.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
 #include "tests/support/puzzle_cells.h"
 #include "tests/support/scripted_random.h"
 
@@ -41,7 +42,7 @@ private slots:
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 QCOMPARE(board.cell({r, c}), std::string(expected[r][c]));
-        QCOMPARE(board.toRecord(), Puzzle1);
+        QCOMPARE(recordOf(board), Puzzle1);
         QVERIFY(allEquationsHold(board, Puzzle1Key));
         QCOMPARE(columnWidthsOf(Puzzle1), (ColumnWidths{3, 2, 3}));
     }

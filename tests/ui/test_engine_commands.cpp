@@ -16,6 +16,7 @@
 #include "model/column_widths.h"
 #include "model/equations.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -134,7 +135,7 @@ ExpectedPuzzle expectedPuzzleAt(zb::GameClock::time_point time)
 // The additive family has six additions; the mixed family always has '*' and ':'.
 bool isAdditive(const zb::CellTexts& cells)
 {
-    for (const zb::CellPos p : zb::OperatorCells)
+    for (const zb::CellPos p : zb::test::OperatorCells)
         if (cells[static_cast<std::size_t>(zb::recordPositionOf(p) - 1)] != "+")
             return false;
     return true;
