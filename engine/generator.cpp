@@ -9,7 +9,7 @@
 // attempt starts like the first one of a construction.
 #include "generator.h"
 
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 
 #include <array>
 #include <cstdint>

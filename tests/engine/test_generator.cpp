@@ -3,7 +3,7 @@
 // seeded random source over many seeds.
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "model/equations.h"
 #include "model/keys.h"
 #include "tests/support/board_records.h"

@@ -4,7 +4,7 @@
 // test_solver_long).
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "tests/support/literal_solver.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/catalogue_file.h"

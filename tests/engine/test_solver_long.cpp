@@ -3,7 +3,7 @@
 // under the label "long", which the sanitizer run leaves out.
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "tests/support/literal_solver.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/catalogue_file.h"

@@ -16,7 +16,7 @@
 // with one loop per letter, whose dispatch comes each time the loop of the third letter ends.
 // The stop flag changes only while events are dispatched, so it is read once after each
 // dispatch.
-#include "solver.h"
+#include "listing_run.h"
 
 #include "solution_search.h"
 #include "solver_input.h"
@@ -77,7 +77,7 @@ void ListAllSolutions(SolverHost& host)
 {
     const SolverInput input = readSolverInput(host);
     std::vector<PackedSolution> solutions;
-    findSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
+    searchSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
 
     host.clearListing();
     host.appendListingLine(solverListingHeader());
@@ -122,7 +122,7 @@ std::vector<std::string> solutionKeys(const CellTexts& cells)
 {
     const SolverInput input = solverInputFromCells(cells);
     std::vector<PackedSolution> solutions;
-    findSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
+    searchSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
     Formatter format(input.lettersInUse);
     std::vector<std::string> keys;
     keys.reserve(solutions.size());
@@ -136,7 +136,7 @@ int countSolutions(const CellTexts& cells, int limit)
     if (limit <= 0)
         return 0;
     std::vector<PackedSolution> solutions;
-    return static_cast<int>(findSolutions(solverInputFromCells(cells), static_cast<std::size_t>(limit), solutions));
+    return static_cast<int>(searchSolutions(solverInputFromCells(cells), static_cast<std::size_t>(limit), solutions));
 }
 
 } // namespace zb
