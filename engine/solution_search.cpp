@@ -1,7 +1,7 @@
 // The walk over the search plan (search_plan.h): depth first, one level per letter, the
 // candidate digits of a level computed by its filter where it has one, each child checked
-// against the level's checks before its values are updated. Nothing is allocated during the
-// walk; the solutions are packed and sorted once at the end.
+// against the level's checks before its values are updated. The walk allocates nothing but
+// room for solutions beyond the usual handful; they are packed and sorted once at the end.
 #include "solution_search.h"
 
 #include "search_plan.h"
