@@ -9,7 +9,7 @@
 #include "engine/difficulty.h"
 #include "engine/leveled_generation.h"
 #include "engine/seeded_random.h"
-#include "tests/model/catalogue_file.h"
+#include "tests/support/catalogue_file.h"
 
 #include <benchmark/benchmark.h>
 

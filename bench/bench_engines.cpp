@@ -4,9 +4,9 @@
 //   scripts/bench      (builds the release preset and prints the ratios of one run)
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
-#include "tests/engine/literal_solver.h"
-#include "tests/model/catalogue_file.h"
+#include "engine/listing_run.h"
+#include "tests/support/literal_solver.h"
+#include "tests/support/catalogue_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,9 +18,7 @@ int runCheck(const QStringList& arguments)
                        "Exit-Status 0 nur, wenn jede Aufgabe in Ordnung ist und genau eine Lösung hat, "
                        "die ihrem Schlüssel gleicht; sonst 1."));
     addPuzzleChoice(parser, false);
-    if (const auto done = parser.parse(arguments))
-        return *done;
-    const PuzzleChoice choice = choosePuzzles(parser, false);
+    const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
     if (choice.exitStatus)
         return *choice.exitStatus;
 

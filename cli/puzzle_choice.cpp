@@ -129,4 +129,11 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
     return {std::move(loaded.records), std::nullopt};
 }
 
+PuzzleChoice parseAndChoosePuzzles(CommandParser& parser, const QStringList& arguments, bool offerGenerate)
+{
+    if (const auto done = parser.parse(arguments))
+        return {{}, done};
+    return choosePuzzles(parser, offerGenerate);
+}
+
 } // namespace zb::cli

@@ -27,4 +27,8 @@ void addPuzzleChoice(CommandParser& parser, bool offerGenerate);
 
 PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate);
 
+// Reads the command line, then chooses the puzzles; the exit status is set when the command
+// ends here (help shown, or a mistake reported).
+PuzzleChoice parseAndChoosePuzzles(CommandParser& parser, const QStringList& arguments, bool offerGenerate);
+
 } // namespace zb::cli

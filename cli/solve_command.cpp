@@ -7,7 +7,7 @@
 #include "puzzle_choice.h"
 #include "puzzle_report.h"
 
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "model/keys.h"
 
 namespace zb::cli {
@@ -59,9 +59,7 @@ int runSolve(const QStringList& arguments)
                        "(Kopfzeile, eine Zeile je Lösung, \"keine weiteren Lösungen\") und danach "
                        "key=SCHLÜSSEL.")));
     addPuzzleChoice(parser, false);
-    if (const auto done = parser.parse(arguments))
-        return *done;
-    const PuzzleChoice choice = choosePuzzles(parser, false);
+    const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
     if (choice.exitStatus)
         return *choice.exitStatus;
 

@@ -1,6 +1,6 @@
 #include "worksheet.h"
 
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "leveled_puzzles.h"
 #include "model/board_layout.h"
 #include "model/column_widths.h"

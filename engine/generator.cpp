@@ -9,7 +9,7 @@
 // attempt starts like the first one of a construction.
 #include "generator.h"
 
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +27,24 @@ constexpr int DrawCounterLimit = 200;
 struct Layout {
     Numbers numbers{};
     Operators operators{};
-
-    void swapNumbers(std::size_t i, std::size_t j) { std::swap(numbers[i], numbers[j]); }
-    void swapOperators(std::size_t i, std::size_t j) { std::swap(operators[i], operators[j]); }
 };
+
+// A symmetry of the board as the pairs of numbers and of operators it exchanges; the
+// reversal also turns every operator into its inverse.
+using IndexPairs = std::array<std::pair<std::size_t, std::size_t>, 3>;
+struct Transformation {
+    IndexPairs numberPairs;
+    IndexPairs operatorPairs;
+    std::size_t operatorPairCount;
+    bool invertsOperators;
+};
+
+// Applied in this order, each when its real is below 0.5.
+constexpr std::array<Transformation, 3> Transformations = {{
+    {{{{0, 3}, {1, 4}, {2, 5}}}, {{{3, 4}}}, 1, false}, // row exchange
+    {{{{1, 3}, {2, 6}, {5, 7}}}, {{{0, 3}, {1, 4}, {2, 5}}}, 3, false}, // transposition
+    {{{{0, 8}, {1, 5}, {3, 7}}}, {{{0, 5}, {1, 4}, {2, 3}}}, 3, true}, // reversal
+}};
 
 Layout additiveFamily(RandomSource& random)
 {
@@ -52,6 +66,17 @@ char inverse(char op)
     case '+': return '-';
     default: return '+';
     }
+}
+
+void transform(Layout& layout, const Transformation& t)
+{
+    for (const auto& [i, j] : t.numberPairs)
+        std::swap(layout.numbers[i], layout.numbers[j]);
+    for (std::size_t p = 0; p < t.operatorPairCount; ++p)
+        std::swap(layout.operators[t.operatorPairs[p].first], layout.operators[t.operatorPairs[p].second]);
+    if (t.invertsOperators)
+        for (char& op : layout.operators)
+            op = inverse(op);
 }
 
 Layout mixedFamily(RandomSource& random)
@@ -83,30 +108,9 @@ Layout mixedFamily(RandomSource& random)
     layout.operators = {'+', '+', '*', ':', '-', '+'};
 
     // Each transformation draws its real whether it applies or not.
-    if (random.real() < 0.5) { // row exchange
-        layout.swapNumbers(0, 3);
-        layout.swapNumbers(1, 4);
-        layout.swapNumbers(2, 5);
-        layout.swapOperators(3, 4);
-    }
-    if (random.real() < 0.5) { // transposition
-        layout.swapNumbers(1, 3);
-        layout.swapNumbers(2, 6);
-        layout.swapNumbers(5, 7);
-        layout.swapOperators(0, 3);
-        layout.swapOperators(1, 4);
-        layout.swapOperators(2, 5);
-    }
-    if (random.real() < 0.5) { // reversal
-        layout.swapNumbers(0, 8);
-        layout.swapNumbers(1, 5);
-        layout.swapNumbers(3, 7);
-        layout.swapOperators(0, 5);
-        layout.swapOperators(1, 4);
-        layout.swapOperators(2, 3);
-        for (char& op : layout.operators)
-            op = inverse(op);
-    }
+    for (const Transformation& t : Transformations)
+        if (random.real() < 0.5)
+            transform(layout, t);
     return layout;
 }
 

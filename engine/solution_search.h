@@ -1,11 +1,9 @@
-// Finds every assignment of distinct digits to the letters in use under which the six
-// equations hold exactly, fast enough that a run is never noticed.
+// The search: finds every assignment of distinct digits to the letters in use under which
+// the six equations hold exactly, fast enough that a run is never noticed. The listing run
+// (listing_run.h) turns what it finds into host calls.
 //
-// Every word is an affine form in the letters' digits: each character code either names a
-// letter in use (a variable), or adds a constant (a digit character, any other character,
-// or a letter not in use with its fixed value letter + 10). So '+' and '-' equations are
-// linear forms that must be zero, '*' is P * Q = T and ':' reads divisor * quotient =
-// dividend with a non-zero divisor, which is exact division. The search assigns the letters
+// Each equation is a linear form over the letters' digits or a product of such word values
+// (search_plan.h makes the plan once per search). The search assigns the letters
 // in an order that completes the lowest decimal places of the equations first; where a
 // letter completes a place (c * x = -S modulo 10^k) its digits are computed, not tried;
 // the equations are checked modulo 10^k as soon as their letters in those places are set,
@@ -32,6 +30,6 @@ constexpr int packedDigit(PackedSolution s, int letter)
 
 // Appends at most `limit` solutions to `out`, sorted; returns how many were found (a search
 // stops at the limit, so with a limit the solutions kept need not be the smallest ones).
-std::size_t findSolutions(const SolverInput& input, std::size_t limit, std::vector<PackedSolution>& out);
+std::size_t searchSolutions(const SolverInput& input, std::size_t limit, std::vector<PackedSolution>& out);
 
 } // namespace zb

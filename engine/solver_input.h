@@ -37,7 +37,8 @@ struct SolverInput {
     unsigned lettersInUse = 0;
 };
 
-// The fields read in the order the old game read them: operators, then words.
+// The order the fields are read in: the six operators first, since an equation without an
+// operator decides the run, then the nine words in record order.
 inline constexpr std::array<int, 15> SolverFieldOrder = {2, 5, 6, 7, 9, 13, 1, 3, 4, 8, 10, 11, 12, 14, 15};
 
 // Word slot (0 ... 8) of left, right and result of each equation, by SolverEquation.

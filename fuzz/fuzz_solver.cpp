@@ -9,27 +9,13 @@
 // thousands of generated ten-letter ones.
 #include "fuzz_input.h"
 
-#include "engine/solver.h"
-#include "tests/engine/literal_solver.h"
-#include "tests/engine/recording_host.h"
+#include "engine/listing_run.h"
+#include "tests/support/literal_solver.h"
+#include "tests/support/puzzle_cells.h"
+#include "tests/support/recording_host.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-int lettersInUse(const zb::CellTexts& cells)
-{
-    unsigned mask = 0;
-    for (const auto p : zb::WordCells)
-        for (const char c : cells[std::size_t(zb::recordPositionOf(p) - 1)].substr(0, 9))
-            if (c >= 'A' && c <= 'J')
-                mask |= 1u << (c - 'A');
-    return std::popcount(mask);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -41,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     zb::test::RecordingHost fast(cells, stopAt);
     zb::ListAllSolutions(fast);
-    if (lettersInUse(cells) > 6)
+    if (zb::test::lettersInUse(cells) > 6)
         return 0;
 
     zb::test::RecordingHost literal(cells, stopAt);

@@ -32,12 +32,4 @@ Board Board::fromRecord(const CellTexts& cells)
     return board;
 }
 
-CellTexts Board::toRecord() const
-{
-    CellTexts cells;
-    for (std::size_t k = 0; k < RecordOrder.size(); ++k)
-        cells[k] = cell(RecordOrder[k]);
-    return cells;
-}
-
 } // namespace zb

@@ -36,11 +36,6 @@ inline constexpr std::array<CellPos, 9> WordCells = {{
     {0, 0}, {0, 2}, {0, 3}, {2, 0}, {2, 2}, {2, 3}, {3, 0}, {3, 2}, {3, 3},
 }};
 
-// Row operators of rows 0, 2, 3, then column operators of columns 0, 2, 3.
-inline constexpr std::array<CellPos, 6> OperatorCells = {{
-    {0, 1}, {2, 1}, {3, 1}, {1, 0}, {1, 2}, {1, 3},
-}};
-
 inline constexpr CellPos BlankCell = {1, 1};
 
 enum class CellRole { Word, Operator, Blank };
@@ -61,7 +56,6 @@ public:
     void setCell(CellPos p, std::string_view text);
 
     static Board fromRecord(const CellTexts& cells);
-    CellTexts toRecord() const;
 
     friend bool operator==(const Board&, const Board&) = default;
 

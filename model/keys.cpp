@@ -41,15 +41,4 @@ SymbolOrder makeSymbolOrder(RandomSource& random)
     return order;
 }
 
-bool isPermutation(const SymbolOrder& order)
-{
-    std::array<bool, LetterCount> seen{};
-    for (const int s : order) {
-        if (s < 0 || s >= LetterCount || seen[static_cast<std::size_t>(s)])
-            return false;
-        seen[static_cast<std::size_t>(s)] = true;
-    }
-    return true;
-}
-
 } // namespace zb

@@ -39,6 +39,4 @@ std::string guessKey(const std::array<int, LetterCount>& selectorValues, const S
 // Identity, then ten exchanges of two randomly drawn positions (a, then b, each below 10).
 SymbolOrder makeSymbolOrder(RandomSource& random);
 
-bool isPermutation(const SymbolOrder& order);
-
 } // namespace zb

@@ -9,7 +9,7 @@
 #include "window_solver_host.h"
 
 #include "engine/generator.h"
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 
 #include <cstdint>
 

@@ -8,6 +8,8 @@
 
 #include "model/column_widths.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 
 void Tform10k::FormCreate()
@@ -20,6 +22,8 @@ void Tform10k::FormCreate()
     const auto count = zb::catalogueCount(ListCatalogueLines(*LB5));
     if (count.ok())
         rx2->setMaximum(count.value);
+    else // the catalogue is built into the program, so this is a broken build: say what is wrong
+        qWarning("%s", count.error.c_str());
     gameState_.startTime = now();
     Rx2Change();
 }

@@ -4,7 +4,8 @@
 
 #include "engine/reasoning_solver.h"
 #include "model/keys.h"
-#include "solver_cases.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <string>
 #include <utility>

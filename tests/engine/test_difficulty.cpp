@@ -4,7 +4,8 @@
 #include "engine/difficulty.h"
 #include "engine/leveled_generation.h"
 #include "engine/seeded_random.h"
-#include "solver_cases.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <QTest>
 

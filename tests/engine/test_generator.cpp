@@ -3,82 +3,20 @@
 // seeded random source over many seeds.
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "model/equations.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
+#include "tests/support/scripted_random.h"
 
 #include <QTest>
 
-#include <variant>
-
 using namespace zb;
+using namespace zb::test;
 
 Q_DECLARE_METATYPE(zb::CellTexts)
 
 namespace {
-
-// One expected draw: an integer below a bound, or a real.
-struct IntDraw {
-    int bound;
-    int value;
-};
-struct RealDraw {
-    double value;
-};
-using Draw = std::variant<IntDraw, RealDraw>;
-using Script = std::vector<Draw>;
-
-// Hands out the scripted draws and notes every draw that was not the one expected next.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(Script script) : script_(std::move(script)) {}
-
-    int below(int n) override
-    {
-        const Draw* d = next();
-        const auto* draw = d ? std::get_if<IntDraw>(d) : nullptr;
-        if (!draw || draw->bound != n) {
-            fault("below(" + std::to_string(n) + ")");
-            return 0;
-        }
-        return draw->value;
-    }
-    double real() override
-    {
-        const Draw* d = next();
-        const auto* draw = d ? std::get_if<RealDraw>(d) : nullptr;
-        if (!draw) {
-            fault("real()");
-            return 0.99;
-        }
-        return draw->value;
-    }
-    bool usedExactly() const { return faults_.empty() && next_ == script_.size(); }
-    std::string faults() const { return faults_ + " used " + std::to_string(next_) + " of " + std::to_string(script_.size()); }
-
-private:
-    const Draw* next() { return next_ < script_.size() ? &script_[next_++] : nullptr; }
-    void fault(const std::string& what)
-    {
-        if (faults_.size() < 200)
-            faults_ += "draw " + std::to_string(next_) + ": unexpected " + what + "; ";
-    }
-
-    Script script_;
-    std::size_t next_ = 0;
-    std::string faults_;
-};
-
-Script operator+(Script a, const Script& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Script repeated(const Draw& d, int times)
-{
-    return Script(static_cast<std::size_t>(times), d);
-}
 
 constexpr double Below = 0.2;   // a real below both thresholds
 constexpr double NotBelow = 0.5; // a real at 0.5: no transformation, mixed family
@@ -131,11 +69,53 @@ private slots:
             << additive(1, 1, 1, 1)
             << CellTexts{"AA", "+", "AA", "BB", "+", "+", "+", "AA", "+", "AA", "BB", "BB", "+", "BB", "CC"}
             << "124:::::::" << false;
-        QTest::newRow("mixed, no transformation") << MixedPlain << MixedPlainCells << "4512379806" << true;
-        QTest::newRow("mixed, transposition")
-            << Script{RealDraw{NotBelow}} + MixedAttempt + transformations(NotBelow, Below, NotBelow)
-            << CellTexts{"ABBC", "+", "DDDE", "FGGA", ":", "-", "+", "CDE", "+", "CHIE", "DCJF", "EG", "*", "DAJ", "IIIJ"}
-            << "4512367980" << true;
+        // The worked draws in all eight arrangements. Each is the same six equations read
+        // another way, so each has the one solution of the plain layout. With m, x, y, z, h, n
+        // = 4551, 123, 37, 240, 1983, 8880 (z + h = 2223, m + h + z = 6774, x + h = 2106):
+        struct Arrangement {
+            const char* name;
+            double rowExchange, transposition, reversal;
+            CellTexts cells;
+            const char* key;
+        };
+        const Arrangement arrangements[] = {
+            // 4551 : 123 = 37 | + + * | 2223 - 1983 = 240 | 6774 + 2106 = 8880
+            {"mixed, no transformation", NotBelow, NotBelow, NotBelow,
+             {"ABBC", ":", "CDE", "EF", "+", "+", "*", "DDDE", "-", "CGHE", "DAI", "JFFA", "+", "DCIJ", "HHHI"},
+             "4512379806"},
+            // 8880 : 240 = 37 | - + * | 2106 - 1983 = 123 | 6774 - 2223 = 4551
+            {"mixed, reversal", NotBelow, NotBelow, Below,
+             {"AAAB", ":", "CDB", "EF", "-", "+", "*", "CGBH", "-", "GIAE", "GCE", "HFFD", "-", "CCCE", "DJJG"},
+             "8024371695"},
+            // 4551 + 2223 = 6774 | : - + | 123 + 1983 = 2106 | 37 * 240 = 8880
+            {"mixed, transposition", NotBelow, Below, NotBelow,
+             {"ABBC", "+", "DDDE", "FGGA", ":", "-", "+", "CDE", "+", "CHIE", "DCJF", "EG", "*", "DAJ", "IIIJ"},
+             "4512367980"},
+            // 8880 - 2106 = 6774 | : - - | 240 + 1983 = 2223 | 37 * 123 = 4551
+            {"mixed, transposition and reversal", NotBelow, Below, Below,
+             {"AAAB", "-", "CDBE", "EFFG", ":", "-", "-", "CGB", "+", "DHAI", "CCCI", "IF", "*", "DCI", "GJJD"},
+             "8021674935"},
+            // 2223 - 1983 = 240 | + + * | 4551 : 123 = 37 | 6774 + 2106 = 8880
+            {"mixed, row exchange", Below, NotBelow, NotBelow,
+             {"AAAB", "-", "CDEB", "AFG", "+", "+", "*", "FHHC", ":", "CAB", "BI", "JIIF", "+", "ACGJ", "EEEG"},
+             "2319840576"},
+            // 8880 : 37 = 240 | - * + | 2106 - 123 = 1983 | 6774 - 4551 = 2223
+            {"mixed, row exchange and reversal", Below, NotBelow, Below,
+             {"AAAB", ":", "CD", "EFB", "-", "*", "+", "EGBH", "-", "GEC", "GIAC", "HDDF", "-", "FJJG", "EEEC"},
+             "8037241695"},
+            // 2223 + 4551 = 6774 | - : + | 1983 + 123 = 2106 | 240 * 37 = 8880
+            {"mixed, row exchange and transposition", Below, Below, NotBelow,
+             {"AAAB", "+", "CDDE", "FGGC", "-", ":", "+", "EHIB", "+", "EAB", "AEJF", "ACJ", "*", "BG", "IIIJ"},
+             "2345167980"},
+            // 8880 - 2106 = 6774 | : - - | 37 * 123 = 4551 | 240 + 1983 = 2223
+            {"mixed, all three transformations", Below, Below, Below,
+             {"AAAB", "-", "CDBE", "EFFG", ":", "-", "-", "HF", "*", "DCH", "GIID", "CGB", "+", "DJAH", "CCCH"},
+             "8021674359"},
+        };
+        for (const Arrangement& a : arrangements)
+            QTest::newRow(a.name) << Script{RealDraw{NotBelow}} + MixedAttempt
+                                         + transformations(a.rowExchange, a.transposition, a.reversal)
+                                  << a.cells << a.key << true;
         // x = 124, dividend 4567 (y = 36, m = 4464), factor 8676 (z = 241): s = 3847 is odd,
         // so the whole attempt goes, and the next one draws x and y again.
         QTest::newRow("mixed, an odd excess is thrown away")
@@ -166,6 +146,39 @@ private slots:
         QCOMPARE(countSolutions(puzzle.cells, 2) == 1, unique);
         const auto keys = solutionKeys(puzzle.cells);
         QVERIFY(std::find(keys.begin(), keys.end(), puzzle.key) != keys.end());
+    }
+
+    // x = 109, dividend 5995 (y = 55, m = 5995, the first loop passes at once); each factor
+    // draw 0 gives z = 90, n = 4950, so n - m > 2000 fails; then 3888 gives z = 161,
+    // n = 8855 and s = 2590, even. After 197 failing draws the counter stands at 199 and the
+    // attempt is accepted (h = 1295): 5995 : 109 = 55, 1456 - 1295 = 161, 7451 + 1404 = 8855.
+    // After 198 it stands at 200: the attempt is dropped and the next one is the worked one.
+    void drawCounterBoundary_data()
+    {
+        QTest::addColumn<int>("failingFactors");
+        QTest::addColumn<CellTexts>("cells");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("counter at 199 is accepted")
+            << 197
+            << CellTexts{"ABBA", ":", "CDB", "AA", "+", "+", "*", "CEAF", "-", "CGBA", "CFC", "HEAC", "+", "CEDE", "IIAA"}
+            << "591046278:";
+        QTest::newRow("counter at 200 is dropped") << 198 << MixedPlainCells << "4512379806";
+    }
+
+    void drawCounterBoundary()
+    {
+        QFETCH(int, failingFactors);
+        QFETCH(CellTexts, cells);
+        QFETCH(QString, key);
+        Script script = Script{RealDraw{NotBelow}, IntDraw{390, 9}, IntDraw{5000, 4995}}
+            + repeated(IntDraw{5000, 0}, failingFactors) + Script{IntDraw{5000, 3888}};
+        if (failingFactors >= 198)
+            script = script + MixedAttempt;
+        ScriptedRandom random(script + transformations(NotBelow, NotBelow, NotBelow));
+        const GeneratedPuzzle puzzle = constructPuzzle(random);
+        QVERIFY2(random.usedExactly(), random.faults().c_str());
+        QCOMPARE(puzzle.cells, cells);
+        QCOMPARE(QString::fromStdString(puzzle.key), key);
     }
 
     // The full generator keeps a puzzle with one solution as it is and throws one with a
@@ -238,10 +251,14 @@ private slots:
                                          "BCJ", "+", "FIIA", "CEHC"}));
         QCOMPARE(first.key, std::string("4729015638"));
 
-        SeededRandom a(42);
-        SeededRandom b(42);
-        for (int i = 0; i < 20; ++i)
-            QCOMPARE(generatePuzzle(a).cells, generatePuzzle(b).cells);
+        // Later puzzles from one source go on from where the one before stopped drawing.
+        SeededRandom fortyTwo(42);
+        generatePuzzle(fortyTwo);
+        generatePuzzle(fortyTwo);
+        const GeneratedPuzzle third = generatePuzzle(fortyTwo);
+        QCOMPARE(third.cells, (CellTexts{"ABCD", "-", "ECCF", "FBCA", ":", "-", "-", "BBG", "+", "EHIC", "DEHF",
+                                         "DD", "*", "EIG", "BDED"}));
+        QCOMPARE(third.key, std::string("739215684:"));
     }
 };
 

@@ -5,9 +5,10 @@
 #include "engine/leveled_generation.h"
 #include "engine/reasoning_solver.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "reasoning_checks.h"
-#include "solver_cases.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <QTest>
 

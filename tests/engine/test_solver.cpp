@@ -4,10 +4,11 @@
 // test_solver_long).
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
-#include "literal_solver.h"
-#include "recording_host.h"
-#include "solver_cases.h"
+#include "engine/listing_run.h"
+#include "tests/support/literal_solver.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <QTest>
 
@@ -17,9 +18,6 @@ using namespace zb::test;
 Q_DECLARE_METATYPE(zb::CellTexts)
 
 namespace {
-
-const CellTexts Puzzle1 = cellsOf({"AB", "*", "BC", "DEF", "+", "+", ":", "GCC", ":", "BC", "E",
-                                   "GDE", "-", "CF", "GBF"});
 
 // Every assignment of the letters is a solution: A, B and C each appear only where they
 // cancel or beyond the eighth character.

@@ -3,10 +3,11 @@
 // under the label "long", which the sanitizer run leaves out.
 #include "engine/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/solver.h"
-#include "literal_solver.h"
-#include "recording_host.h"
-#include "solver_cases.h"
+#include "engine/listing_run.h"
+#include "tests/support/literal_solver.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <QTest>
 
@@ -38,7 +39,7 @@ class SolverLongTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The literal enumeration exactly as the old game ran it.
+    // The literal enumeration in its plainest form, every test in the innermost body.
     void catalogueAgainstLiteral()
     {
         const auto catalogue = shippedCatalogue();

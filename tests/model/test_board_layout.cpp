@@ -1,6 +1,7 @@
 // Where the board's words, operators, equals signs and rule land, and which picture or digit a
 // character draws, without any drawing surface.
 #include "model/board_layout.h"
+#include "tests/support/puzzle_cells.h"
 
 #include <QStringList>
 #include <QTest>
@@ -34,8 +35,15 @@ QString describeRule(const BoardLayout& layout)
     return QStringLiteral("%1-%2@%3").arg(layout.ruleX1).arg(layout.ruleX2).arg(layout.ruleY);
 }
 
-const QStringList Puzzle1 = {"AB", "*", "BC", "DEF", "+", "+", ":", "GCC", ":", "BC", "E",
-                             "GDE", "-", "CF", "GBF"};
+QStringList stringList(const CellTexts& texts)
+{
+    QStringList cells;
+    for (const std::string& text : texts)
+        cells << QString::fromStdString(text);
+    return cells;
+}
+
+const QStringList Puzzle1 = stringList(test::Puzzle1);
 
 } // namespace
 
@@ -226,23 +234,37 @@ private slots:
         QTEST(shownDigit(selectorValue, showDigits), "digit");
     }
 
-    void centring_data()
+    // The sizes the pictures have: 35 x 35, the heart 33 x 31.
+    void pictureCentring_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addColumn<int>("pictureOffset");
-        QTest::addColumn<int>("textOffset");
-        QTest::newRow("full box") << 35 << 0 << 1;
-        QTest::newRow("heart width") << 33 << 1 << 2;
-        QTest::newRow("heart height") << 31 << 2 << 3;
-        QTest::newRow("bold digit width") << 19 << 8 << 9;
-        QTest::newRow("text height 29") << 29 << 3 << 4;
-        QTest::newRow("picture larger than the box") << 40 << -2 << -2;
+        QTest::addColumn<int>("offset");
+        QTest::newRow("full box") << 35 << 0;
+        QTest::newRow("heart width") << 33 << 1;
+        QTest::newRow("heart height") << 31 << 2;
+        QTest::newRow("picture larger than the box") << 40 << -2;
     }
-    void centring()
+    void pictureCentring()
     {
         QFETCH(int, size);
-        QTEST(pictureOffset(size), "pictureOffset");
-        QTEST(textOffset(size), "textOffset");
+        QTEST(pictureOffset(size), "offset");
+    }
+
+    // The sizes the board font gives: a bold digit at 24 pixels is 17 wide in DejaVu Sans
+    // (0.696 em) and in Verdana (0.711 em); a line is 28 high in DejaVu Sans (ascent 22,
+    // descent 6) and 29 in Verdana (24 and 5). Centred on the point 18 pixels into the cell.
+    void textCentring_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("digit width 17") << 17 << 10;
+        QTest::newRow("DejaVu Sans line height 28") << 28 << 4;
+        QTest::newRow("Verdana line height 29") << 29 << 4;
+    }
+    void textCentring()
+    {
+        QFETCH(int, size);
+        QTEST(textOffset(size), "offset");
     }
 };
 

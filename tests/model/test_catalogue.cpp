@@ -1,9 +1,10 @@
 // The shipped catalogue: its layout, and that every record is a sound puzzle.
-#include "catalogue_file.h"
 #include "model/board.h"
 #include "model/column_widths.h"
 #include "model/equations.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
+#include "tests/support/catalogue_file.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include <set>
 
 using namespace zb;
+using namespace zb::test;
 
 namespace {
 

@@ -5,33 +5,16 @@
 #include "model/equations.h"
 #include "model/hint.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
+#include "tests/support/puzzle_cells.h"
+#include "tests/support/scripted_random.h"
 
 #include <QTest>
 
 #include <algorithm>
 
 using namespace zb;
-
-namespace {
-
-// Catalogue puzzle 1 and its key.
-const CellTexts Puzzle1 = {"AB", "*", "BC", "DEF", "+", "+", ":", "GCC", ":", "BC", "E",
-                           "GDE", "-", "CF", "GBF"};
-const std::string Key1 = "3247681:::";
-
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<int> draws) : draws_(std::move(draws)) {}
-    int below(int) override { return draws_.at(next_++); }
-    double real() override { return 0.0; }
-    std::size_t used() const { return next_; }
-
-private:
-    std::vector<int> draws_;
-    std::size_t next_ = 0;
-};
-
-} // namespace
+using namespace zb::test;
 
 class ModelTest : public QObject {
     Q_OBJECT
@@ -62,8 +45,8 @@ private slots:
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 QCOMPARE(board.cell({r, c}), std::string(expected[r][c]));
-        QCOMPARE(board.toRecord(), Puzzle1);
-        QVERIFY(allEquationsHold(board, Key1));
+        QCOMPARE(recordOf(board), Puzzle1);
+        QVERIFY(allEquationsHold(board, Puzzle1Key));
         QCOMPARE(columnWidthsOf(Puzzle1), (ColumnWidths{3, 2, 3}));
     }
 
@@ -89,10 +72,10 @@ private slots:
         QFETCH(qint64, result);
         const Board board = Board::fromRecord(Puzzle1);
         const Equation& e = AllEquations[std::size_t(equation)];
-        QCOMPARE(wordValue(board.cell(e.left), Key1), std::optional<std::int64_t>(left));
-        QCOMPARE(wordValue(board.cell(e.right), Key1), std::optional<std::int64_t>(right));
-        QCOMPARE(wordValue(board.cell(e.result), Key1), std::optional<std::int64_t>(result));
-        QVERIFY(equationHolds(board, e, Key1));
+        QCOMPARE(wordValue(board.cell(e.left), Puzzle1Key), std::optional<std::int64_t>(left));
+        QCOMPARE(wordValue(board.cell(e.right), Puzzle1Key), std::optional<std::int64_t>(right));
+        QCOMPARE(wordValue(board.cell(e.result), Puzzle1Key), std::optional<std::int64_t>(result));
+        QVERIFY(equationHolds(board, e, Puzzle1Key));
     }
 
     void aWrongDigitBreaksTheEquationsThatUseIt()
@@ -199,7 +182,7 @@ private slots:
                 ? UnsetDigit
                 : perLetter.at(i).digitValue();
         const std::string guess = guessKey(selectors, order);
-        QCOMPARE(guess == Key1, solves);
+        QCOMPARE(guess == Puzzle1Key, solves);
         if (perLetter == "AAAAAAAAAA")
             QCOMPARE(guess, std::string(10, ':'));
     }
@@ -258,12 +241,12 @@ private slots:
         const std::string key = solution.toStdString();
         QString chosen;
         for (int start = 0; start < LetterCount; ++start) {
-            std::vector<int> draws;
+            Script draws;
             if (kind == int(HintChoice::Kind::Unset))
-                draws = {start % int(letters.size())};
+                draws = {IntDraw{int(letters.size()), start % int(letters.size())}};
             else
                 for (int k = 0; k < LetterCount; ++k)
-                    draws.push_back((start + k) % LetterCount);
+                    draws.push_back(IntDraw{LetterCount, (start + k) % LetterCount});
             ScriptedRandom random(draws);
             const HintChoice choice = chooseHint(key, guess.toStdString(), random);
             QCOMPARE(int(choice.kind), kind);
@@ -285,8 +268,9 @@ private slots:
     void hintDrawsPositionsUntilOneQualifies()
     {
         // B, D, E and G qualify; 7 (H), 9 (J), 0 (A, right) and 2 (C, right) do not.
-        ScriptedRandom random({7, 9, 0, 2, 1, 4});
-        const HintChoice choice = chooseHint(Key1, "394:08::::", random);
+        ScriptedRandom random({IntDraw{10, 7}, IntDraw{10, 9}, IntDraw{10, 0}, IntDraw{10, 2}, IntDraw{10, 1},
+                               IntDraw{10, 4}});
+        const HintChoice choice = chooseHint(Puzzle1Key, "394:08::::", random);
         QCOMPARE(int(choice.kind), int(HintChoice::Kind::Reveal));
         QCOMPARE(choice.letter, 1);
         QCOMPARE(choice.value, 2);
@@ -296,9 +280,12 @@ private slots:
     void symbolOrderIsTenExchanges()
     {
         // (0,1) then (2,2): a no-op exchange, then eight exchanges of (3,4).
-        ScriptedRandom random({0, 1, 2, 2, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4});
+        Script script;
+        for (const int position : {0, 1, 2, 2, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4})
+            script.push_back(IntDraw{10, position});
+        ScriptedRandom random(script);
         const SymbolOrder order = makeSymbolOrder(random);
-        QCOMPARE(random.used(), std::size_t(20));
+        QVERIFY2(random.usedExactly(), random.faults().c_str());
         QCOMPARE(order, (SymbolOrder{1, 0, 2, 3, 4, 5, 6, 7, 8, 9}));
         QVERIFY(isPermutation(order));
         QVERIFY(!isPermutation({0, 0, 2, 3, 4, 5, 6, 7, 8, 9}));

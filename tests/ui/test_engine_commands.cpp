@@ -9,9 +9,7 @@
 #include "ui/list_catalogue_lines.h"
 #include "open_window.h"
 
-#include "engine/generator.h"
-#include "engine/seeded_random.h"
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 #include "model/catalogue.h"
 #include "model/column_widths.h"
 #include "model/equations.h"
@@ -116,38 +114,30 @@ QString solutionLine(const std::string& key)
     return line;
 }
 
-// What "Neue Aufgabe" gives when the window's clock reads `time`: the puzzle from the seed
-// the clock makes, and the symbol order drawn right after it.
-struct ExpectedPuzzle {
-    zb::GeneratedPuzzle puzzle;
+// What "Neue Aufgabe" gives when the window's clock reads `at` (its count of nanoseconds is
+// the seed): the puzzle and the symbol order drawn right after it, known from these seeds.
+struct KnownPuzzle {
+    std::chrono::nanoseconds at;
+    zb::CellTexts cells;
+    std::string key;
     zb::SymbolOrder order;
 };
 
-ExpectedPuzzle expectedPuzzleAt(zb::GameClock::time_point time)
-{
-    zb::SeededRandom random(static_cast<std::uint64_t>(time.time_since_epoch().count()));
-    ExpectedPuzzle expected{zb::generatePuzzle(random), {}};
-    expected.order = zb::makeSymbolOrder(random);
-    return expected;
-}
+const KnownPuzzle MixedAt1001h = {
+    1001h,
+    {"ABCA", "+", "ADEF", "DGEG", "-", ":", "+", "AFCE", "+", "AGF", "AGGD", "HIB", "*", "FF", "JHJB"},
+    "2805413697",
+    {0, 5, 1, 3, 2, 9, 8, 7, 4, 6}};
 
-// The additive family has six additions; the mixed family always has '*' and ':'.
-bool isAdditive(const zb::CellTexts& cells)
-{
-    for (const zb::CellPos p : zb::OperatorCells)
-        if (cells[static_cast<std::size_t>(zb::recordPositionOf(p) - 1)] != "+")
-            return false;
-    return true;
-}
+const KnownPuzzle AdditiveAt1001hAnd4ns = {
+    1001h + 4ns,
+    {"ABC", "+", "DCE", "FGD", "+", "+", "+", "FHF", "+", "BIC", "IIGJ", "ICIJ", "+", "HAD", "IEHD"},
+    "5432978610",
+    {4, 7, 1, 2, 5, 6, 3, 0, 9, 8}};
 
-// The first clock reading from `from` on, in steps of one nanosecond, that makes a puzzle
-// of the wanted family.
-zb::GameClock::time_point timeForFamily(zb::GameClock::time_point from, bool additive)
+zb::GameClock::time_point clockReading(const KnownPuzzle& known)
 {
-    zb::GameClock::time_point time = from;
-    while (isAdditive(expectedPuzzleAt(time).puzzle.cells) != additive)
-        time += 1ns;
-    return time;
+    return zb::GameClock::time_point{} + known.at;
 }
 
 } // namespace
@@ -182,6 +172,7 @@ void TestEngineCommands::newPuzzleComesFromTheClocksSeed_data()
 void TestEngineCommands::newPuzzleComesFromTheClocksSeed()
 {
     QFETCH(bool, additive);
+    const KnownPuzzle& expected = additive ? AdditiveAt1001hAnd4ns : MixedAt1001h;
     FakeClock clock;
     const auto w = shownWindow(clock);
     // A listing, an end mark and digits from before; a catalogue number and an unticked
@@ -193,20 +184,18 @@ void TestEngineCommands::newPuzzleComesFromTheClocksSeed()
     w->Lx2->setValue(5);
     w->Lx7->setValue(0);
 
-    clock.now = timeForFamily(clock.now + 1h, additive);
-    const ExpectedPuzzle expected = expectedPuzzleAt(clock.now);
+    clock.now = clockReading(expected);
     QTest::mouseClick(w->Button1, Qt::LeftButton);
 
     const zb::GameState& state = w->gameState();
-    QCOMPARE(cellFieldTexts(*w), textsOf(expected.puzzle.cells));
-    QCOMPARE(state.solutionKey, expected.puzzle.key);
-    QVERIFY(state.board == zb::Board::fromRecord(expected.puzzle.cells));
-    QCOMPARE(state.columnWidths, zb::columnWidthsOf(expected.puzzle.cells));
+    QCOMPARE(cellFieldTexts(*w), textsOf(expected.cells));
+    QCOMPARE(state.solutionKey, expected.key);
+    QVERIFY(state.board == zb::Board::fromRecord(expected.cells));
+    QCOMPARE(state.columnWidths, zb::columnWidthsOf(expected.cells));
     QCOMPARE(state.symbolOrder, expected.order);
-    QCOMPARE(isAdditive(expected.puzzle.cells), additive);
     // Independently of the generator: the key solves the board, and nothing else does.
     QVERIFY(zb::allEquationsHold(state.board, state.solutionKey));
-    QCOMPARE(zb::countSolutions(expected.puzzle.cells, 2), 1);
+    QCOMPARE(zb::countSolutions(expected.cells, 2), 1);
 
     QCOMPARE(w->LB3->count(), 0);
     for (const DigitSelector* selector : selectors(*w)) {
@@ -262,8 +251,8 @@ void TestEngineCommands::newPuzzleSetsTheKeyFirstAndResetsSelectorsInTheTransfer
             selectorResets.push_back({s.solutionKey, s.board, s.symbolOrder, w->E4->text(), w->loadingGuard()});
         });
 
-    clock.now += 1h;
-    const ExpectedPuzzle expected = expectedPuzzleAt(clock.now);
+    const KnownPuzzle& expected = MixedAt1001h;
+    clock.now = clockReading(expected);
     QTest::mouseClick(w->Button1, Qt::LeftButton);
 
     const QStringList after = cellFieldTexts(*w);
@@ -274,20 +263,20 @@ void TestEngineCommands::newPuzzleSetsTheKeyFirstAndResetsSelectorsInTheTransfer
     std::vector<int> reportedPositions;
     for (const FieldChange& change : fieldChanges) {
         reportedPositions.push_back(change.position);
-        QCOMPARE(change.key, expected.puzzle.key);
+        QCOMPARE(change.key, expected.key);
         QVERIFY(change.guarded);
     }
     QCOMPARE(reportedPositions, changedPositions);
 
     QCOMPARE(selectorResets.size(), std::size_t{2});
     for (const SelectorReset& reset : selectorResets) {
-        QCOMPARE(reset.key, expected.puzzle.key);
+        QCOMPARE(reset.key, expected.key);
         QVERIFY(reset.board == oldBoard);
         QCOMPARE(reset.order, oldOrder);
-        QCOMPARE(reset.firstField, QString::fromStdString(expected.puzzle.cells[0]));
+        QCOMPARE(reset.firstField, QString::fromStdString(expected.cells[0]));
         QVERIFY(!reset.guarded);
     }
-    QVERIFY(w->gameState().board == zb::Board::fromRecord(expected.puzzle.cells));
+    QVERIFY(w->gameState().board == zb::Board::fromRecord(expected.cells));
 }
 
 void TestEngineCommands::newPuzzleRestartsAStoppedClock()
@@ -447,7 +436,7 @@ void TestEngineCommands::newPuzzleDuringARunStopsItsWrites()
     const auto w = shownWindow(clock);
     QCOMPARE(w->L35->text(), FreshCaption);
     w->gameState().startTime = clock.now - 1min;
-    clock.now += 1h;
+    clock.now = clockReading(MixedAt1001h);
 
     if (generated) {
         w->Button1->setFocus();
@@ -465,9 +454,8 @@ void TestEngineCommands::newPuzzleDuringARunStopsItsWrites()
     std::string key;
     zb::GameClock::time_point start;
     if (generated) {
-        const ExpectedPuzzle expected = expectedPuzzleAt(clock.now);
-        puzzle = textsOf(expected.puzzle.cells);
-        key = expected.puzzle.key;
+        puzzle = textsOf(MixedAt1001h.cells);
+        key = MixedAt1001h.key;
         start = clock.now; // "Neue Aufgabe" restarts the clock
     } else {
         const zb::CatalogueRecord record = catalogueRecord(*w, 2);

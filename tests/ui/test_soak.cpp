@@ -8,6 +8,7 @@
 #include "engine/seeded_random.h"
 #include "model/equations.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -84,7 +85,7 @@ void SoakTest::checkInvariants(const char* action)
     QVERIFY2(zb::allEquationsHold(state.board, state.solutionKey), where + " key " + state.solutionKey.c_str());
     for (DigitSelector* selector : selectorsOf(w))
         QVERIFY2(selector->value() >= 0 && selector->value() <= zb::UnsetDigit, where);
-    QVERIFY2(zb::isPermutation(state.symbolOrder), where);
+    QVERIFY2(zb::test::isPermutation(state.symbolOrder), where);
     QVERIFY2(w.solverIdle(), where); // no run outlives the action that started it
     QVERIFY2(w.isVisible() != expectClosed_, where);
 }

@@ -4,6 +4,7 @@
 
 #include "model/catalogue.h"
 #include "model/keys.h"
+#include "tests/support/board_records.h"
 
 #include <QApplication>
 #include <QFile>
@@ -159,7 +160,7 @@ void TestWindow::startsWithPuzzleOne()
     QCOMPARE(w.gameState().solutionKey, std::string("3247681:::"));
     QVERIFY(w.gameState().board == boardOfRecord(1));
     QCOMPARE(w.gameState().columnWidths, (zb::ColumnWidths{3, 2, 3}));
-    QVERIFY(zb::isPermutation(w.gameState().symbolOrder));
+    QVERIFY(zb::test::isPermutation(w.gameState().symbolOrder));
     QVERIFY(!w.loadingGuard());
     QVERIFY(w.solverIdle());
     QVERIFY(w.gameState().startTime >= before && w.gameState().startTime <= after);

@@ -1,5 +1,6 @@
 // The listing run. The search itself finds all solutions first (solution_search.h); the run
-// then replays what the letter-by-letter enumeration of the old game did, call for call:
+// then makes the host calls a letter-by-letter enumeration makes, call for call, so the
+// listing comes out in letter order and a stop lands at the same dispatch point:
 //
 //   read the fields; clear the listing; header;
 //   for each pair of distinct values (a, b) of the first two letters in use, in ascending
@@ -11,11 +12,11 @@
 // ('A', 'B', 'D') the "first two letters" are the first two in use, and the number of
 // dispatch points depends only on how many letters are in use: with none there is one
 // dispatch (after the single assignment), with one letter ten (one per digit of it, the
-// second loop running once), with two or more ninety. Without a gap this is exactly the
-// old enumeration, whose dispatch came each time the loop of the third letter had ended.
+// second loop running once), with two or more ninety. Without a gap this is the enumeration
+// with one loop per letter, whose dispatch comes each time the loop of the third letter ends.
 // The stop flag changes only while events are dispatched, so it is read once after each
 // dispatch.
-#include "solver.h"
+#include "listing_run.h"
 
 #include "solution_search.h"
 #include "solver_input.h"
@@ -76,7 +77,7 @@ void ListAllSolutions(SolverHost& host)
 {
     const SolverInput input = readSolverInput(host);
     std::vector<PackedSolution> solutions;
-    findSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
+    searchSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
 
     host.clearListing();
     host.appendListingLine(solverListingHeader());
@@ -121,7 +122,7 @@ std::vector<std::string> solutionKeys(const CellTexts& cells)
 {
     const SolverInput input = solverInputFromCells(cells);
     std::vector<PackedSolution> solutions;
-    findSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
+    searchSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
     Formatter format(input.lettersInUse);
     std::vector<std::string> keys;
     keys.reserve(solutions.size());
@@ -135,7 +136,7 @@ int countSolutions(const CellTexts& cells, int limit)
     if (limit <= 0)
         return 0;
     std::vector<PackedSolution> solutions;
-    return static_cast<int>(findSolutions(solverInputFromCells(cells), static_cast<std::size_t>(limit), solutions));
+    return static_cast<int>(searchSolutions(solverInputFromCells(cells), static_cast<std::size_t>(limit), solutions));
 }
 
 } // namespace zb

@@ -1,13 +1,18 @@
-// Puzzles shared by the solver tests: the shipped catalogue and small helpers.
+// Puzzles shared by the tests: catalogue puzzle 1 with its key, and small helpers for cell texts.
 #pragma once
 
 #include "model/board.h"
-#include "tests/model/catalogue_file.h"
 
 #include <bit>
+#include <initializer_list>
 #include <string>
 
 namespace zb::test {
+
+// Catalogue puzzle 1 (AB * BC = DEF, GCC : BC = E, GDE - CF = GBF) and its only solution.
+inline const CellTexts Puzzle1 = {"AB", "*", "BC", "DEF", "+", "+", ":", "GCC", ":", "BC", "E",
+                                  "GDE", "-", "CF", "GBF"};
+inline const std::string Puzzle1Key = "3247681:::";
 
 // The fifteen cells row by row (record order).
 inline CellTexts cellsOf(std::initializer_list<const char*> texts)
@@ -23,8 +28,8 @@ inline CellTexts cellsOf(std::initializer_list<const char*> texts)
 inline int lettersInUse(const CellTexts& cells)
 {
     unsigned mask = 0;
-    for (const std::size_t k : {0u, 2u, 3u, 7u, 9u, 10u, 11u, 13u, 14u})
-        for (const char c : cells[k].substr(0, 9))
+    for (const CellPos p : WordCells)
+        for (const char c : cells[static_cast<std::size_t>(recordPositionOf(p) - 1)].substr(0, 9))
             if (c >= 'A' && c <= 'J')
                 mask |= 1u << (c - 'A');
     return std::popcount(mask);

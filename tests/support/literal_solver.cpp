@@ -5,14 +5,14 @@
 //
 // Loop levels: level 0 ... n-1 are the n letters in use in alphabetical order, levels
 // n ... 9 the letters not in use (each runs once with its value letter + 10, which equals no
-// digit). Without a gap, level i is letter i, the layout of the old game. The dispatch point
+// digit). Without a gap, level i is letter i: one loop per letter. The dispatch point
 // sits where the loop of level 2 has ended, inside the body of level 1, so it comes once per
 // pair of distinct values of the first two levels: 1 time for n = 0, 10 for n = 1, 90 for
 // n >= 2. The stop flag can only change while events are dispatched, so it is read right
 // after each dispatch; when it is true the loops of levels 1 and 0 end.
 #include "literal_solver.h"
 
-#include "engine/solver.h"
+#include "engine/listing_run.h"
 
 #include <algorithm>
 #include <array>

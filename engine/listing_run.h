@@ -1,6 +1,7 @@
-// The exhaustive solver: lists every solution of the puzzle in the fifteen cell fields into
-// the hidden listing, makes the last one the solution key, and lets the window handle its
-// events at the fixed dispatch points, where a stop request ends the run.
+// The solver's listing run around a host: lists every solution of the puzzle in the fifteen
+// cell fields into the hidden listing, makes the last one the solution key, and lets the
+// window handle its events at the fixed dispatch points, where a stop request ends the run.
+// The solutions themselves come from the search (solution_search.h).
 #pragma once
 
 #include "model/board.h"

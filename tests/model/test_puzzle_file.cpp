@@ -1,6 +1,7 @@
 // The puzzle-file reader: what it accepts, and every malformed input refused with its line.
 #include "engine/seeded_random.h"
 #include "model/puzzle_file.h"
+#include "tests/support/catalogue_file.h"
 
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include <sstream>
 
 using namespace zb;
+using namespace zb::test;
 
 namespace {
 
@@ -15,14 +17,6 @@ const std::string Record1 = "[1\nAB\n*\nBC\nDEF\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\
 const std::string Cells1 = "AB\n*\nBC\nDEF\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\nCF\nGBF\n";
 // Record 2 without header and key: the letters A ... E.
 const std::string Cells2 = "AB\n+\nCB\nDB\n*\n*\n*\nCB\n-\nE\nE\nABB\n-\nEB\nCEB\n";
-
-std::string shippedCatalogueText()
-{
-    std::ifstream in(ZB_SOURCE_DIR "/resources/catalogue.txt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Line k (from 1) of a text replaced by another line.
 std::string withLine(const std::string& text, int k, const std::string& replacement)
