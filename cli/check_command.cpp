@@ -24,11 +24,12 @@ int runCheck(const QStringList& arguments)
         return *choice.exitStatus;
 
     bool allSound = true;
-    for (const PuzzleRecord& record : choice.records) {
+    choice.forEach([&allSound](const PuzzleRecord& record) {
         const PuzzleCheck check = checkPuzzle(record);
         allSound = allSound && check.sound();
         writeOut(checkLine(record.name, check) + "\n");
-    }
+        return true;
+    });
     if (!finishOutput())
         return ExitFailed;
     return allSound ? ExitOk : ExitFailed;

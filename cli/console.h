@@ -17,6 +17,9 @@ void writeError(const QString& text);
 // "zahlenbild-cli: message" on standard error.
 void reportError(const QString& message);
 
+// A file name as bytes, shown as text: UTF-8 as it is, any other byte as \xHH.
+QString shownFileName(const QByteArray& name);
+
 // Flushes standard output; false (with a message) when anything written to it was lost.
 bool finishOutput();
 

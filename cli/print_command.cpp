@@ -49,7 +49,7 @@ int runPrint(const QStringList& arguments)
     WorksheetOptions options;
     options.letters = parser.isSet(QStringLiteral("letters"));
     options.solutions = parser.isSet(QStringLiteral("solutions"));
-    const Worksheet sheet(choice.records, options, pictures);
+    const Worksheet sheet(choice.all(), options, pictures);
     if (!writeWorksheet(sheet, output, *format))
         return ExitFailed;
 

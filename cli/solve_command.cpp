@@ -66,11 +66,14 @@ int runSolve(const QStringList& arguments)
         return *choice.exitStatus;
 
     const bool listing = parser.isSet(QStringLiteral("listing"));
-    for (std::size_t k = 0; k < choice.records.size(); ++k) {
-        if (k > 0)
+    bool first = true;
+    choice.forEach([&](const PuzzleRecord& record) {
+        if (!first)
             writeOut(std::string("\n"));
-        writeOut(listing ? listingText(choice.records[k]) : solutionsText(choice.records[k]));
-    }
+        first = false;
+        writeOut(listing ? listingText(record) : solutionsText(record));
+        return true;
+    });
     return finishOutput() ? ExitOk : ExitFailed;
 }
 

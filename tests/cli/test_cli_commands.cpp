@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <sys/resource.h>
+
 namespace {
 
 struct Run {
@@ -16,14 +19,51 @@ struct Run {
     QByteArray err;
 };
 
+// How a run differs from a plain one: more environment ("NAME=value"), something done in the
+// child before the tool starts, standard output into a file.
+struct RunSetup {
+    QStringList environment;
+    std::function<void()> inChild;
+    QString standardOutputFile;
+};
+
+// The input size limit of the tool, 16 MiB, the same for files and standard input.
+constexpr qsizetype InputLimit = 16 * 1024 * 1024;
+// The smallest record: fifteen one-character lines.
+const QByteArray SmallRecord = "A\n+\nA\nA\n+\n+\n+\nA\n+\nA\nA\nA\n+\nA\nA\n";
+
+// Small records, repeated to at least `size` bytes.
+QByteArray manyRecords(qsizetype size)
+{
+    QByteArray text;
+    text.reserve(size + SmallRecord.size());
+    while (text.size() < size)
+        text += SmallRecord;
+    return text;
+}
+
+// The rows of a test that reads its puzzles from standard input and from a file.
+void addInputSources()
+{
+    QTest::addColumn<bool>("standardInput");
+    QTest::newRow("standard input") << true;
+    QTest::newRow("file") << false;
+}
+
 // Runs the tool without any display, so printing must manage on its own.
-Run runCli(const QStringList& arguments, const QByteArray& input = {})
+Run runCli(const QStringList& arguments, const QByteArray& input = {}, const RunSetup& setup = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    for (const QString& variable : setup.environment)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
+    if (setup.inChild)
+        process.setChildProcessModifier(setup.inChild);
+    if (!setup.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(setup.standardOutputFile);
     process.start(QStringLiteral(ZB_CLI_PATH), arguments);
     if (!process.waitForStarted())
         return {};
@@ -299,6 +339,76 @@ private slots:
         QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A read that fails after the first record: the second is never seen, and the tool must
+    // not check the first alone and call it a success.
+    void aFailedReadIsAnErrorNotTheEnd_data()
+    {
+        addInputSources();
+    }
+
+    void aFailedReadIsAnErrorNotTheEnd()
+    {
+        QFETCH(bool, standardInput);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("aufgaben.txt");
+        writeFile(file, Record1 + Record1);
+        RunSetup setup;
+        setup.environment << QStringLiteral("LD_PRELOAD=" ZB_FAILING_READ_PATH)
+                          << (QStringLiteral("ZB_FAIL_READ_OF=") + (standardInput ? QStringLiteral("-") : file))
+                          << QStringLiteral("ZB_FAIL_READ_AFTER=%1").arg(Record1.size())
+                          // A sanitized build wants its runtime first; the preloaded read goes first.
+                          << QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0");
+        const Run run = runCli({"check", standardInput ? QStringLiteral("-") : file},
+                               standardInput ? Record1 + Record1 : QByteArray(), setup);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : file;
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("zahlenbild-cli: %1: Lesefehler: Ein-/Ausgabefehler\n").arg(shown));
+    }
+
+    // Records up to past the limit, then a faulty line: the size is refused before the fault
+    // is ever reached, from a file as from standard input.
+    void inputsStopAtTheSameSize_data()
+    {
+        addInputSources();
+    }
+
+    void inputsStopAtTheSameSize()
+    {
+        QFETCH(bool, standardInput);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("gross.txt");
+        const QByteArray text = manyRecords(InputLimit) + "x\n";
+        if (!standardInput)
+            writeFile(file, text);
+        const Run run = runCli({"check", standardInput ? QStringLiteral("-") : file}, standardInput ? text : QByteArray());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : file;
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("zahlenbild-cli: %1: zu groß für eine Rätseldatei (höchstens 16 MiB)\n").arg(shown));
+    }
+
+    // Reading an input just below the limit needs memory near its size: the data segment is
+    // capped at 160 MB, about ten times the input, and the whole input is still read to its
+    // faulty last line.
+    void readingMemoryStaysNearTheInputSize()
+    {
+#ifdef ZB_SANITIZED
+        QSKIP("the sanitizers' shadow memory counts against the data limit");
+#endif
+        const QByteArray text = manyRecords(InputLimit - 2 * SmallRecord.size()) + "x\n";
+        RunSetup setup;
+        setup.inChild = [] {
+            const rlimit limit{160'000'000, 160'000'000};
+            setrlimit(RLIMIT_DATA, &limit);
+        };
+        const Run run = runCli({"solve", "-"}, text, setup);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("-:" + QByteArray::number(text.count('\n')) + ": "), run.err.constData());
     }
 
     void helpAndVersionOnEveryCommand_data()
