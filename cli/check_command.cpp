@@ -28,7 +28,7 @@ int runCheck(const QStringList& arguments)
         const PuzzleCheck check = checkPuzzle(record);
         allSound = allSound && check.sound();
         writeOut(checkLine(record.name, check) + "\n");
-        return true;
+        return !outputFailed();
     });
     if (!finishOutput())
         return ExitFailed;

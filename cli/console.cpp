@@ -17,6 +17,11 @@ void writeOut(const QString& text)
     writeOut(text.toStdString());
 }
 
+bool outputFailed()
+{
+    return std::ferror(stdout) != 0;
+}
+
 void writeError(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();

@@ -14,6 +14,9 @@ void writeOut(const std::string& text);
 void writeOut(const QString& text);
 void writeError(const QString& text);
 
+// True once a write to standard output has failed; long outputs stop there.
+bool outputFailed();
+
 // "zahlenbild-cli: message" on standard error.
 void reportError(const QString& message);
 

@@ -93,6 +93,8 @@ void writeFile(const QString& path, const QByteArray& content)
 const QByteArray Record1 = "[1\nAB\n*\nBC\nDEF\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\nCF\nGBF\n3247681:::\n";
 // A + A = B twice, and the other equations true for any digits: four solutions (B = 2A, A 1...4).
 const QByteArray Doubling = "[Verdoppeln\nA\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
+// Every equation holds for any digits of A ... G: 0 times anything, 0 plus anything.
+const QByteArray SevenFreeLetters = "[Sieben\nABCDEFG\n*\n0\n0\n*\n+\n+\n0\n*\nAB\n0\n0\n*\nAB\n0\n";
 const QByteArray Record1Listing = "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\n3\t2\t4\t7\t6\t8\t1\t\n"
                                   "keine weiteren L\xc3\xb6sungen\nkey=3247681:::\n";
 
@@ -409,6 +411,55 @@ private slots:
         const Run run = runCli({"solve", "-"}, text, setup);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.startsWith("-:" + QByteArray::number(text.count('\n')) + ": "), run.err.constData());
+    }
+
+    // Free letters: every solution is written as it is made, so the text (tens of MB here)
+    // never piles up; the search keeps eight bytes a solution, and 30 MB of data segment are
+    // plenty.
+    void solveStreamsItsOutput_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("puzzle");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("end");
+        // 10 * 9 * 8 * 7 * 6 * 5 solutions, seven lines each and the count line; the last
+        // solution gives the letters the largest digits.
+        QByteArray six = SevenFreeLetters;
+        six.replace("[Sieben\nABCDEFG\n", "[Sechs\nABCDEF\n");
+        QTest::newRow("equations") << QString() << six << 7 * 151200 + 1
+            << QStringLiteral("  Lösung 151200: A=9 B=8 C=7 D=6 E=5 F=4\n    987654 × 0 = 0\n    0 × 98 = 0\n"
+                              "    0 × 98 = 0\n    987654 × 0 = 0\n    0 + 98 = 98\n    0 + 0 = 0\n");
+        // 604,800 solutions, a line each, with the header, the end line and the key.
+        QTest::newRow("listing") << QStringLiteral("--listing") << SevenFreeLetters << 604800 + 3
+            << QStringLiteral("9\t8\t7\t6\t5\t4\t3\t\nkeine weiteren Lösungen\nkey=9876543:::\n");
+    }
+
+    void solveStreamsItsOutput()
+    {
+#ifdef ZB_SANITIZED
+        QSKIP("the sanitizers' shadow memory counts against the data limit");
+#endif
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, puzzle);
+        QFETCH(int, lines);
+        QFETCH(QString, end);
+        QTemporaryDir dir;
+        const QString out = dir.filePath("loesungen.txt");
+        RunSetup setup;
+        setup.standardOutputFile = out;
+        setup.inChild = [] {
+            const rlimit limit{30'000'000, 30'000'000};
+            setrlimit(RLIMIT_DATA, &limit);
+        };
+        QStringList arguments{"solve", "-"};
+        if (!mode.isEmpty())
+            arguments.insert(1, mode);
+        const Run run = runCli(arguments, puzzle, setup);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QByteArray written = fileContent(out);
+        QCOMPARE(written.count('\n'), lines);
+        QVERIFY2(written.endsWith(end.toUtf8()), written.right(200).constData());
     }
 
     void helpAndVersionOnEveryCommand_data()
