@@ -65,11 +65,11 @@ std::optional<int> CommandParser::parse(const QStringList& arguments)
     if (parser_.isSet(QStringLiteral("help")) || arguments.contains(QStringLiteral("--help"))
         || arguments.contains(QStringLiteral("-h"))) {
         writeOut(helpText());
-        return ExitOk;
+        return finishOutput() ? ExitOk : ExitFailed;
     }
     if (parser_.isSet(QStringLiteral("version")) || arguments.contains(QStringLiteral("--version"))) {
         writeOut(versionText());
-        return ExitOk;
+        return finishOutput() ? ExitOk : ExitFailed;
     }
     if (!parsed)
         return usageError(parser_.errorText());

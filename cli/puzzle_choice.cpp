@@ -6,8 +6,6 @@
 #include "number_list.h"
 #include "puzzle_source.h"
 
-#include <QFile>
-
 #include <limits>
 
 namespace zb::cli {
@@ -125,7 +123,7 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
             records.push_back(catalogue[static_cast<std::size_t>(n - 1)]);
         return PuzzleChoice(std::move(records));
     }
-    const QByteArray file = QFile::encodeName(files.front());
+    const QByteArray file = argumentBytes(files.front());
     InputText input = readInputText(file);
     if (!input.ok()) {
         writeError(input.error());

@@ -8,8 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +29,10 @@ struct RunSetup {
     QStringList environment;
     std::function<void()> inChild;
     QString standardOutputFile;
+    // A shell command run instead of the tool itself, with the tool as $0: for arguments
+    // that are bytes rather than text.
+    QString shellCommand;
+    QString workingDirectory;
 };
 
 // The input size limit of the tool, 16 MiB, the same for files and standard input.
@@ -64,7 +72,12 @@ Run runCli(const QStringList& arguments, const QByteArray& input = {}, const Run
         process.setChildProcessModifier(setup.inChild);
     if (!setup.standardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.standardOutputFile);
-    process.start(QStringLiteral(ZB_CLI_PATH), arguments);
+    if (!setup.workingDirectory.isEmpty())
+        process.setWorkingDirectory(setup.workingDirectory);
+    if (setup.shellCommand.isEmpty())
+        process.start(QStringLiteral(ZB_CLI_PATH), arguments);
+    else
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), setup.shellCommand, QStringLiteral(ZB_CLI_PATH)});
     if (!process.waitForStarted())
         return {};
     process.write(input);
@@ -75,6 +88,21 @@ Run runCli(const QStringList& arguments, const QByteArray& input = {}, const Run
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// The names in a folder as bytes, hidden ones too.
+QList<QByteArray> namesIn(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    if (entries == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(entries))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 QByteArray fileContent(const QString& path)
@@ -460,6 +488,109 @@ private slots:
         const QByteArray written = fileContent(out);
         QCOMPARE(written.count('\n'), lines);
         QVERIFY2(written.endsWith(end.toUtf8()), written.right(200).constData());
+    }
+
+    // File names are bytes: a name that is not UTF-8 is read and written exactly as given.
+    void fileNamesAreBytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray puzzles = QFile::encodeName(dir.path()) + "/a\xff.txt";
+        const int fd = ::open(puzzles.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, Record1.constData(), std::size_t(Record1.size())), ssize_t(Record1.size()));
+        ::close(fd);
+        RunSetup setup;
+        setup.workingDirectory = dir.path();
+        setup.shellCommand = QStringLiteral("exec \"$0\" check \"$(printf 'a\\377.txt')\"");
+        const Run check = runCli({}, {}, setup);
+        QCOMPARE(check.exitCode, 0);
+        QVERIFY2(check.out.startsWith("1: Buchstaben ABCDEFG"), check.err.constData());
+
+        setup.shellCommand = QStringLiteral("exec \"$0\" print --catalogue 1 --output \"$(printf 'o\\377.pdf')\"");
+        const Run print = runCli({}, {}, setup);
+        QCOMPARE(print.exitCode, 0);
+        QCOMPARE(print.out, QByteArray("geschrieben: o\\xff.pdf (1 Seite)\n"));
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"a\xff.txt", "o\xff.pdf"}));
+    }
+
+    // Standard output full: a command whose work is its output fails, once; print has done
+    // its work when the worksheet is written, and only reports the lost confirmation.
+    void outputErrorsAreReportedOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("help") << QStringList{"solve", "--help"} << 1 << QString();
+        QTest::newRow("version") << QStringList{"check", "--version"} << 1 << QString();
+        QTest::newRow("generate") << QStringList{"generate", "--seed", "1"} << 1 << QString();
+        QTest::newRow("print") << QStringList{"print", "--catalogue", "1", "--output", "OUT/blatt.pdf"} << 0
+                               << QStringLiteral("; das Arbeitsblatt ist geschrieben");
+    }
+
+    void outputErrorsAreReportedOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, note);
+        QTemporaryDir dir;
+        arguments.replaceInStrings(QStringLiteral("OUT"), dir.path());
+        RunSetup setup;
+        setup.standardOutputFile = QStringLiteral("/dev/full");
+        const Run run = runCli(arguments, {}, setup);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "zahlenbild-cli: die Standardausgabe konnte nicht geschrieben werden "
+                 "(kein Platz mehr auf dem Datenträger)" + note + "\n");
+        if (exitCode == 0)
+            QVERIFY(fileContent(dir.filePath("blatt.pdf")).startsWith("%PDF"));
+    }
+
+    // Whatever platform the environment names, printing never needs a display.
+    void printNeedsNoDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("xcb") << QStringLiteral("xcb");
+        QTest::newRow("wayland") << QStringLiteral("wayland");
+        QTest::newRow("unknown") << QStringLiteral("keine");
+    }
+
+    void printNeedsNoDisplay()
+    {
+        QFETCH(QString, platform);
+        QTemporaryDir dir;
+        RunSetup setup;
+        setup.environment << "QT_QPA_PLATFORM=" + platform;
+        const Run run = runCli({"print", "--catalogue", "1", "--output", dir.filePath("blatt.svg")}, {}, setup);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(fileContent(dir.filePath("blatt.svg")).contains("Beispiel 1<"));
+    }
+
+    // Four puzzles make two pages. Pages of earlier runs under the same name go; the new
+    // pages arrive together or not at all.
+    void svgPagesArePutInPlaceTogether()
+    {
+        QTemporaryDir dir;
+        const QStringList print{"print", "--catalogue", "1-4", "--output", dir.filePath("neu.svg")};
+        for (const char* old : {"neu.svg", "neu-1.svg", "neu-2.svg", "neu-3.svg", "neu-4.svg"})
+            writeFile(dir.filePath(old), "alte Seite");
+        QCOMPARE(runCli(print).exitCode, 0);
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-1.svg", "neu-2.svg"}));
+        QVERIFY(fileContent(dir.filePath("neu-2.svg")).contains("Beispiel 4<"));
+
+        // One page: the numbered pages go.
+        QCOMPARE(runCli({"print", "--catalogue", "1", "--output", dir.filePath("neu.svg")}).exitCode, 0);
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu.svg"}));
+
+        // A folder in the way of the second page: not even the first is written, and no
+        // temporary file is left.
+        QVERIFY(QDir(dir.path()).mkdir("neu-2.svg"));
+        const Run blocked = runCli(print);
+        QCOMPARE(blocked.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(blocked.err), "zahlenbild-cli: " + dir.filePath("neu-2.svg")
+                     + ": kann nicht geschrieben werden (das ist ein Verzeichnis, keine Datei)\n");
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-2.svg", "neu.svg"}));
+        QVERIFY(fileContent(dir.filePath("neu.svg")).contains("Beispiel 1<"));
     }
 
     void helpAndVersionOnEveryCommand_data()
