@@ -1,6 +1,7 @@
 #include "puzzle_file.h"
 
 #include "keys.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 
@@ -11,18 +12,29 @@ namespace {
 constexpr std::string_view EndMark = "[#";
 constexpr std::size_t MaxShownLength = 24;
 
-bool isLeadOfMoreBytes(unsigned char c)
+std::string hexByte(unsigned char c)
 {
-    return c >= 0xC0;
+    constexpr char hex[] = "0123456789ABCDEF";
+    return std::string("0x") + hex[c >> 4] + hex[c & 0xF];
 }
 
-bool isContinuationByte(unsigned char c)
+std::string codePoint(char32_t c)
 {
-    return c >= 0x80 && c <= 0xBF;
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        digits += hex[(c >> shift) & 0xF];
+    return "U+" + digits;
 }
 
-// A character of a refused line as the message shows it: control bytes would upset the
-// terminal, so they are named instead; a UTF-8 sequence stays whole.
+// A character that reaches the terminal as it is: well-formed, no control, no bidi.
+bool isShowable(char32_t c)
+{
+    return !isControlCharacter(c) && !isBidiFormatting(c);
+}
+
+// A character of a refused line as the message shows it: controls and bidirectional
+// formatting characters would upset the terminal, so they are named instead.
 std::string shownCharacter(std::string_view text, std::size_t at)
 {
     const auto c = static_cast<unsigned char>(text[at]);
@@ -32,37 +44,52 @@ std::string shownCharacter(std::string_view text, std::size_t at)
         return "einen Tabulator";
     if (c == '\r')
         return "ein Wagenrücklaufzeichen";
-    if (isLeadOfMoreBytes(c)) {
-        std::size_t end = at + 1;
-        while (end < text.size() && end < at + 4 && isContinuationByte(static_cast<unsigned char>(text[end])))
-            ++end;
-        if (end > at + 1)
-            return "'" + std::string(text.substr(at, end - at)) + "'";
-    }
-    if (c < 0x20 || c >= 0x7F) {
-        constexpr char hex[] = "0123456789ABCDEF";
-        return std::string("das Byte 0x") + hex[c >> 4] + hex[c & 0xF];
-    }
-    return std::string("'") + static_cast<char>(c) + "'";
+    std::size_t end = at;
+    const auto decoded = decodeUtf8(text, end);
+    if (!decoded)
+        return "das Byte " + hexByte(c) + " (kein UTF-8)";
+    if (c < 0x20 || c == 0x7F)
+        return "das Byte " + hexByte(c);
+    if (isControlCharacter(*decoded))
+        return "das Steuerzeichen " + codePoint(*decoded);
+    if (isBidiFormatting(*decoded))
+        return "das Richtungszeichen " + codePoint(*decoded);
+    return "'" + std::string(text.substr(at, end - at)) + "'";
 }
 
-// A refused text in quotes, shortened, with control bytes replaced.
+// A refused text in quotes, shortened at a character, with every character that must not
+// reach the terminal (and every byte that is no UTF-8) replaced by '?'.
 std::string quoted(std::string_view text)
 {
     std::string shown;
-    for (std::size_t i = 0; i < text.size() && i < MaxShownLength; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        shown += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+    std::size_t at = 0;
+    while (at < text.size() && at < MaxShownLength) {
+        const std::size_t start = at;
+        const auto c = decodeUtf8(text, at);
+        if (!c)
+            ++at;
+        shown += c && isShowable(*c) ? std::string(text.substr(start, at - start)) : std::string("?");
     }
-    if (text.size() > MaxShownLength) {
-        // Do not end inside a UTF-8 sequence.
-        while (!shown.empty() && isContinuationByte(static_cast<unsigned char>(shown.back())))
-            shown.pop_back();
-        if (!shown.empty() && isLeadOfMoreBytes(static_cast<unsigned char>(shown.back())))
-            shown.pop_back();
+    if (at < text.size())
         shown += "...";
-    }
     return "\"" + shown + "\"";
+}
+
+// A name is shown in listings and printed above its puzzle: UTF-8 that cannot upset a
+// terminal or reorder the text around it, short enough for a line.
+std::string nameFault(std::string_view name)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < name.size(); ++characters) {
+        const std::size_t start = at;
+        const auto c = decodeUtf8(name, at);
+        if (!c || !isShowable(*c))
+            return "der Name " + quoted(name) + " enthält " + shownCharacter(name, start);
+    }
+    if (characters > MaxPuzzleNameLength)
+        return "der Name " + quoted(name) + " ist zu lang (" + std::to_string(characters)
+            + " Zeichen, höchstens " + std::to_string(MaxPuzzleNameLength) + ")";
+    return {};
 }
 
 bool isKeyCharacter(char c)
@@ -269,15 +296,11 @@ bool PuzzleFileReader::next(PuzzleRecord& record)
         return refuse(lineNumber_, "Schlüsselzeile an dieser Stelle; sie gehört direkt hinter "
                                    "die fünfzehn Felder einer Aufgabe");
     if (first.front() == '[') {
-        // Control characters would not survive being written and read again (a final
-        // carriage return is taken for part of the line end) and upset terminals.
+        // Control characters would not survive being written and read again either (a final
+        // carriage return is taken for part of the line end).
         const std::string_view name = first.substr(1);
-        const auto control = std::find_if(name.begin(), name.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-        });
-        if (control != name.end())
-            return refuse(lineNumber_, "der Name " + quoted(name) + " enthält "
-                + shownCharacter(name, static_cast<std::size_t>(control - name.begin())));
+        if (std::string fault = nameFault(name); !fault.empty())
+            return refuse(lineNumber_, std::move(fault));
         record.name.assign(name);
     } else {
         // The first line is the first cell: put it back.

@@ -1,7 +1,8 @@
 // Puzzle files: the catalogue's own record format, read and written by the command-line
 // tool. A file is a sequence of records, each
 //
-//   [name          optional header line; its rest is the puzzle's name (no control characters)
+//   [name          optional header line; its rest is the puzzle's name: UTF-8 of at most
+//                  MaxPuzzleNameLength characters, no controls, no bidirectional formatting
 //   fifteen cells  in record order: words of 1 to 8 characters 'A' ... 'J', '0' ... '9',
 //                  operators exactly one of "+", "-", "*", ":"
 //   key            optional: ten characters, a distinct digit for every letter that occurs
@@ -34,6 +35,8 @@
 namespace zb {
 
 inline constexpr std::size_t MaxPuzzleWordLength = 8;
+// Enough for any title above a puzzle; the printed page shortens longer ones anyway.
+inline constexpr std::size_t MaxPuzzleNameLength = 80;
 
 struct PuzzleRecord {
     std::string name; // empty when the record has no header line (or an empty one)

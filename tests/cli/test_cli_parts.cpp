@@ -3,6 +3,7 @@
 #include "cli/number_list.h"
 #include "cli/puzzle_report.h"
 #include "cli/worksheet_files.h"
+#include "model/puzzle_file.h"
 
 #include <QTest>
 
@@ -113,6 +114,43 @@ private slots:
         const auto format = worksheetFormatOf(output);
         QVERIFY(format.has_value());
         QCOMPARE(cli::worksheetFileNames(output, *format, pages), names);
+    }
+
+    // A name reaches terminals and printed pages: UTF-8 without controls or bidirectional
+    // formatting, at most 80 characters; anything else is refused on its line.
+    void puzzleNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("error");
+        const QByteArray umlauts = QString(80, QChar(0xE4)).toUtf8(); // 80 characters, 160 bytes
+        QTest::newRow("eighty characters") << umlauts << "";
+        QTest::newRow("eighty-one characters") << umlauts + "a"
+            << QString("der Name \"%1...\" ist zu lang (81 Zeichen, höchstens 80)").arg(QString(12, QChar(0xE4)));
+        QTest::newRow("C1 control") << QByteArray("a\xC2\x9B" "31mb")
+            << "der Name \"a?31mb\" enthält das Steuerzeichen U+009B";
+        QTest::newRow("bidi override") << QByteArray("abc\xE2\x80\xAE" "fdp")
+            << "der Name \"abc?fdp\" enthält das Richtungszeichen U+202E";
+        QTest::newRow("bidi isolate") << QByteArray("\xE2\x81\xA6x") << "der Name \"?x\" enthält das Richtungszeichen U+2066";
+        QTest::newRow("invalid byte") << QByteArray("o\xFFo") << "der Name \"o?o\" enthält das Byte 0xFF (kein UTF-8)";
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << "der Name \"??\" enthält das Byte 0xC0 (kein UTF-8)";
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << "der Name \"???\" enthält das Byte 0xED (kein UTF-8)";
+        QTest::newRow("cut sequence") << QByteArray("ab\xC3") << "der Name \"ab?\" enthält das Byte 0xC3 (kein UTF-8)";
+        QTest::newRow("escape") << QByteArray("\x1B[2J") << "der Name \"?[2J\" enthält das Byte 0x1B";
+    }
+
+    void puzzleNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, error);
+        const QByteArray text = "[" + name + "\nA\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
+        const PuzzleFileContent content = readPuzzleFile(text.toStdString());
+        QCOMPARE(QString::fromStdString(content.error), error);
+        if (error.isEmpty()) {
+            QCOMPARE(content.records.size(), std::size_t(1));
+            QCOMPARE(QByteArray::fromStdString(content.records.front().name), name);
+        } else {
+            QCOMPARE(content.errorLine, 1);
+        }
     }
 };
 
