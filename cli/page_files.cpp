@@ -16,7 +16,9 @@ namespace {
 
 bool failed(const QByteArray& path, int error)
 {
-    reportError(QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(shownFileName(path), systemErrorText(error)));
+    // Writing, a missing name can only be the folder's.
+    const QString reason = error == ENOENT ? QStringLiteral("den Ordner gibt es nicht") : systemErrorText(error);
+    reportError(QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(shownFileName(path), reason));
     return false;
 }
 

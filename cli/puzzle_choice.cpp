@@ -115,7 +115,7 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
     if (fromCatalogue) {
         const std::vector<PuzzleRecord> catalogue = cataloguePuzzles();
         const NumberList numbers = parseNumberList(parser.value(QStringLiteral("catalogue")),
-                                                   static_cast<int>(catalogue.size()));
+                                                   static_cast<int>(catalogue.size()), MaxChosenPuzzles);
         if (!numbers.ok())
             return PuzzleChoice(parser.usageError(QStringLiteral("--catalogue: ") + numbers.error));
         std::vector<PuzzleRecord> records;

@@ -33,6 +33,9 @@ private:
     bool fromInput_ = false;
 };
 
+// As many puzzles as --generate makes at most: a longer --catalogue list is refused.
+inline constexpr std::size_t MaxChosenPuzzles = 1000;
+
 // The options a command offers for choosing its puzzles.
 QCommandLineOption catalogueOption();
 QCommandLineOption generateOption();

@@ -102,6 +102,14 @@ bool looksLikeKey(std::string_view line)
     return line.size() == KeyLength && std::all_of(line.begin(), line.end(), isKeyCharacter);
 }
 
+// Digits and ':' only, and too long for a word or with a ':' no word has: a key line with a
+// character too many or too few, not the first cell of the next record.
+bool keyOfWrongLength(std::string_view line)
+{
+    return !line.empty() && std::all_of(line.begin(), line.end(), isKeyCharacter)
+        && (line.size() > MaxPuzzleWordLength || line.find(NoDigitChar) != std::string_view::npos);
+}
+
 std::string wordFault(std::string_view word)
 {
     if (word.empty())
@@ -262,6 +270,12 @@ bool PuzzleFileReader::readKey(PuzzleRecord& record)
     record.key.clear();
     const std::string_view next = rest_.substr(0, rest_.find('\n'));
     const std::size_t length = !next.empty() && next.back() == '\r' ? next.size() - 1 : next.size();
+    const std::string_view candidate = next.substr(0, length);
+    if (length != KeyLength && keyOfWrongLength(candidate)) {
+        ++lineNumber_;
+        return refuse(lineNumber_, "Schlüssel " + quoted(candidate) + ": ein Schlüssel hat genau 10 Zeichen, nicht "
+            + std::to_string(length));
+    }
     if (length != KeyLength || next.front() == '[')
         return true;
     std::string_view line;

@@ -213,6 +213,38 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), line + "\n");
     }
 
+    // The same fifteen cells twice: a note naming both, and the status of the check alone.
+    void checkNotesDuplicates_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("notes");
+        QByteArray renamed = Record1;
+        renamed.replace("[1\n", "[Noch einmal\n");
+        QTest::newRow("sound puzzles") << Record1 + renamed << 0
+            << "Hinweis: Nr. 2 \"Noch einmal\" ist dieselbe Aufgabe wie Nr. 1 \"1\" (dieselben fünfzehn Felder)\n";
+        QByteArray withoutKey = Record1;
+        withoutKey.replace("3247681:::\n", "").replace("[1\n", "");
+        QTest::newRow("a faulty puzzle between") << Record1 + Doubling + withoutKey + Doubling << 1
+            << "Hinweis: Nr. 3 \"Aufgabe 3\" ist dieselbe Aufgabe wie Nr. 1 \"1\" (dieselben fünfzehn Felder)\n"
+               "Hinweis: Nr. 4 \"Verdoppeln\" ist dieselbe Aufgabe wie Nr. 2 \"Verdoppeln\" (dieselben fünfzehn Felder)\n";
+    }
+
+    void checkNotesDuplicates()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, notes);
+        const Run run = runCli({"check", "-"}, input);
+        QCOMPARE(run.exitCode, exitCode);
+        QString found;
+        for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Hinweis: ")))
+                found += line + "\n";
+        QCOMPARE(found, notes);
+        QCOMPARE(run.err, QByteArray());
+    }
+
     void generateIsReproducibleAndSound()
     {
         const Run first = runCli({"generate", "--seed", "7", "--count", "3"});
@@ -228,6 +260,8 @@ private slots:
         for (const auto& record : content.records)
             QCOMPARE(record.key.size(), std::size_t(10));
 
+        // Leading zeros change nothing.
+        QCOMPARE(runCli({"generate", "--seed", "007", "--count", "00003"}).out, first.out);
         // The first puzzles of a longer run are the same puzzles.
         QVERIFY(runCli({"generate", "--seed", "7", "--count", "4"}).out.startsWith(first.out));
         const Run check = runCli({"check", "-"}, first.out);
@@ -353,7 +387,28 @@ private slots:
                                             << "--count braucht eine ganze Zahl von 1 bis 1000";
         QTest::newRow("output folder missing")
             << QStringList{"print", "--catalogue", "1", "--output", "OUT/fehlt/blatt.pdf"} << QByteArray() << 1
-            << "kann nicht geschrieben werden";
+            << "/fehlt/blatt.pdf: kann nicht geschrieben werden (den Ordner gibt es nicht)\n";
+        QTest::newRow("input path through a file")
+            << QStringList{"check", "/dev/null/aufgaben.txt"} << QByteArray() << 2
+            << "zahlenbild-cli: /dev/null/aufgaben.txt: ein Teil des Pfads ist kein Verzeichnis\n";
+        QTest::newRow("repeated option") << QStringList{"generate", "--seed", "1", "--seed", "2"} << QByteArray() << 2
+                                         << "generate: --seed ist mehrfach angegeben; jede Option gilt nur einmal\n";
+        QTest::newRow("repeated switch, once with a value") << QStringList{"solve", "--listing", "--catalogue=1", "--listing", "--catalogue", "2"}
+            << QByteArray() << 2 << "solve: --listing, --catalogue sind mehrfach angegeben";
+        QTest::newRow("huge catalogue list") << QStringList{"solve", "--catalogue", QString("1-32,").repeated(31) + "1-9"}
+                                             << QByteArray() << 2 << "--catalogue: zu viele Aufgaben (höchstens 1000)\n";
+        QTest::newRow("unknown short option") << QStringList{"solve", "-x", "-"} << QByteArray() << 2
+                                              << "solve: unbekannte Option '-x'\n";
+        QTest::newRow("several unknown options") << QStringList{"check", "-x", "--schnell=1", "--seed", "-"} << QByteArray() << 2
+                                                 << "check: unbekannte Optionen: '-x', '--schnell', '--seed'\n";
+        QByteArray shortKey = Record1;
+        shortKey.replace("3247681:::", "3247681::");
+        QTest::newRow("key one character short") << QStringList{"check", "-"} << shortKey << 2
+            << "-:17: Schlüssel \"3247681::\": ein Schlüssel hat genau 10 Zeichen, nicht 9\n";
+        QByteArray longKey = Record1;
+        longKey.replace("3247681:::", "32476810:::");
+        QTest::newRow("key one character long") << QStringList{"check", "-"} << longKey << 2
+            << "-:17: Schlüssel \"32476810:::\": ein Schlüssel hat genau 10 Zeichen, nicht 11\n";
     }
 
     void mistakesAreRefusedAndNothingIsWritten()

@@ -31,6 +31,9 @@ private slots:
         QTest::newRow("word") << "alle" << QList<int>{} << "\"alle\" ist keine Nummer (z. B. 1-8,12 oder all)";
         QTest::newRow("sign") << "+3" << QList<int>{} << "\"+3\" ist keine Nummer (z. B. 1-8,12 oder all)";
         QTest::newRow("open range") << "3-" << QList<int>{} << "\"3-\" ist kein Bereich (z. B. 1-8,12 oder all)";
+        QTest::newRow("exactly the most") << "1-5,1-3" << QList<int>{1, 2, 3, 4, 5, 1, 2, 3} << "";
+        QTest::newRow("one too many") << "1-5,1-3,4" << QList<int>{} << "zu viele Aufgaben (höchstens 8)";
+        QTest::newRow("all, repeated") << "1-5,1-5" << QList<int>{} << "zu viele Aufgaben (höchstens 8)";
         QTest::newRow("huge number") << "99999999999999999999999" << QList<int>{}
                                      << "\"99999999999999999999999\" ist keine Nummer (z. B. 1-8,12 oder all)";
     }
@@ -40,7 +43,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<int>, numbers);
         QFETCH(QString, error);
-        const NumberList list = parseNumberList(text, 5);
+        const NumberList list = parseNumberList(text, 5, 8);
         QCOMPARE(list.error, error);
         QCOMPARE(QList<int>(list.numbers.begin(), list.numbers.end()), numbers);
     }
@@ -52,6 +55,9 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<quint64>("value");
         QTest::newRow("inside") << "7" << quint64(1000) << true << quint64(7);
+        QTest::newRow("leading zeros") << "0002" << quint64(1000) << true << quint64(2);
+        QTest::newRow("more leading zeros than the bound has digits") << "00002" << quint64(1000) << true << quint64(2);
+        QTest::newRow("zeros before the largest seed") << "0018446744073709551615" << ~quint64(0) << true << ~quint64(0);
         QTest::newRow("the largest 64-bit seed") << "18446744073709551615" << ~quint64(0) << true << ~quint64(0);
         QTest::newRow("one above 64 bits") << "18446744073709551616" << ~quint64(0) << false << quint64(0);
         QTest::newRow("above the bound") << "1001" << quint64(1000) << false << quint64(0);
