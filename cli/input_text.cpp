@@ -3,6 +3,7 @@
 #include "console.h"
 #include "system_errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
