@@ -7,7 +7,41 @@
 #include "puzzle_choice.h"
 #include "puzzle_report.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace zb::cli {
+
+namespace {
+
+// Remembers each puzzle's fifteen cells, so the same puzzle again is named with the first.
+class DuplicateFinder {
+public:
+    // "Hinweis: Nr. 3 \"B\" ist dieselbe Aufgabe wie Nr. 1 \"A\" (dieselben fünfzehn Felder)",
+    // or empty for a puzzle not seen before.
+    std::string noteFor(const PuzzleRecord& record)
+    {
+        ++place_;
+        std::string cells;
+        for (const std::string& cell : record.cells)
+            cells += cell + '\n';
+        const auto [first, isNew] = seen_.try_emplace(std::move(cells), First{place_, record.name});
+        if (isNew)
+            return {};
+        return "Hinweis: Nr. " + std::to_string(place_) + " \"" + record.name + "\" ist dieselbe Aufgabe wie Nr. "
+            + std::to_string(first->second.place) + " \"" + first->second.name + "\" (dieselben fünfzehn Felder)";
+    }
+
+private:
+    struct First {
+        std::size_t place;
+        std::string name;
+    };
+    std::size_t place_ = 0;
+    std::unordered_map<std::string, First> seen_;
+};
+
+} // namespace
 
 int runCheck(const QStringList& arguments)
 {
@@ -23,11 +57,16 @@ int runCheck(const QStringList& arguments)
         return *choice.exitStatus;
 
     bool allSound = true;
-    for (const PuzzleRecord& record : choice.records) {
+    DuplicateFinder duplicates;
+    choice.forEach([&](const PuzzleRecord& record) {
         const PuzzleCheck check = checkPuzzle(record);
         allSound = allSound && check.sound();
         writeOut(checkLine(record.name, check, levelText(record.cells)) + "\n");
-    }
+        // A note only: a repeated puzzle is no fault of the puzzle.
+        if (const std::string note = duplicates.noteFor(record); !note.empty())
+            writeOut(note + "\n");
+        return !outputFailed();
+    });
     if (!finishOutput())
         return ExitFailed;
     return allSound ? ExitOk : ExitFailed;

@@ -29,6 +29,12 @@ QString table(const QList<std::pair<QString, QString>>& rows)
     return text;
 }
 
+// An argument as the message shows it: bytes that are no UTF-8 as \xHH.
+QString shownArgument(const QString& argument)
+{
+    return QLatin1Char('\'') + shownFileName(argumentBytes(argument)) + QLatin1Char('\'');
+}
+
 } // namespace
 
 QString versionText()
@@ -65,15 +71,62 @@ std::optional<int> CommandParser::parse(const QStringList& arguments)
     if (parser_.isSet(QStringLiteral("help")) || arguments.contains(QStringLiteral("--help"))
         || arguments.contains(QStringLiteral("-h"))) {
         writeOut(helpText());
-        return ExitOk;
+        return finishOutput() ? ExitOk : ExitFailed;
     }
     if (parser_.isSet(QStringLiteral("version")) || arguments.contains(QStringLiteral("--version"))) {
         writeOut(versionText());
-        return ExitOk;
+        return finishOutput() ? ExitOk : ExitFailed;
     }
+    if (const QString mistake = optionMistake(arguments); !mistake.isEmpty())
+        return usageError(mistake);
     if (!parsed)
         return usageError(parser_.errorText());
     return std::nullopt;
+}
+
+const QCommandLineOption* CommandParser::findOption(const QString& name) const
+{
+    for (const QCommandLineOption& option : options_)
+        if (option.names().contains(name))
+            return &option;
+    return nullptr;
+}
+
+// Unknown options, as written ("-x", "--schnell"), and options given more than once: a second
+// --seed would otherwise silently win over the first.
+QString CommandParser::optionMistake(const QStringList& arguments) const
+{
+    QStringList unknown;
+    QStringList repeated;
+    QList<const QCommandLineOption*> seen;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& argument = arguments[k];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            continue;
+        const QString written = argument.section(QLatin1Char('='), 0, 0);
+        const QString name = written.mid(written.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QCommandLineOption* option = findOption(name);
+        if (option == nullptr) {
+            unknown << shownArgument(written);
+            continue;
+        }
+        const QString label = QStringLiteral("--") + option->names().constLast();
+        if (seen.contains(option) && !repeated.contains(label))
+            repeated << label;
+        seen << option;
+        if (!option->valueName().isEmpty() && !argument.contains(QLatin1Char('=')))
+            ++k; // its value follows, whatever it looks like
+    }
+    if (unknown.size() == 1)
+        return QStringLiteral("unbekannte Option %1").arg(unknown.front());
+    if (!unknown.isEmpty())
+        return QStringLiteral("unbekannte Optionen: %1").arg(unknown.join(QStringLiteral(", ")));
+    if (!repeated.isEmpty())
+        return QStringLiteral("%1 %2 mehrfach angegeben; jede Option gilt nur einmal")
+            .arg(repeated.join(QStringLiteral(", ")), repeated.size() == 1 ? QStringLiteral("ist") : QStringLiteral("sind"));
+    return {};
 }
 
 QString CommandParser::helpText() const

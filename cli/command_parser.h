@@ -35,6 +35,9 @@ public:
     int usageError(const QString& message) const;
 
 private:
+    const QCommandLineOption* findOption(const QString& name) const;
+    QString optionMistake(const QStringList& arguments) const;
+
     QString command_;
     QString synopsis_;
     QString description_;

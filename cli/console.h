@@ -14,10 +14,23 @@ void writeOut(const std::string& text);
 void writeOut(const QString& text);
 void writeError(const QString& text);
 
+// True once a write to standard output has failed; long outputs stop there.
+bool outputFailed();
+
 // "zahlenbild-cli: message" on standard error.
 void reportError(const QString& message);
 
-// Flushes standard output; false (with a message) when anything written to it was lost.
-bool finishOutput();
+// Command-line arguments are bytes. Each becomes text with its well-formed UTF-8 decoded and
+// every other byte b kept as the lone surrogate U+DC00 + b, so argumentBytes() gives back
+// exactly the bytes given: a file name that is not UTF-8 is opened and written as it is.
+QString argumentText(const char* bytes);
+QByteArray argumentBytes(const QString& text);
+
+// A file name as bytes, shown as text: UTF-8 as it is, any other byte as \xHH.
+QString shownFileName(const QByteArray& name);
+
+// Flushes standard output; false, with one message naming the reason and then `note`, when
+// anything written to it was lost.
+bool finishOutput(const QString& note = {});
 
 } // namespace zb::cli

@@ -18,16 +18,16 @@ int runExplain(const QStringList& arguments)
                        "Schlüssel. Bei mehreren Aufgaben steht vor jedem Weg ihr Name.\n"
                        "Exit-Status 0, wenn jede Aufgabe genau eine Lösung hat; sonst 1."));
     addPuzzleChoice(parser, false);
-    if (const auto done = parser.parse(arguments))
-        return *done;
-    const PuzzleChoice choice = choosePuzzles(parser, false);
+    const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
     if (choice.exitStatus)
         return *choice.exitStatus;
 
+    // Names head the paths only when there are several, so the puzzles are counted first.
+    const std::vector<PuzzleRecord> records = choice.all();
     bool allUnique = true;
-    for (std::size_t k = 0; k < choice.records.size(); ++k) {
-        const PuzzleRecord& record = choice.records[k];
-        if (choice.records.size() > 1)
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const PuzzleRecord& record = records[k];
+        if (records.size() > 1)
             writeOut((k > 0 ? "\n" : "") + record.name + ":\n");
         // Puzzle files hold only readable words and operators, so the puzzle always reads.
         const auto puzzle = reasoningPuzzleOf(record.cells);

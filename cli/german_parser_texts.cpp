@@ -14,8 +14,6 @@ QString GermanParserTexts::translate(const char* context, const char* sourceText
         const char* german;
     };
     static constexpr Text texts[] = {
-        {"Unknown option '%1'.", "unbekannte Option '--%1'"},
-        {"Unknown options: %1.", "unbekannte Optionen: %1"},
         {"Missing value after '%1'.", "nach '%1' fehlt ein Wert"},
         {"Unexpected value after '%1'.", "'%1' nimmt keinen Wert"},
     };

@@ -1,5 +1,5 @@
-// German for the few messages that QCommandLineParser writes itself (unknown option, missing
-// value ...). Qt's own translations need not be installed, and everything the tool shows a
+// German for the few messages that QCommandLineParser writes itself (a missing value ...;
+// unknown options are found and named by CommandParser). Qt's own translations need not be installed, and everything the tool shows a
 // person is German.
 #pragma once
 

@@ -47,20 +47,29 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char* argv[])
 {
-    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString command = argc > 1 ? argumentText(argv[1]) : QString();
+    QStringList arguments;
+    for (int k = 2; k < argc; ++k)
+        arguments << argumentText(argv[k]);
     const bool printing = command == QLatin1String("print");
     qInstallMessageHandler(quietMessages);
-    // Printing draws with fonts and pictures but never needs a screen.
-    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Printing draws with fonts and pictures but never needs a screen, whatever platform or
+    // theme the environment names: a platform without a display would end the program.
+    if (printing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
-                                                     : std::make_unique<QCoreApplication>(argc, argv);
+        qunsetenv("QT_QPA_PLATFORMTHEME");
+    }
+    // Qt sees only the program name: options such as -platform or -display on the command
+    // line are the tool's arguments (and refused as unknown), never Qt's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(qtArgc, qtArgv)
+                                                     : std::make_unique<QCoreApplication>(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));
     GermanParserTexts germanTexts;
     QCoreApplication::installTranslator(&germanTexts);
 
-    const QStringList arguments = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("solve"))
         return runSolve(arguments);
     if (command == QLatin1String("check"))

@@ -29,7 +29,7 @@ QString numberError(const QString& item)
 
 } // namespace
 
-NumberList parseNumberList(const QString& text, int count)
+NumberList parseNumberList(const QString& text, int count, std::size_t most)
 {
     NumberList list;
     const QString trimmed = text.trimmed();
@@ -65,6 +65,8 @@ NumberList parseNumberList(const QString& text, int count)
             return {{}, missing(last)};
         if (first > last)
             return {{}, QStringLiteral("im Bereich \"%1\" ist der Anfang größer als das Ende").arg(item)};
+        if (last - first + 1 > most - list.numbers.size())
+            return {{}, QStringLiteral("zu viele Aufgaben (höchstens %1)").arg(most)};
         for (auto n = first; n <= last; ++n)
             list.numbers.push_back(static_cast<int>(n));
     }
@@ -75,17 +77,22 @@ WholeNumber parseWholeNumber(const QString& text, std::uint64_t first, std::uint
                              const QString& option)
 {
     WholeNumber number;
-    // 20 digits may still overflow 64 bits; compare as text against the largest value.
+    // 20 digits may still overflow 64 bits; compare as text against the largest value, with
+    // leading zeros dropped ("0002" and "00002" are both 2).
     const QString trimmed = text.trimmed();
+    qsizetype zeros = 0;
+    while (zeros + 1 < trimmed.size() && trimmed[zeros] == QLatin1Char('0'))
+        ++zeros;
+    const QString significant = trimmed.mid(zeros);
     const QString largest = QString::number(last);
-    const bool tooLong = trimmed.size() > largest.size()
-        || (trimmed.size() == largest.size() && trimmed > largest);
+    const bool tooLong = significant.size() > largest.size()
+        || (significant.size() == largest.size() && significant > largest);
     std::uint64_t value = 0;
     bool digits = !trimmed.isEmpty();
     for (const QChar c : trimmed)
         digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (digits && !tooLong) {
-        for (const QChar c : trimmed)
+        for (const QChar c : significant)
             value = value * 10 + static_cast<std::uint64_t>(c.unicode() - '0');
     }
     if (!digits || tooLong || value < first || value > last) {

@@ -15,8 +15,9 @@ struct NumberList {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Catalogue numbers 1 ... count: "all", or numbers and ranges separated by commas.
-NumberList parseNumberList(const QString& text, int count);
+// Catalogue numbers 1 ... count: "all", or numbers and ranges separated by commas, at most
+// `most` of them in all (repeats count).
+NumberList parseNumberList(const QString& text, int count, std::size_t most);
 
 struct WholeNumber {
     std::uint64_t value = 0;

@@ -8,6 +8,8 @@
 #include "worksheet.h"
 #include "worksheet_files.h"
 
+#include <csignal>
+
 namespace zb::cli {
 
 int runPrint(const QStringList& arguments)
@@ -31,6 +33,8 @@ int runPrint(const QStringList& arguments)
         QStringLiteral("Die Datei, die geschrieben wird; ihre Endung wählt das Format."), QStringLiteral("AUSGABE")));
     if (const auto done = parser.parse(arguments))
         return *done;
+    // A reader that has gone away must not end the program after its work is done.
+    std::signal(SIGPIPE, SIG_IGN);
 
     // The output is checked before any puzzle is made, so a mistake costs nothing.
     if (!parser.isSet(QStringLiteral("output")))
@@ -38,7 +42,8 @@ int runPrint(const QStringList& arguments)
     const QString output = parser.value(QStringLiteral("output"));
     const auto format = worksheetFormatOf(output);
     if (!format)
-        return parser.usageError(QStringLiteral("\"%1\": die Ausgabe muss auf .pdf, .svg oder .png enden").arg(output));
+        return parser.usageError(QStringLiteral("\"%1\": die Ausgabe muss auf .pdf, .svg oder .png enden")
+                                     .arg(shownFileName(argumentBytes(output))));
 
     int dotsPerInch = DefaultPngDotsPerInch;
     if (parser.isSet(QStringLiteral("dpi"))) {
@@ -62,15 +67,20 @@ int runPrint(const QStringList& arguments)
     WorksheetOptions options;
     options.letters = parser.isSet(QStringLiteral("letters"));
     options.solutions = parser.isSet(QStringLiteral("solutions"));
-    const Worksheet sheet(choice.records, options, pictures);
+    const Worksheet sheet(choice.all(), options, pictures);
     if (!writeWorksheet(sheet, output, *format, dotsPerInch))
         return ExitFailed;
 
     const QStringList written = worksheetFileNames(output, *format, sheet.pageCount());
     const QString pages = sheet.pageCount() == 1 ? QStringLiteral("1 Seite")
                                                  : QStringLiteral("%1 Seiten").arg(sheet.pageCount());
-    writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(written.join(QStringLiteral(", ")), pages));
-    return finishOutput() ? ExitOk : ExitFailed;
+    QStringList shown;
+    for (const QString& name : written)
+        shown << shownFileName(argumentBytes(name));
+    writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(shown.join(QStringLiteral(", ")), pages));
+    // The worksheet is written: a lost confirmation is reported, but the work is done.
+    finishOutput(QStringLiteral("; das Arbeitsblatt ist geschrieben"));
+    return ExitOk;
 }
 
 } // namespace zb::cli

@@ -19,13 +19,13 @@ PuzzleChoice leveledChoice(const CommandParser& parser, std::uint64_t seed, int 
     QString error;
     const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
     if (!level)
-        return {{}, parser.usageError(error)};
+        return PuzzleChoice(parser.usageError(error));
     LeveledRecords made = generateLeveledPuzzles(seed, count, *level);
     if (!made.error.isEmpty()) {
         reportError(made.error);
-        return {{}, ExitFailed};
+        return PuzzleChoice(ExitFailed);
     }
-    return {std::move(made.records), std::nullopt};
+    return PuzzleChoice(std::move(made.records));
 }
 
 } // namespace
@@ -70,6 +70,33 @@ void addPuzzleChoice(CommandParser& parser, bool offerGenerate)
     }
 }
 
+void PuzzleChoice::forEach(const std::function<bool(const PuzzleRecord&)>& use) const
+{
+    if (!fromInput_) {
+        for (const PuzzleRecord& record : records_)
+            if (!use(record))
+                return;
+        return;
+    }
+    PuzzleFileReader reader(input_.text());
+    PuzzleRecord record;
+    for (std::size_t place = 1; reader.next(record); ++place) {
+        nameUnnamedRecord(record, place);
+        if (!use(record))
+            return;
+    }
+}
+
+std::vector<PuzzleRecord> PuzzleChoice::all() const
+{
+    std::vector<PuzzleRecord> records;
+    forEach([&records](const PuzzleRecord& record) {
+        records.push_back(record);
+        return true;
+    });
+    return records;
+}
+
 PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
 {
     const QStringList files = parser.positionalArguments();
@@ -78,61 +105,67 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
     const QString sources = offerGenerate ? QStringLiteral("DATEI, -, --catalogue LISTE oder --generate K")
                                           : QStringLiteral("DATEI, - oder --catalogue LISTE");
     if (files.size() > 1)
-        return {{}, parser.usageError(QStringLiteral("nur eine Datei, nicht %1").arg(files.size()))};
+        return PuzzleChoice(parser.usageError(QStringLiteral("nur eine Datei, nicht %1").arg(files.size())));
     const int chosen = int(!files.isEmpty()) + int(fromCatalogue) + int(generating);
     if (chosen == 0)
-        return {{}, parser.usageError(QStringLiteral("welche Aufgaben? Bitte %1 angeben").arg(sources))};
+        return PuzzleChoice(parser.usageError(QStringLiteral("welche Aufgaben? Bitte %1 angeben").arg(sources)));
     if (chosen > 1)
-        return {{}, parser.usageError(QStringLiteral("bitte nur eines angeben: %1").arg(sources))};
+        return PuzzleChoice(parser.usageError(QStringLiteral("bitte nur eines angeben: %1").arg(sources)));
     if (offerGenerate && parser.isSet(QStringLiteral("seed")) && !generating)
-        return {{}, parser.usageError(QStringLiteral("--seed gilt nur zusammen mit --generate"))};
+        return PuzzleChoice(parser.usageError(QStringLiteral("--seed gilt nur zusammen mit --generate")));
     if (offerGenerate && parser.isSet(QStringLiteral("difficulty")) && !generating)
-        return {{}, parser.usageError(QStringLiteral("--difficulty gilt nur zusammen mit --generate"))};
+        return PuzzleChoice(parser.usageError(QStringLiteral("--difficulty gilt nur zusammen mit --generate")));
 
     if (generating) {
         const WholeNumber count = parseWholeNumber(parser.value(QStringLiteral("generate")), 1,
                                                    MaxGeneratedCount, QStringLiteral("--generate"));
         if (!count.ok())
-            return {{}, parser.usageError(count.error)};
+            return PuzzleChoice(parser.usageError(count.error));
         std::uint64_t seed = 0;
         if (parser.isSet(QStringLiteral("seed"))) {
             const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("seed")), 0,
                                                        std::numeric_limits<std::uint64_t>::max(),
                                                        QStringLiteral("--seed"));
             if (!given.ok())
-                return {{}, parser.usageError(given.error)};
+                return PuzzleChoice(parser.usageError(given.error));
             seed = given.value;
         } else {
             seed = freshSeed();
         }
         if (parser.isSet(QStringLiteral("difficulty")))
             return leveledChoice(parser, seed, static_cast<int>(count.value));
-        return {generatePuzzles(seed, static_cast<int>(count.value)), std::nullopt};
+        return PuzzleChoice(generatePuzzles(seed, static_cast<int>(count.value)));
     }
 
     if (fromCatalogue) {
         const std::vector<PuzzleRecord> catalogue = cataloguePuzzles();
         const NumberList numbers = parseNumberList(parser.value(QStringLiteral("catalogue")),
-                                                   static_cast<int>(catalogue.size()));
+                                                   static_cast<int>(catalogue.size()), MaxChosenPuzzles);
         if (!numbers.ok())
-            return {{}, parser.usageError(QStringLiteral("--catalogue: ") + numbers.error)};
-        PuzzleChoice choice;
+            return PuzzleChoice(parser.usageError(QStringLiteral("--catalogue: ") + numbers.error));
+        std::vector<PuzzleRecord> records;
         for (const int n : numbers.numbers)
-            choice.records.push_back(catalogue[static_cast<std::size_t>(n - 1)]);
-        return choice;
+            records.push_back(catalogue[static_cast<std::size_t>(n - 1)]);
+        return PuzzleChoice(std::move(records));
     }
-    LoadedPuzzles loaded = loadPuzzleFile(files.front());
-    if (!loaded.ok()) {
-        writeError(loaded.error);
-        return {{}, ExitUsage};
+    const QByteArray file = argumentBytes(files.front());
+    InputText input = readInputText(file);
+    if (!input.ok()) {
+        writeError(input.error());
+        return PuzzleChoice(ExitUsage);
     }
-    return {std::move(loaded.records), std::nullopt};
+    const QString fault = puzzleTextFault(input.text(), file == "-" ? QStringLiteral("-") : shownFileName(file));
+    if (!fault.isEmpty()) {
+        writeError(fault);
+        return PuzzleChoice(ExitUsage);
+    }
+    return PuzzleChoice(std::move(input));
 }
 
 PuzzleChoice parseAndChoosePuzzles(CommandParser& parser, const QStringList& arguments, bool offerGenerate)
 {
     if (const auto done = parser.parse(arguments))
-        return {{}, done};
+        return PuzzleChoice(*done);
     return choosePuzzles(parser, offerGenerate);
 }
 

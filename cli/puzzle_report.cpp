@@ -70,8 +70,7 @@ std::string wordWithLeadingZero(const CellTexts& cells, const std::string& key)
 
 bool PuzzleCheck::sound() const
 {
-    return hasKey && equationsHold && leadingZeroWord.empty() && solutions.size() == 1
-        && solutions.front() == key;
+    return hasKey && equationsHold && leadingZeroWord.empty() && solutionCount == 1 && firstSolution == key;
 }
 
 PuzzleCheck checkPuzzle(const PuzzleRecord& record)
@@ -84,7 +83,10 @@ PuzzleCheck checkPuzzle(const PuzzleRecord& record)
         check.equationsHold = allEquationsHold(Board::fromRecord(record.cells), record.key);
         check.leadingZeroWord = wordWithLeadingZero(record.cells, record.key);
     }
-    check.solutions = solutionKeys(record.cells);
+    const SolutionList solutions(record.cells);
+    check.solutionCount = solutions.size();
+    if (solutions.size() > 0)
+        check.firstSolution = solutions.key(0);
     return check;
 }
 
@@ -105,9 +107,9 @@ std::string checkLine(const std::string& name, const PuzzleCheck& check, const s
         line += check.leadingZeroWord.empty() ? ", keine führende Null"
                                               : ", führende Null in " + check.leadingZeroWord;
     }
-    line += ", " + solutionCount(check.solutions.size());
-    if (check.hasKey && check.solutions.size() == 1 && check.solutions.front() != check.key)
-        line += " (" + check.solutions.front() + ", nicht der Schlüssel)";
+    line += ", " + solutionCount(check.solutionCount);
+    if (check.hasKey && check.solutionCount == 1 && check.firstSolution != check.key)
+        line += " (" + check.firstSolution + ", nicht der Schlüssel)";
     if (!level.empty())
         line += ", " + level;
     line += check.sound() ? ", in Ordnung" : ", fehlerhaft";

@@ -26,7 +26,8 @@ struct PuzzleCheck {
     bool hasKey = false;
     bool equationsHold = false;
     std::string leadingZeroWord;
-    std::vector<std::string> solutions; // every solution's key, in listing order
+    std::size_t solutionCount = 0;
+    std::string firstSolution; // the key of the first solution in listing order
     // A key, all six equations true under it, no leading zero, and exactly one solution,
     // the key itself.
     bool sound() const;

@@ -1,36 +1,12 @@
 #include "puzzle_source.h"
 
-#include "console.h"
-
 #include <QFile>
-#include <QFileInfo>
-
-#include <cstdio>
-#include <iostream>
-#include <iterator>
 
 namespace zb::cli {
 
 namespace {
 
 const QString CatalogueResource = QStringLiteral(":/catalogue.txt");
-
-LoadedPuzzles readFrom(const std::string& text, const QString& shownPath)
-{
-    PuzzleFileContent content = readPuzzleFile(text);
-    if (!content.ok())
-        return {{}, QStringLiteral("%1:%2: %3\n")
-                        .arg(shownPath).arg(content.errorLine).arg(QString::fromStdString(content.error))};
-    for (std::size_t k = 0; k < content.records.size(); ++k)
-        if (content.records[k].name.empty())
-            content.records[k].name = "Aufgabe " + std::to_string(k + 1);
-    return {std::move(content.records), {}};
-}
-
-LoadedPuzzles fileError(const QString& path, const QString& reason)
-{
-    return {{}, QStringLiteral("%1: %2: %3\n").arg(QLatin1String(ProgramName), path, reason)};
-}
 
 // The catalogue is part of the program, so a fault here is a fault of the build and ends the
 // program rather than being reported as the user's mistake.
@@ -47,30 +23,22 @@ std::vector<PuzzleRecord> readCatalogue()
 
 } // namespace
 
-LoadedPuzzles loadPuzzleFile(const QString& path)
+QString puzzleTextFault(std::string_view text, const QString& shownName)
 {
-    if (path == QLatin1String("-")) {
-        std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-        if (std::cin.bad())
-            return fileError(path, QStringLiteral("die Standardeingabe kann nicht gelesen werden"));
-        return readFrom(text, QStringLiteral("-"));
+    PuzzleFileReader reader(text);
+    PuzzleRecord record;
+    while (reader.next(record)) {
     }
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fileError(path, QStringLiteral("die Datei gibt es nicht"));
-    if (info.isDir())
-        return fileError(path, QStringLiteral("das ist ein Verzeichnis, keine Datei"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(path, QStringLiteral("kann nicht gelesen werden (%1)").arg(file.errorString()));
-    if (file.size() > MaxPuzzleFileSize)
-        return fileError(path, QStringLiteral("die Datei ist zu groß für eine Rätseldatei"));
-    const QByteArray bytes = file.read(MaxPuzzleFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fileError(path, QStringLiteral("kann nicht gelesen werden (%1)").arg(file.errorString()));
-    if (bytes.size() > MaxPuzzleFileSize)
-        return fileError(path, QStringLiteral("die Datei ist zu groß für eine Rätseldatei"));
-    return readFrom(bytes.toStdString(), path);
+    if (!reader.failed())
+        return {};
+    return QStringLiteral("%1:%2: %3\n")
+        .arg(shownName).arg(reader.errorLine()).arg(QString::fromStdString(reader.error()));
+}
+
+void nameUnnamedRecord(PuzzleRecord& record, std::size_t place)
+{
+    if (record.name.empty())
+        record.name = "Aufgabe " + std::to_string(place);
 }
 
 std::vector<PuzzleRecord> cataloguePuzzles()

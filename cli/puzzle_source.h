@@ -7,22 +7,17 @@
 
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 namespace zb::cli {
 
-struct LoadedPuzzles {
-    std::vector<PuzzleRecord> records;
-    // Already formatted for standard error ("FILE:LINE: message", or a message about the
-    // file as a whole); empty when the puzzles were read.
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
+// Empty when every record of the text reads; otherwise "NAME:LINE: message" for standard
+// error. Nothing is kept, so a large file costs no more than its text.
+QString puzzleTextFault(std::string_view text, const QString& shownName);
 
-// Files larger than this are refused before they are read: no puzzle file comes near it.
-inline constexpr qint64 MaxPuzzleFileSize = 16 * 1024 * 1024;
-
-LoadedPuzzles loadPuzzleFile(const QString& path);
+// A record of a file without a header line is called by its place: "Aufgabe 3".
+void nameUnnamedRecord(PuzzleRecord& record, std::size_t place);
 
 // The whole catalogue compiled into the tool, named "Beispiel 1" ... in its order.
 std::vector<PuzzleRecord> cataloguePuzzles();

@@ -24,27 +24,26 @@ std::string assignmentText(const std::string& key)
     return text.empty() ? "(keine Buchstaben)" : text;
 }
 
-std::string solutionsText(const PuzzleRecord& record)
+// Each solution is written as soon as it is made, so the text never piles up.
+void writeSolutions(const PuzzleRecord& record)
 {
-    const std::vector<std::string> keys = solutionKeys(record.cells);
-    std::string text = record.name + ": " + solutionCount(keys.size()) + "\n";
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        text += "  Lösung " + std::to_string(k + 1) + ": " + assignmentText(keys[k]) + "\n";
-        for (const std::string& equation : equationsWithDigits(record.cells, keys[k]))
+    const SolutionList solutions(record.cells);
+    writeOut(record.name + ": " + solutionCount(solutions.size()) + "\n");
+    for (std::size_t k = 0; k < solutions.size() && !outputFailed(); ++k) {
+        const std::string key = solutions.key(k);
+        std::string text = "  Lösung " + std::to_string(k + 1) + ": " + assignmentText(key) + "\n";
+        for (const std::string& equation : equationsWithDigits(record.cells, key))
             text += "    " + equation + "\n";
+        writeOut(text);
     }
-    return text;
 }
 
 // Exactly what the game's hidden listing holds after a complete run, then the key after it.
-std::string listingText(const PuzzleRecord& record)
+void writeListing(const PuzzleRecord& record)
 {
     ListingHost host(record.cells, record.key.empty() ? std::string(KeyLength, NoDigitChar) : record.key);
     ListAllSolutions(host);
-    std::string text;
-    for (const std::string& line : host.listing())
-        text += line + "\n";
-    return text + "key=" + host.solutionKey() + "\n";
+    writeOut("key=" + host.solutionKey() + "\n");
 }
 
 } // namespace
@@ -64,11 +63,17 @@ int runSolve(const QStringList& arguments)
         return *choice.exitStatus;
 
     const bool listing = parser.isSet(QStringLiteral("listing"));
-    for (std::size_t k = 0; k < choice.records.size(); ++k) {
-        if (k > 0)
+    bool first = true;
+    choice.forEach([&](const PuzzleRecord& record) {
+        if (!first)
             writeOut(std::string("\n"));
-        writeOut(listing ? listingText(choice.records[k]) : solutionsText(choice.records[k]));
-    }
+        first = false;
+        if (listing)
+            writeListing(record);
+        else
+            writeSolutions(record);
+        return !outputFailed();
+    });
     return finishOutput() ? ExitOk : ExitFailed;
 }
 

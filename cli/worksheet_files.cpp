@@ -1,13 +1,14 @@
 #include "worksheet_files.h"
 
 #include "console.h"
+#include "page_files.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace zb::cli {
@@ -17,43 +18,27 @@ namespace {
 constexpr int PdfDotsPerInch = 600;
 constexpr double TenthsOfMillimetrePerInch = 254.0;
 
-bool failed(const QString& path, const QString& reason)
+bool failed(const QByteArray& path, const QString& reason)
 {
-    reportError(QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(path, reason));
+    reportError(QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(shownFileName(path), reason));
     return false;
 }
 
-bool openTarget(QSaveFile& file)
+// Each format is drawn into memory first; an empty result means the drawing could not begin.
+QByteArray pdfContent(const Worksheet& sheet)
 {
-    if (file.open(QIODevice::WriteOnly))
-        return true;
-    return failed(file.fileName(), file.errorString());
-}
-
-bool commitTarget(QSaveFile& file)
-{
-    if (file.commit())
-        return true;
-    return failed(file.fileName(), file.errorString());
-}
-
-bool writePdf(const Worksheet& sheet, const QString& path)
-{
-    QSaveFile file(path);
-    if (!openTarget(file))
-        return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(PdfDotsPerInch);
         writer.setTitle(QStringLiteral("Zahlenbild – Arbeitsblatt"));
         writer.setCreator(QLatin1String(ProgramName));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return failed(path, QStringLiteral("PDF kann nicht begonnen werden"));
-        }
+        if (!painter.begin(&writer))
+            return {};
         const double scale = PdfDotsPerInch / TenthsOfMillimetrePerInch;
         for (int page = 0; page < sheet.pageCount(); ++page) {
             if (page > 0)
@@ -65,34 +50,31 @@ bool writePdf(const Worksheet& sheet, const QString& path)
         }
         painter.end();
     }
-    return commitTarget(file);
+    return buffer.data();
 }
 
-bool writeSvgPage(const Worksheet& sheet, int page, const QString& path)
+QByteArray svgPageContent(const Worksheet& sheet, int page)
 {
-    QSaveFile file(path);
-    if (!openTarget(file))
-        return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(QSize(Worksheet::PageWidth, Worksheet::PageHeight));
         generator.setViewBox(QRect(0, 0, Worksheet::PageWidth, Worksheet::PageHeight));
         // One unit is a tenth of a millimetre, so the page comes out 210 x 297 mm.
         generator.setResolution(static_cast<int>(TenthsOfMillimetrePerInch));
         generator.setTitle(QStringLiteral("Zahlenbild – Arbeitsblatt"));
         QPainter painter;
-        if (!painter.begin(&generator)) {
-            file.cancelWriting();
-            return failed(path, QStringLiteral("SVG kann nicht begonnen werden"));
-        }
+        if (!painter.begin(&generator))
+            return {};
         sheet.paintPage(painter, page);
         painter.end();
     }
-    return commitTarget(file);
+    return buffer.data();
 }
 
-bool writePngPage(const Worksheet& sheet, int page, const QString& path, int dotsPerInch)
+QByteArray pngPageContent(const Worksheet& sheet, int page, int dotsPerInch)
 {
     const double scale = dotsPerInch / TenthsOfMillimetrePerInch;
     QImage image(qRound(Worksheet::PageWidth * scale), qRound(Worksheet::PageHeight * scale), QImage::Format_RGB32);
@@ -105,15 +87,22 @@ bool writePngPage(const Worksheet& sheet, int page, const QString& path, int dot
         painter.scale(scale, scale);
         sheet.paintPage(painter, page);
     }
-    QSaveFile file(path);
-    if (!openTarget(file))
-        return false;
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return failed(path, writer.errorString());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return {};
+    return buffer.data();
+}
+
+QByteArray fileContent(const Worksheet& sheet, WorksheetFormat format, int page, int pngDotsPerInch)
+{
+    switch (format) {
+    case WorksheetFormat::Pdf: return pdfContent(sheet);
+    case WorksheetFormat::Svg: return svgPageContent(sheet, page);
+    case WorksheetFormat::Png: return pngPageContent(sheet, page, pngDotsPerInch);
     }
-    return commitTarget(file);
+    return {};
 }
 
 } // namespace
@@ -143,16 +132,21 @@ QStringList worksheetFileNames(const QString& output, WorksheetFormat format, in
 
 bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetFormat format, int pngDotsPerInch)
 {
+    PageFiles files;
     const QStringList names = worksheetFileNames(output, format, sheet.pageCount());
-    if (format == WorksheetFormat::Pdf)
-        return writePdf(sheet, output);
     for (int page = 0; page < names.size(); ++page) {
-        const bool written = format == WorksheetFormat::Svg ? writeSvgPage(sheet, page, names[page])
-                                                             : writePngPage(sheet, page, names[page], pngDotsPerInch);
-        if (!written)
+        const QByteArray target = argumentBytes(names[page]);
+        const QByteArray content = fileContent(sheet, format, page, pngDotsPerInch);
+        if (content.isEmpty())
+            return failed(target, QStringLiteral("die Seite kann nicht gezeichnet werden"));
+        if (!files.add(target, content))
             return false;
     }
-    return true;
+    if (!files.putInPlace())
+        return false;
+    if (format == WorksheetFormat::Pdf)
+        return true;
+    return removeStalePages(argumentBytes(output), sheet.pageCount());
 }
 
 } // namespace zb::cli

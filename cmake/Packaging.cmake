@@ -4,10 +4,12 @@ set(CPACK_PACKAGE_NAME zahlenbild)
 set(CPACK_PACKAGE_VENDOR "Zahlenbild")
 set(CPACK_PACKAGE_CONTACT "Zahlenbild <spiel@zahlenbild.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic puzzles written in pictures")
+# Lines of the long description stay within 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Six equations, three across and three down, whose numbers are written in pictures.\n\
-Every picture stands for one digit. The game has 32 puzzles, makes new ones at random,\n\
-and comes with zahlenbild-cli to solve, check, generate and print puzzles.")
+    "Six equations, three across and three down, whose numbers are written in\n\
+pictures. Every picture stands for one digit. The game has 32 puzzles, makes\n\
+new ones at random, and comes with zahlenbild-cli to solve, check, generate\n\
+and print puzzles.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -131,6 +131,18 @@ std::vector<std::string> solutionKeys(const CellTexts& cells)
     return keys;
 }
 
+SolutionList::SolutionList(const CellTexts& cells)
+{
+    const SolverInput input = solverInputFromCells(cells);
+    lettersInUse_ = input.lettersInUse;
+    searchSolutions(input, std::numeric_limits<std::size_t>::max(), solutions_);
+}
+
+std::string SolutionList::key(std::size_t index) const
+{
+    return Formatter(lettersInUse_).key(solutions_.at(index));
+}
+
 int countSolutions(const CellTexts& cells, int limit)
 {
     if (limit <= 0)

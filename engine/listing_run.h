@@ -7,6 +7,7 @@
 #include "model/board.h"
 #include "solver_host.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@ void ListAllSolutions(SolverHost& host);
 
 // The key of every solution, in listing order, by the same rules as a run.
 std::vector<std::string> solutionKeys(const CellTexts& cells);
+
+// Every solution of a puzzle, kept packed (eight bytes each, so even the 3,628,800 of ten
+// free letters take 29 MB), each key made only when asked for: for writing long lists
+// without holding them as text.
+class SolutionList {
+public:
+    explicit SolutionList(const CellTexts& cells);
+    std::size_t size() const { return solutions_.size(); }
+    // The key of solution `index` (from 0, in listing order).
+    std::string key(std::size_t index) const;
+
+private:
+    std::vector<std::uint64_t> solutions_;
+    unsigned lettersInUse_ = 0;
+};
 
 // The number of solutions, counting stops at `limit` (countSolutions(cells, 2) == 1 means
 // the puzzle has exactly one).

@@ -1,6 +1,7 @@
 #include "puzzle_file.h"
 
 #include "keys.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 
@@ -11,18 +12,29 @@ namespace {
 constexpr std::string_view EndMark = "[#";
 constexpr std::size_t MaxShownLength = 24;
 
-bool isLeadOfMoreBytes(unsigned char c)
+std::string hexByte(unsigned char c)
 {
-    return c >= 0xC0;
+    constexpr char hex[] = "0123456789ABCDEF";
+    return std::string("0x") + hex[c >> 4] + hex[c & 0xF];
 }
 
-bool isContinuationByte(unsigned char c)
+std::string codePoint(char32_t c)
 {
-    return c >= 0x80 && c <= 0xBF;
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        digits += hex[(c >> shift) & 0xF];
+    return "U+" + digits;
 }
 
-// A character of a refused line as the message shows it: control bytes would upset the
-// terminal, so they are named instead; a UTF-8 sequence stays whole.
+// A character that reaches the terminal as it is: well-formed, no control, no bidi.
+bool isShowable(char32_t c)
+{
+    return !isControlCharacter(c) && !isBidiFormatting(c);
+}
+
+// A character of a refused line as the message shows it: controls and bidirectional
+// formatting characters would upset the terminal, so they are named instead.
 std::string shownCharacter(std::string_view text, std::size_t at)
 {
     const auto c = static_cast<unsigned char>(text[at]);
@@ -32,37 +44,52 @@ std::string shownCharacter(std::string_view text, std::size_t at)
         return "einen Tabulator";
     if (c == '\r')
         return "ein Wagenrücklaufzeichen";
-    if (isLeadOfMoreBytes(c)) {
-        std::size_t end = at + 1;
-        while (end < text.size() && end < at + 4 && isContinuationByte(static_cast<unsigned char>(text[end])))
-            ++end;
-        if (end > at + 1)
-            return "'" + std::string(text.substr(at, end - at)) + "'";
-    }
-    if (c < 0x20 || c >= 0x7F) {
-        constexpr char hex[] = "0123456789ABCDEF";
-        return std::string("das Byte 0x") + hex[c >> 4] + hex[c & 0xF];
-    }
-    return std::string("'") + static_cast<char>(c) + "'";
+    std::size_t end = at;
+    const auto decoded = decodeUtf8(text, end);
+    if (!decoded)
+        return "das Byte " + hexByte(c) + " (kein UTF-8)";
+    if (c < 0x20 || c == 0x7F)
+        return "das Byte " + hexByte(c);
+    if (isControlCharacter(*decoded))
+        return "das Steuerzeichen " + codePoint(*decoded);
+    if (isBidiFormatting(*decoded))
+        return "das Richtungszeichen " + codePoint(*decoded);
+    return "'" + std::string(text.substr(at, end - at)) + "'";
 }
 
-// A refused text in quotes, shortened, with control bytes replaced.
+// A refused text in quotes, shortened at a character, with every character that must not
+// reach the terminal (and every byte that is no UTF-8) replaced by '?'.
 std::string quoted(std::string_view text)
 {
     std::string shown;
-    for (std::size_t i = 0; i < text.size() && i < MaxShownLength; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        shown += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+    std::size_t at = 0;
+    while (at < text.size() && at < MaxShownLength) {
+        const std::size_t start = at;
+        const auto c = decodeUtf8(text, at);
+        if (!c)
+            ++at;
+        shown += c && isShowable(*c) ? std::string(text.substr(start, at - start)) : std::string("?");
     }
-    if (text.size() > MaxShownLength) {
-        // Do not end inside a UTF-8 sequence.
-        while (!shown.empty() && isContinuationByte(static_cast<unsigned char>(shown.back())))
-            shown.pop_back();
-        if (!shown.empty() && isLeadOfMoreBytes(static_cast<unsigned char>(shown.back())))
-            shown.pop_back();
+    if (at < text.size())
         shown += "...";
-    }
     return "\"" + shown + "\"";
+}
+
+// A name is shown in listings and printed above its puzzle: UTF-8 that cannot upset a
+// terminal or reorder the text around it, short enough for a line.
+std::string nameFault(std::string_view name)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < name.size(); ++characters) {
+        const std::size_t start = at;
+        const auto c = decodeUtf8(name, at);
+        if (!c || !isShowable(*c))
+            return "der Name " + quoted(name) + " enthält " + shownCharacter(name, start);
+    }
+    if (characters > MaxPuzzleNameLength)
+        return "der Name " + quoted(name) + " ist zu lang (" + std::to_string(characters)
+            + " Zeichen, höchstens " + std::to_string(MaxPuzzleNameLength) + ")";
+    return {};
 }
 
 bool isKeyCharacter(char c)
@@ -73,6 +100,14 @@ bool isKeyCharacter(char c)
 bool looksLikeKey(std::string_view line)
 {
     return line.size() == KeyLength && std::all_of(line.begin(), line.end(), isKeyCharacter);
+}
+
+// Digits and ':' only, and too long for a word or with a ':' no word has: a key line with a
+// character too many or too few, not the first cell of the next record.
+bool keyOfWrongLength(std::string_view line)
+{
+    return !line.empty() && std::all_of(line.begin(), line.end(), isKeyCharacter)
+        && (line.size() > MaxPuzzleWordLength || line.find(NoDigitChar) != std::string_view::npos);
 }
 
 std::string wordFault(std::string_view word)
@@ -99,28 +134,6 @@ std::string operatorFault(std::string_view op)
     return {};
 }
 
-// Lines without their "\n" or "\r\n"; the piece after a final "\n" is no line.
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.substr(0, bom.size()) == bom)
-        text.remove_prefix(bom.size());
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
-}
-
 bool isCount(std::string_view line, std::size_t& count)
 {
     if (line.empty() || line.size() > 9)
@@ -132,14 +145,6 @@ bool isCount(std::string_view line, std::size_t& count)
         count = count * 10 + static_cast<std::size_t>(c - '0');
     }
     return true;
-}
-
-PuzzleFileContent refused(int line, std::string message)
-{
-    PuzzleFileContent content;
-    content.errorLine = line;
-    content.error = std::move(message);
-    return content;
 }
 
 } // namespace
@@ -183,79 +188,157 @@ std::string keyFault(std::string_view key, const std::array<bool, LetterCount>& 
     return {};
 }
 
+PuzzleFileReader::PuzzleFileReader(std::string_view text) : rest_(text)
+{
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (rest_.substr(0, bom.size()) == bom)
+        rest_.remove_prefix(bom.size());
+}
+
+// A line without its "\n" or "\r\n"; the piece after a final "\n" is no line.
+bool PuzzleFileReader::takeLine(std::string_view& line)
+{
+    if (rest_.empty())
+        return false;
+    const auto end = rest_.find('\n');
+    line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    ++lineNumber_;
+    return true;
+}
+
+// Only empty lines are left: the file has ended. Stops at the first character of a line
+// with content, so it costs nothing in the middle of a file.
+bool PuzzleFileReader::restIsBlank() const
+{
+    for (std::size_t k = 0; k < rest_.size(); ++k) {
+        if (rest_[k] == '\n')
+            continue;
+        if (rest_[k] == '\r' && (k + 1 == rest_.size() || rest_[k + 1] == '\n'))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool PuzzleFileReader::refuse(int line, std::string message)
+{
+    errorLine_ = line;
+    error_ = std::move(message);
+    return false;
+}
+
+// "[#" has been taken: the number of records follows, and nothing after it.
+bool PuzzleFileReader::readEndMark()
+{
+    std::string_view countLine;
+    if (restIsBlank() || !takeLine(countLine))
+        return refuse(lineNumber_, "nach \"[#\" fehlt die Zeile mit der Anzahl der Aufgaben");
+    std::size_t count = 0;
+    if (!isCount(countLine, count))
+        return refuse(lineNumber_, quoted(countLine) + " ist keine Anzahl von Aufgaben");
+    if (count != recordCount_)
+        return refuse(lineNumber_, "die Anzahl " + std::to_string(count) + " passt nicht zu den "
+            + std::to_string(recordCount_) + " Aufgaben davor");
+    if (!restIsBlank())
+        return refuse(lineNumber_ + 1, "nach der Anzahl der Aufgaben darf nichts mehr folgen");
+    return true;
+}
+
+bool PuzzleFileReader::readCells(PuzzleRecord& record)
+{
+    for (std::size_t k = 0; k < RecordOrder.size(); ++k) {
+        const auto fieldCount = [k] { return std::to_string(k) + " von 15 Feldern der Aufgabe"; };
+        std::string_view cell;
+        if (restIsBlank() || !takeLine(cell))
+            return refuse(lineNumber_ + 1, "die Datei endet nach " + fieldCount());
+        if (!cell.empty() && cell.front() == '[')
+            return refuse(lineNumber_, "neue Kopfzeile nach nur " + fieldCount());
+        const bool isWord = roleOf(RecordOrder[k]) == CellRole::Word;
+        if (std::string fault = isWord ? wordFault(cell) : operatorFault(cell); !fault.empty())
+            return refuse(lineNumber_, std::move(fault));
+        record.cells[k].assign(cell);
+    }
+    return true;
+}
+
+// The optional key line right after the fifteen cells.
+bool PuzzleFileReader::readKey(PuzzleRecord& record)
+{
+    record.key.clear();
+    const std::string_view next = rest_.substr(0, rest_.find('\n'));
+    const std::size_t length = !next.empty() && next.back() == '\r' ? next.size() - 1 : next.size();
+    const std::string_view candidate = next.substr(0, length);
+    if (length != KeyLength && keyOfWrongLength(candidate)) {
+        ++lineNumber_;
+        return refuse(lineNumber_, "Schlüssel " + quoted(candidate) + ": ein Schlüssel hat genau 10 Zeichen, nicht "
+            + std::to_string(length));
+    }
+    if (length != KeyLength || next.front() == '[')
+        return true;
+    std::string_view line;
+    takeLine(line);
+    const std::string fault = keyFault(line, lettersInWords(record.cells));
+    if (!fault.empty())
+        return refuse(lineNumber_, "Schlüssel " + quoted(line) + ": " + fault);
+    record.key = std::string(line);
+    return true;
+}
+
+bool PuzzleFileReader::next(PuzzleRecord& record)
+{
+    if (ended_ || failed())
+        return false;
+    std::string_view first;
+    if (restIsBlank() || !takeLine(first) || (first == EndMark && readEndMark())) {
+        ended_ = true;
+        if (recordCount_ == 0)
+            refuse(1, "die Datei enthält keine Aufgabe");
+        return false;
+    }
+    if (failed())
+        return false;
+
+    record.name.clear();
+    record.key.clear();
+    record.line = lineNumber_;
+    if (first.empty())
+        return refuse(lineNumber_, "leere Zeile (erlaubt nur am Ende der Datei)");
+    if (looksLikeKey(first))
+        return refuse(lineNumber_, "Schlüsselzeile an dieser Stelle; sie gehört direkt hinter "
+                                   "die fünfzehn Felder einer Aufgabe");
+    if (first.front() == '[') {
+        // Control characters would not survive being written and read again either (a final
+        // carriage return is taken for part of the line end).
+        const std::string_view name = first.substr(1);
+        if (std::string fault = nameFault(name); !fault.empty())
+            return refuse(lineNumber_, std::move(fault));
+        record.name.assign(name);
+    } else {
+        // The first line is the first cell: put it back.
+        rest_ = std::string_view(first.data(), rest_.data() + rest_.size() - first.data());
+        --lineNumber_;
+    }
+    if (!readCells(record) || !readKey(record))
+        return false;
+    ++recordCount_;
+    return true;
+}
+
 PuzzleFileContent readPuzzleFile(std::string_view text)
 {
-    const std::vector<std::string_view> lines = splitLines(text);
-    const std::size_t lineCount = lines.size();
-    const auto numberOf = [](std::size_t index) { return static_cast<int>(index) + 1; };
-
+    PuzzleFileReader reader(text);
     PuzzleFileContent content;
-    std::size_t i = 0;
-    while (i < lineCount) {
-        const std::string_view first = lines[i];
-        if (first == EndMark) {
-            std::size_t count = 0;
-            if (i + 1 >= lineCount)
-                return refused(numberOf(i), "nach \"[#\" fehlt die Zeile mit der Anzahl der Aufgaben");
-            if (!isCount(lines[i + 1], count))
-                return refused(numberOf(i + 1), quoted(lines[i + 1]) + " ist keine Anzahl von Aufgaben");
-            if (count != content.records.size())
-                return refused(numberOf(i + 1), "die Anzahl " + std::to_string(count)
-                    + " passt nicht zu den " + std::to_string(content.records.size())
-                    + " Aufgaben davor");
-            if (i + 2 < lineCount)
-                return refused(numberOf(i + 2), "nach der Anzahl der Aufgaben darf nichts mehr folgen");
-            i = lineCount;
-            break;
-        }
-
-        PuzzleRecord record;
-        record.line = numberOf(i);
-        if (first.empty())
-            return refused(numberOf(i), "leere Zeile (erlaubt nur am Ende der Datei)");
-        if (looksLikeKey(first))
-            return refused(numberOf(i), "Schlüsselzeile an dieser Stelle; sie gehört direkt hinter "
-                                         "die fünfzehn Felder einer Aufgabe");
-        if (first.front() == '[') {
-            // Control characters would not survive being written and read again (a final
-            // carriage return is taken for part of the line end) and upset terminals.
-            const std::string_view name = first.substr(1);
-            const auto control = std::find_if(name.begin(), name.end(), [](char c) {
-                return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-            });
-            if (control != name.end())
-                return refused(numberOf(i), "der Name " + quoted(name) + " enthält "
-                    + shownCharacter(name, static_cast<std::size_t>(control - name.begin())));
-            record.name = std::string(name);
-            ++i;
-        }
-
-        for (std::size_t k = 0; k < RecordOrder.size(); ++k, ++i) {
-            const std::string fieldCount = std::to_string(k) + " von 15 Feldern";
-            if (i >= lineCount)
-                return refused(numberOf(i), "die Datei endet nach " + fieldCount + " der Aufgabe");
-            const std::string_view cell = lines[i];
-            if (!cell.empty() && cell.front() == '[')
-                return refused(numberOf(i), "neue Kopfzeile nach nur " + fieldCount + " der Aufgabe");
-            const bool isWord = roleOf(RecordOrder[k]) == CellRole::Word;
-            const std::string fault = isWord ? wordFault(cell) : operatorFault(cell);
-            if (!fault.empty())
-                return refused(numberOf(i), fault);
-            record.cells[k] = std::string(cell);
-        }
-
-        if (i < lineCount && lines[i].size() == KeyLength && lines[i].front() != '[') {
-            const std::string fault = keyFault(lines[i], lettersInWords(record.cells));
-            if (!fault.empty())
-                return refused(numberOf(i), "Schlüssel " + quoted(lines[i]) + ": " + fault);
-            record.key = std::string(lines[i]);
-            ++i;
-        }
+    PuzzleRecord record;
+    while (reader.next(record))
         content.records.push_back(std::move(record));
+    if (reader.failed()) {
+        content.records.clear();
+        content.errorLine = reader.errorLine();
+        content.error = reader.error();
     }
-
-    if (content.records.empty())
-        return refused(1, "die Datei enthält keine Aufgabe");
     return content;
 }
 

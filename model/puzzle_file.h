@@ -1,7 +1,8 @@
 // Puzzle files: the catalogue's own record format, read and written by the command-line
 // tool. A file is a sequence of records, each
 //
-//   [name          optional header line; its rest is the puzzle's name (no control characters)
+//   [name          optional header line; its rest is the puzzle's name: UTF-8 of at most
+//                  MaxPuzzleNameLength characters, no controls, no bidirectional formatting
 //   fifteen cells  in record order: words of 1 to 8 characters 'A' ... 'J', '0' ... '9',
 //                  operators exactly one of "+", "-", "*", ":"
 //   key            optional: ten characters, a distinct digit for every letter that occurs
@@ -18,6 +19,9 @@
 // Lines may end in "\n" or "\r\n"; empty lines are allowed only at the end of the file, and a
 // UTF-8 byte order mark at the start is skipped. Anything else is refused with the number of
 // the offending line (from 1) and a short German message. Plain C++, so it can be fuzzed.
+//
+// The reader walks the text line by line and hands out one record at a time, so reading
+// costs nothing beyond the text itself and the record in hand.
 #pragma once
 
 #include "board.h"
@@ -31,6 +35,8 @@
 namespace zb {
 
 inline constexpr std::size_t MaxPuzzleWordLength = 8;
+// Enough for any title above a puzzle; the printed page shortens longer ones anyway.
+inline constexpr std::size_t MaxPuzzleNameLength = 80;
 
 struct PuzzleRecord {
     std::string name; // empty when the record has no header line (or an empty one)
@@ -49,6 +55,35 @@ struct PuzzleFileContent {
     bool ok() const { return error.empty(); }
 };
 
+// The records of a text one at a time. next() fills the next record and returns true; it
+// returns false at the end of the text or at the first fault, which failed() then tells.
+class PuzzleFileReader {
+public:
+    explicit PuzzleFileReader(std::string_view text);
+
+    bool next(PuzzleRecord& record);
+
+    bool failed() const { return !error_.empty(); }
+    int errorLine() const { return errorLine_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool takeLine(std::string_view& line);
+    bool restIsBlank() const;
+    bool refuse(int line, std::string message);
+    bool readEndMark();
+    bool readCells(PuzzleRecord& record);
+    bool readKey(PuzzleRecord& record);
+
+    std::string_view rest_;
+    int lineNumber_ = 0; // of the line taken last
+    std::size_t recordCount_ = 0;
+    bool ended_ = false;
+    int errorLine_ = 0;
+    std::string error_;
+};
+
+// Every record of a text, or its first fault.
 PuzzleFileContent readPuzzleFile(std::string_view text);
 
 // The record as lines of a puzzle file, each ending in "\n": the header only when the record

@@ -8,6 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -16,15 +23,61 @@ struct Run {
     QByteArray err;
 };
 
+// How a run differs from a plain one: more environment ("NAME=value"), something done in the
+// child before the tool starts, standard output into a file.
+struct RunSetup {
+    QStringList environment;
+    std::function<void()> inChild;
+    QString standardOutputFile;
+    // A shell command run instead of the tool itself, with the tool as $0: for arguments
+    // that are bytes rather than text.
+    QString shellCommand;
+    QString workingDirectory;
+};
+
+// The input size limit of the tool, 16 MiB, the same for files and standard input.
+constexpr qsizetype InputLimit = 16 * 1024 * 1024;
+// The smallest record: fifteen one-character lines.
+const QByteArray SmallRecord = "A\n+\nA\nA\n+\n+\n+\nA\n+\nA\nA\nA\n+\nA\nA\n";
+
+// Small records, repeated to at least `size` bytes.
+QByteArray manyRecords(qsizetype size)
+{
+    QByteArray text;
+    text.reserve(size + SmallRecord.size());
+    while (text.size() < size)
+        text += SmallRecord;
+    return text;
+}
+
+// The rows of a test that reads its puzzles from standard input and from a file.
+void addInputSources()
+{
+    QTest::addColumn<bool>("standardInput");
+    QTest::newRow("standard input") << true;
+    QTest::newRow("file") << false;
+}
+
 // Runs the tool without any display, so printing must manage on its own.
-Run runCli(const QStringList& arguments, const QByteArray& input = {})
+Run runCli(const QStringList& arguments, const QByteArray& input = {}, const RunSetup& setup = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    for (const QString& variable : setup.environment)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZB_CLI_PATH), arguments);
+    if (setup.inChild)
+        process.setChildProcessModifier(setup.inChild);
+    if (!setup.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(setup.standardOutputFile);
+    if (!setup.workingDirectory.isEmpty())
+        process.setWorkingDirectory(setup.workingDirectory);
+    if (setup.shellCommand.isEmpty())
+        process.start(QStringLiteral(ZB_CLI_PATH), arguments);
+    else
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), setup.shellCommand, QStringLiteral(ZB_CLI_PATH)});
     if (!process.waitForStarted())
         return {};
     process.write(input);
@@ -35,6 +88,21 @@ Run runCli(const QStringList& arguments, const QByteArray& input = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// The names in a folder as bytes, hidden ones too.
+QList<QByteArray> namesIn(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    if (entries == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(entries))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 QByteArray fileContent(const QString& path)
@@ -53,6 +121,8 @@ void writeFile(const QString& path, const QByteArray& content)
 const QByteArray Record1 = "[1\nAB\n*\nBC\nDEF\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\nCF\nGBF\n3247681:::\n";
 // A + A = B twice, and the other equations true for any digits: four solutions (B = 2A, A 1...4).
 const QByteArray Doubling = "[Verdoppeln\nA\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
+// Every equation holds for any digits of A ... G: 0 times anything, 0 plus anything.
+const QByteArray SevenFreeLetters = "[Sieben\nABCDEFG\n*\n0\n0\n*\n+\n+\n0\n*\nAB\n0\n0\n*\nAB\n0\n";
 const QByteArray Record1Listing = "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\n3\t2\t4\t7\t6\t8\t1\t\n"
                                   "keine weiteren L\xc3\xb6sungen\nkey=3247681:::\n";
 
@@ -143,6 +213,38 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), line + "\n");
     }
 
+    // The same fifteen cells twice: a note naming both, and the status of the check alone.
+    void checkNotesDuplicates_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("notes");
+        QByteArray renamed = Record1;
+        renamed.replace("[1\n", "[Noch einmal\n");
+        QTest::newRow("sound puzzles") << Record1 + renamed << 0
+            << "Hinweis: Nr. 2 \"Noch einmal\" ist dieselbe Aufgabe wie Nr. 1 \"1\" (dieselben fünfzehn Felder)\n";
+        QByteArray withoutKey = Record1;
+        withoutKey.replace("3247681:::\n", "").replace("[1\n", "");
+        QTest::newRow("a faulty puzzle between") << Record1 + Doubling + withoutKey + Doubling << 1
+            << "Hinweis: Nr. 3 \"Aufgabe 3\" ist dieselbe Aufgabe wie Nr. 1 \"1\" (dieselben fünfzehn Felder)\n"
+               "Hinweis: Nr. 4 \"Verdoppeln\" ist dieselbe Aufgabe wie Nr. 2 \"Verdoppeln\" (dieselben fünfzehn Felder)\n";
+    }
+
+    void checkNotesDuplicates()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, notes);
+        const Run run = runCli({"check", "-"}, input);
+        QCOMPARE(run.exitCode, exitCode);
+        QString found;
+        for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Hinweis: ")))
+                found += line + "\n";
+        QCOMPARE(found, notes);
+        QCOMPARE(run.err, QByteArray());
+    }
+
     void generateIsReproducibleAndSound()
     {
         const Run first = runCli({"generate", "--seed", "7", "--count", "3"});
@@ -158,6 +260,8 @@ private slots:
         for (const auto& record : content.records)
             QCOMPARE(record.key.size(), std::size_t(10));
 
+        // Leading zeros change nothing.
+        QCOMPARE(runCli({"generate", "--seed", "007", "--count", "00003"}).out, first.out);
         // The first puzzles of a longer run are the same puzzles.
         QVERIFY(runCli({"generate", "--seed", "7", "--count", "4"}).out.startsWith(first.out));
         const Run check = runCli({"check", "-"}, first.out);
@@ -388,7 +492,28 @@ private slots:
             << "--dpi braucht eine ganze Zahl von 30 bis 600";
         QTest::newRow("output folder missing")
             << QStringList{"print", "--catalogue", "1", "--output", "OUT/fehlt/blatt.pdf"} << QByteArray() << 1
-            << "kann nicht geschrieben werden";
+            << "/fehlt/blatt.pdf: kann nicht geschrieben werden (den Ordner gibt es nicht)\n";
+        QTest::newRow("input path through a file")
+            << QStringList{"check", "/dev/null/aufgaben.txt"} << QByteArray() << 2
+            << "zahlenbild-cli: /dev/null/aufgaben.txt: ein Teil des Pfads ist kein Verzeichnis\n";
+        QTest::newRow("repeated option") << QStringList{"generate", "--seed", "1", "--seed", "2"} << QByteArray() << 2
+                                         << "generate: --seed ist mehrfach angegeben; jede Option gilt nur einmal\n";
+        QTest::newRow("repeated switch, once with a value") << QStringList{"solve", "--listing", "--catalogue=1", "--listing", "--catalogue", "2"}
+            << QByteArray() << 2 << "solve: --listing, --catalogue sind mehrfach angegeben";
+        QTest::newRow("huge catalogue list") << QStringList{"solve", "--catalogue", QString("1-32,").repeated(31) + "1-9"}
+                                             << QByteArray() << 2 << "--catalogue: zu viele Aufgaben (höchstens 1000)\n";
+        QTest::newRow("unknown short option") << QStringList{"solve", "-x", "-"} << QByteArray() << 2
+                                              << "solve: unbekannte Option '-x'\n";
+        QTest::newRow("several unknown options") << QStringList{"check", "-x", "--schnell=1", "--seed", "-"} << QByteArray() << 2
+                                                 << "check: unbekannte Optionen: '-x', '--schnell', '--seed'\n";
+        QByteArray shortKey = Record1;
+        shortKey.replace("3247681:::", "3247681::");
+        QTest::newRow("key one character short") << QStringList{"check", "-"} << shortKey << 2
+            << "-:17: Schlüssel \"3247681::\": ein Schlüssel hat genau 10 Zeichen, nicht 9\n";
+        QByteArray longKey = Record1;
+        longKey.replace("3247681:::", "32476810:::");
+        QTest::newRow("key one character long") << QStringList{"check", "-"} << longKey << 2
+            << "-:17: Schlüssel \"32476810:::\": ein Schlüssel hat genau 10 Zeichen, nicht 11\n";
     }
 
     void mistakesAreRefusedAndNothingIsWritten()
@@ -404,6 +529,228 @@ private slots:
         QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A read that fails after the first record: the second is never seen, and the tool must
+    // not check the first alone and call it a success.
+    void aFailedReadIsAnErrorNotTheEnd_data()
+    {
+        addInputSources();
+    }
+
+    void aFailedReadIsAnErrorNotTheEnd()
+    {
+        QFETCH(bool, standardInput);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("aufgaben.txt");
+        writeFile(file, Record1 + Record1);
+        RunSetup setup;
+        setup.environment << QStringLiteral("LD_PRELOAD=" ZB_FAILING_READ_PATH)
+                          << (QStringLiteral("ZB_FAIL_READ_OF=") + (standardInput ? QStringLiteral("-") : file))
+                          << QStringLiteral("ZB_FAIL_READ_AFTER=%1").arg(Record1.size())
+                          // A sanitized build wants its runtime first; the preloaded read goes first.
+                          << QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0");
+        const Run run = runCli({"check", standardInput ? QStringLiteral("-") : file},
+                               standardInput ? Record1 + Record1 : QByteArray(), setup);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : file;
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("zahlenbild-cli: %1: Lesefehler: Ein-/Ausgabefehler\n").arg(shown));
+    }
+
+    // Records up to past the limit, then a faulty line: the size is refused before the fault
+    // is ever reached, from a file as from standard input.
+    void inputsStopAtTheSameSize_data()
+    {
+        addInputSources();
+    }
+
+    void inputsStopAtTheSameSize()
+    {
+        QFETCH(bool, standardInput);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("gross.txt");
+        const QByteArray text = manyRecords(InputLimit) + "x\n";
+        if (!standardInput)
+            writeFile(file, text);
+        const Run run = runCli({"check", standardInput ? QStringLiteral("-") : file}, standardInput ? text : QByteArray());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : file;
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("zahlenbild-cli: %1: zu groß für eine Rätseldatei (höchstens 16 MiB)\n").arg(shown));
+    }
+
+    // Reading an input just below the limit needs memory near its size: the data segment is
+    // capped at 160 MB, about ten times the input, and the whole input is still read to its
+    // faulty last line.
+    void readingMemoryStaysNearTheInputSize()
+    {
+#ifdef ZB_SANITIZED
+        QSKIP("the sanitizers' shadow memory counts against the data limit");
+#endif
+        const QByteArray text = manyRecords(InputLimit - 2 * SmallRecord.size()) + "x\n";
+        RunSetup setup;
+        setup.inChild = [] {
+            const rlimit limit{160'000'000, 160'000'000};
+            setrlimit(RLIMIT_DATA, &limit);
+        };
+        const Run run = runCli({"solve", "-"}, text, setup);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("-:" + QByteArray::number(text.count('\n')) + ": "), run.err.constData());
+    }
+
+    // Free letters: every solution is written as it is made, so the text (tens of MB here)
+    // never piles up; the search keeps eight bytes a solution, and 30 MB of data segment are
+    // plenty.
+    void solveStreamsItsOutput_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("puzzle");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("end");
+        // 10 * 9 * 8 * 7 * 6 * 5 solutions, seven lines each and the count line; the last
+        // solution gives the letters the largest digits.
+        QByteArray six = SevenFreeLetters;
+        six.replace("[Sieben\nABCDEFG\n", "[Sechs\nABCDEF\n");
+        QTest::newRow("equations") << QString() << six << 7 * 151200 + 1
+            << QStringLiteral("  Lösung 151200: A=9 B=8 C=7 D=6 E=5 F=4\n    987654 × 0 = 0\n    0 × 98 = 0\n"
+                              "    0 × 98 = 0\n    987654 × 0 = 0\n    0 + 98 = 98\n    0 + 0 = 0\n");
+        // 604,800 solutions, a line each, with the header, the end line and the key.
+        QTest::newRow("listing") << QStringLiteral("--listing") << SevenFreeLetters << 604800 + 3
+            << QStringLiteral("9\t8\t7\t6\t5\t4\t3\t\nkeine weiteren Lösungen\nkey=9876543:::\n");
+    }
+
+    void solveStreamsItsOutput()
+    {
+#ifdef ZB_SANITIZED
+        QSKIP("the sanitizers' shadow memory counts against the data limit");
+#endif
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, puzzle);
+        QFETCH(int, lines);
+        QFETCH(QString, end);
+        QTemporaryDir dir;
+        const QString out = dir.filePath("loesungen.txt");
+        RunSetup setup;
+        setup.standardOutputFile = out;
+        setup.inChild = [] {
+            const rlimit limit{30'000'000, 30'000'000};
+            setrlimit(RLIMIT_DATA, &limit);
+        };
+        QStringList arguments{"solve", "-"};
+        if (!mode.isEmpty())
+            arguments.insert(1, mode);
+        const Run run = runCli(arguments, puzzle, setup);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QByteArray written = fileContent(out);
+        QCOMPARE(written.count('\n'), lines);
+        QVERIFY2(written.endsWith(end.toUtf8()), written.right(200).constData());
+    }
+
+    // File names are bytes: a name that is not UTF-8 is read and written exactly as given.
+    void fileNamesAreBytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray puzzles = QFile::encodeName(dir.path()) + "/a\xff.txt";
+        const int fd = ::open(puzzles.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, Record1.constData(), std::size_t(Record1.size())), ssize_t(Record1.size()));
+        ::close(fd);
+        RunSetup setup;
+        setup.workingDirectory = dir.path();
+        setup.shellCommand = QStringLiteral("exec \"$0\" check \"$(printf 'a\\377.txt')\"");
+        const Run check = runCli({}, {}, setup);
+        QCOMPARE(check.exitCode, 0);
+        QVERIFY2(check.out.startsWith("1: Buchstaben ABCDEFG"), check.err.constData());
+
+        setup.shellCommand = QStringLiteral("exec \"$0\" print --catalogue 1 --output \"$(printf 'o\\377.pdf')\"");
+        const Run print = runCli({}, {}, setup);
+        QCOMPARE(print.exitCode, 0);
+        QCOMPARE(print.out, QByteArray("geschrieben: o\\xff.pdf (1 Seite)\n"));
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"a\xff.txt", "o\xff.pdf"}));
+    }
+
+    // Standard output full: a command whose work is its output fails, once; print has done
+    // its work when the worksheet is written, and only reports the lost confirmation.
+    void outputErrorsAreReportedOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("help") << QStringList{"solve", "--help"} << 1 << QString();
+        QTest::newRow("version") << QStringList{"check", "--version"} << 1 << QString();
+        QTest::newRow("generate") << QStringList{"generate", "--seed", "1"} << 1 << QString();
+        QTest::newRow("print") << QStringList{"print", "--catalogue", "1", "--output", "OUT/blatt.pdf"} << 0
+                               << QStringLiteral("; das Arbeitsblatt ist geschrieben");
+    }
+
+    void outputErrorsAreReportedOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, note);
+        QTemporaryDir dir;
+        arguments.replaceInStrings(QStringLiteral("OUT"), dir.path());
+        RunSetup setup;
+        setup.standardOutputFile = QStringLiteral("/dev/full");
+        const Run run = runCli(arguments, {}, setup);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "zahlenbild-cli: die Standardausgabe konnte nicht geschrieben werden "
+                 "(kein Platz mehr auf dem Datenträger)" + note + "\n");
+        if (exitCode == 0)
+            QVERIFY(fileContent(dir.filePath("blatt.pdf")).startsWith("%PDF"));
+    }
+
+    // Whatever platform the environment names, printing never needs a display.
+    void printNeedsNoDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("xcb") << QStringLiteral("xcb");
+        QTest::newRow("wayland") << QStringLiteral("wayland");
+        QTest::newRow("unknown") << QStringLiteral("keine");
+    }
+
+    void printNeedsNoDisplay()
+    {
+        QFETCH(QString, platform);
+        QTemporaryDir dir;
+        RunSetup setup;
+        setup.environment << "QT_QPA_PLATFORM=" + platform;
+        const Run run = runCli({"print", "--catalogue", "1", "--output", dir.filePath("blatt.svg")}, {}, setup);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(fileContent(dir.filePath("blatt.svg")).contains("Beispiel 1<"));
+    }
+
+    // Four puzzles make two pages. Pages of earlier runs under the same name go; the new
+    // pages arrive together or not at all.
+    void svgPagesArePutInPlaceTogether()
+    {
+        QTemporaryDir dir;
+        const QStringList print{"print", "--catalogue", "1-4", "--output", dir.filePath("neu.svg")};
+        for (const char* old : {"neu.svg", "neu-1.svg", "neu-2.svg", "neu-3.svg", "neu-4.svg"})
+            writeFile(dir.filePath(old), "alte Seite");
+        QCOMPARE(runCli(print).exitCode, 0);
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-1.svg", "neu-2.svg"}));
+        QVERIFY(fileContent(dir.filePath("neu-2.svg")).contains("Beispiel 4<"));
+
+        // One page: the numbered pages go.
+        QCOMPARE(runCli({"print", "--catalogue", "1", "--output", dir.filePath("neu.svg")}).exitCode, 0);
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu.svg"}));
+
+        // A folder in the way of the second page: not even the first is written, and no
+        // temporary file is left.
+        QVERIFY(QDir(dir.path()).mkdir("neu-2.svg"));
+        const Run blocked = runCli(print);
+        QCOMPARE(blocked.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(blocked.err), "zahlenbild-cli: " + dir.filePath("neu-2.svg")
+                     + ": kann nicht geschrieben werden (das ist ein Verzeichnis, keine Datei)\n");
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-2.svg", "neu.svg"}));
+        QVERIFY(fileContent(dir.filePath("neu.svg")).contains("Beispiel 1<"));
     }
 
     void helpAndVersionOnEveryCommand_data()

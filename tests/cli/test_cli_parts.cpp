@@ -3,6 +3,7 @@
 #include "cli/number_list.h"
 #include "cli/puzzle_report.h"
 #include "cli/worksheet_files.h"
+#include "model/puzzle_file.h"
 
 #include <QTest>
 
@@ -30,6 +31,9 @@ private slots:
         QTest::newRow("word") << "alle" << QList<int>{} << "\"alle\" ist keine Nummer (z. B. 1-8,12 oder all)";
         QTest::newRow("sign") << "+3" << QList<int>{} << "\"+3\" ist keine Nummer (z. B. 1-8,12 oder all)";
         QTest::newRow("open range") << "3-" << QList<int>{} << "\"3-\" ist kein Bereich (z. B. 1-8,12 oder all)";
+        QTest::newRow("exactly the most") << "1-5,1-3" << QList<int>{1, 2, 3, 4, 5, 1, 2, 3} << "";
+        QTest::newRow("one too many") << "1-5,1-3,4" << QList<int>{} << "zu viele Aufgaben (höchstens 8)";
+        QTest::newRow("all, repeated") << "1-5,1-5" << QList<int>{} << "zu viele Aufgaben (höchstens 8)";
         QTest::newRow("huge number") << "99999999999999999999999" << QList<int>{}
                                      << "\"99999999999999999999999\" ist keine Nummer (z. B. 1-8,12 oder all)";
     }
@@ -39,7 +43,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<int>, numbers);
         QFETCH(QString, error);
-        const NumberList list = parseNumberList(text, 5);
+        const NumberList list = parseNumberList(text, 5, 8);
         QCOMPARE(list.error, error);
         QCOMPARE(QList<int>(list.numbers.begin(), list.numbers.end()), numbers);
     }
@@ -51,6 +55,9 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<quint64>("value");
         QTest::newRow("inside") << "7" << quint64(1000) << true << quint64(7);
+        QTest::newRow("leading zeros") << "0002" << quint64(1000) << true << quint64(2);
+        QTest::newRow("more leading zeros than the bound has digits") << "00002" << quint64(1000) << true << quint64(2);
+        QTest::newRow("zeros before the largest seed") << "0018446744073709551615" << ~quint64(0) << true << ~quint64(0);
         QTest::newRow("the largest 64-bit seed") << "18446744073709551615" << ~quint64(0) << true << ~quint64(0);
         QTest::newRow("one above 64 bits") << "18446744073709551616" << ~quint64(0) << false << quint64(0);
         QTest::newRow("above the bound") << "1001" << quint64(1000) << false << quint64(0);
@@ -113,6 +120,43 @@ private slots:
         const auto format = worksheetFormatOf(output);
         QVERIFY(format.has_value());
         QCOMPARE(cli::worksheetFileNames(output, *format, pages), names);
+    }
+
+    // A name reaches terminals and printed pages: UTF-8 without controls or bidirectional
+    // formatting, at most 80 characters; anything else is refused on its line.
+    void puzzleNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("error");
+        const QByteArray umlauts = QString(80, QChar(0xE4)).toUtf8(); // 80 characters, 160 bytes
+        QTest::newRow("eighty characters") << umlauts << "";
+        QTest::newRow("eighty-one characters") << umlauts + "a"
+            << QString("der Name \"%1...\" ist zu lang (81 Zeichen, höchstens 80)").arg(QString(12, QChar(0xE4)));
+        QTest::newRow("C1 control") << QByteArray("a\xC2\x9B" "31mb")
+            << "der Name \"a?31mb\" enthält das Steuerzeichen U+009B";
+        QTest::newRow("bidi override") << QByteArray("abc\xE2\x80\xAE" "fdp")
+            << "der Name \"abc?fdp\" enthält das Richtungszeichen U+202E";
+        QTest::newRow("bidi isolate") << QByteArray("\xE2\x81\xA6x") << "der Name \"?x\" enthält das Richtungszeichen U+2066";
+        QTest::newRow("invalid byte") << QByteArray("o\xFFo") << "der Name \"o?o\" enthält das Byte 0xFF (kein UTF-8)";
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << "der Name \"??\" enthält das Byte 0xC0 (kein UTF-8)";
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << "der Name \"???\" enthält das Byte 0xED (kein UTF-8)";
+        QTest::newRow("cut sequence") << QByteArray("ab\xC3") << "der Name \"ab?\" enthält das Byte 0xC3 (kein UTF-8)";
+        QTest::newRow("escape") << QByteArray("\x1B[2J") << "der Name \"?[2J\" enthält das Byte 0x1B";
+    }
+
+    void puzzleNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, error);
+        const QByteArray text = "[" + name + "\nA\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
+        const PuzzleFileContent content = readPuzzleFile(text.toStdString());
+        QCOMPARE(QString::fromStdString(content.error), error);
+        if (error.isEmpty()) {
+            QCOMPARE(content.records.size(), std::size_t(1));
+            QCOMPARE(QByteArray::fromStdString(content.records.front().name), name);
+        } else {
+            QCOMPARE(content.errorLine, 1);
+        }
     }
 };
 

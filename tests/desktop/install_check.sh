@@ -9,12 +9,15 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 expected=(
-    bin/zahlenbild
-    bin/zahlenbild-cli
+    games/zahlenbild
+    games/zahlenbild-cli
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$app_id.svg
-    share/man/man6/zahlenbild-cli.6
+    share/man/man6/zahlenbild.6.gz
+    share/man/man6/zahlenbild-cli.6.gz
+    share/doc/zahlenbild/copyright
+    share/doc/zahlenbild/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -27,12 +30,16 @@ for file in "${expected[@]}"; do
         status=1
     fi
 done
-for program in bin/zahlenbild bin/zahlenbild-cli; do
+for program in games/zahlenbild games/zahlenbild-cli; do
     [[ -x "$prefix/$program" ]] || { echo "not executable: $program"; status=1; }
 done
 for size in 16 48 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     file "$png" | grep -q "${size} x ${size}" || { echo "wrong size: $png"; status=1; }
+done
+for page in zahlenbild zahlenbild-cli; do
+    gzip -dc "$prefix/share/man/man6/$page.6.gz" | grep -q "^\.TH $(tr a-z A-Z <<<"$page") 6" \
+        || { echo "not a compressed manual page: $page.6.gz"; status=1; }
 done
 unexpected=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort | grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
 if [[ -n "$unexpected" ]]; then

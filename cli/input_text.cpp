@@ -1,0 +1,93 @@
+#include "input_text.h"
+
+#include "console.h"
+#include "system_errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zb::cli {
+
+namespace {
+
+constexpr std::size_t FirstCapacity = 64 * 1024;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd, bool owned) : fd_(fd), owned_(owned) {}
+    ~Descriptor()
+    {
+        if (owned_ && fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+    bool owned_;
+};
+
+} // namespace
+
+InputText readInputText(const QByteArray& fileName, std::size_t limit)
+{
+    InputText input;
+    const bool standardInput = fileName == "-";
+    const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : shownFileName(fileName);
+    const auto fail = [&](const QString& reason) {
+        input.data_.reset();
+        input.size_ = 0;
+        input.error_ = QStringLiteral("%1: %2: %3\n").arg(QLatin1String(ProgramName), shown, reason);
+        return std::move(input);
+    };
+    const auto tooLarge = [&] {
+        return fail(QStringLiteral("zu groß für eine Rätseldatei (höchstens %1 MiB)").arg(limit / (1024 * 1024)));
+    };
+
+    const Descriptor fd(standardInput ? STDIN_FILENO : ::open(fileName.constData(), O_RDONLY | O_CLOEXEC),
+                        !standardInput);
+    if (fd.get() < 0)
+        return fail(systemErrorText(errno));
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0)
+        return fail(systemErrorText(errno));
+    if (S_ISDIR(status.st_mode))
+        return fail(systemErrorText(EISDIR));
+    std::size_t capacity = FirstCapacity;
+    if (S_ISREG(status.st_mode)) {
+        if (static_cast<std::size_t>(status.st_size) > limit)
+            return tooLarge();
+        capacity = static_cast<std::size_t>(status.st_size) + 1; // one more to see the end
+    }
+
+    // realloc moves large blocks by remapping pages, so growing never holds two copies.
+    for (;;) {
+        if (input.size_ == capacity || !input.data_) {
+            if (input.data_)
+                capacity = std::min(capacity * 2, limit + 1);
+            char* grown = static_cast<char*>(std::realloc(input.data_.get(), capacity));
+            if (grown == nullptr)
+                return fail(systemErrorText(ENOMEM));
+            input.data_.release();
+            input.data_.reset(grown);
+        }
+        const ssize_t n = ::read(fd.get(), input.data_.get() + input.size_, capacity - input.size_);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(QStringLiteral("Lesefehler: %1").arg(systemErrorText(errno)));
+        if (n == 0)
+            break;
+        input.size_ += static_cast<std::size_t>(n);
+        if (input.size_ > limit)
+            return tooLarge();
+    }
+    return input;
+}
+
+} // namespace zb::cli

@@ -1,0 +1,126 @@
+#include "page_files.h"
+
+#include "console.h"
+#include "system_errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zb::cli {
+
+namespace {
+
+bool failed(const QByteArray& path, int error)
+{
+    // Writing, a missing name can only be the folder's.
+    const QString reason = error == ENOENT ? QStringLiteral("den Ordner gibt es nicht") : systemErrorText(error);
+    reportError(QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(shownFileName(path), reason));
+    return false;
+}
+
+// A hidden name in the target's folder, so the final rename stays on one file system.
+QByteArray temporaryPattern(const QByteArray& target)
+{
+    const auto slash = target.lastIndexOf('/');
+    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+}
+
+// The new file gets the old one's permissions, or those a new file gets.
+mode_t modeFor(const QByteArray& target)
+{
+    struct stat status {};
+    if (::stat(target.constData(), &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const QByteArray& content)
+{
+    const char* data = content.constData();
+    auto left = static_cast<std::size_t>(content.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool isRegularFile(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+PageFiles::~PageFiles()
+{
+    for (const Pending& file : pending_)
+        ::unlink(file.temporary.constData());
+}
+
+bool PageFiles::add(const QByteArray& target, const QByteArray& content)
+{
+    QByteArray temporary = temporaryPattern(target);
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return failed(target, errno);
+    pending_.push_back({target, temporary});
+    const bool written = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 && written)
+        return failed(target, errno);
+    return written || failed(target, error);
+}
+
+bool PageFiles::putInPlace()
+{
+    // A folder of the target's name would stop the rename halfway through the pages.
+    for (const Pending& file : pending_) {
+        struct stat status {};
+        if (::lstat(file.target.constData(), &status) == 0 && S_ISDIR(status.st_mode))
+            return failed(file.target, EISDIR);
+    }
+    while (!pending_.empty()) {
+        const Pending& file = pending_.front();
+        if (::rename(file.temporary.constData(), file.target.constData()) != 0)
+            return failed(file.target, errno);
+        pending_.erase(pending_.begin());
+    }
+    return true;
+}
+
+bool removeStalePages(const QByteArray& output, int pageCount)
+{
+    const QByteArray stem = output.left(output.size() - 4);
+    const QByteArray ending = output.right(4);
+    std::vector<QByteArray> stale;
+    if (pageCount > 1 && isRegularFile(output))
+        stale.push_back(output);
+    for (int page = pageCount > 1 ? pageCount + 1 : 1;; ++page) {
+        const QByteArray name = stem + '-' + QByteArray::number(page) + ending;
+        if (!isRegularFile(name))
+            break;
+        stale.push_back(name);
+    }
+    for (const QByteArray& name : stale)
+        if (::unlink(name.constData()) != 0) {
+            reportError(QStringLiteral("%1: die alte Seite kann nicht entfernt werden (%2)")
+                            .arg(shownFileName(name), systemErrorText(errno)));
+            return false;
+        }
+    return true;
+}
+
+} // namespace zb::cli

@@ -1,0 +1,39 @@
+// The files of one worksheet, put in place together. Each is written whole under a temporary
+// name beside its target first; only when every one is written and no target is in the way
+// are they renamed over their targets, so a failure leaves neither half a file nor some of
+// the pages. Names are bytes, exactly as given on the command line.
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace zb::cli {
+
+class PageFiles {
+public:
+    PageFiles() = default;
+    PageFiles(const PageFiles&) = delete;
+    PageFiles& operator=(const PageFiles&) = delete;
+    // Temporary files not put in place are removed.
+    ~PageFiles();
+
+    // Writes `content` to a temporary file for `target`; false (reported) on a failure.
+    bool add(const QByteArray& target, const QByteArray& content);
+    // Renames every temporary file over its target; false (reported) on a failure.
+    bool putInPlace();
+
+private:
+    struct Pending {
+        QByteArray target;
+        QByteArray temporary;
+    };
+    std::vector<Pending> pending_;
+};
+
+// After a run of SVG or PNG pages: removes the pages of an earlier, longer run of the same
+// name (OUT-4.svg after three pages; OUT-1.svg ... after a single OUT.svg) and a single OUT.svg
+// once there are several pages, so no old page is mistaken for part of the new worksheet.
+bool removeStalePages(const QByteArray& output, int pageCount);
+
+} // namespace zb::cli

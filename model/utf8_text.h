@@ -1,0 +1,20 @@
+// Checking UTF-8 text that reaches a terminal or a printed page: well-formed sequences only
+// (no overlong forms, no surrogates, nothing above U+10FFFF), and the characters that must
+// not be shown as they are — controls (C0, DEL, C1) and the bidirectional formatting
+// characters, which reorder what follows them on screen.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace zb {
+
+// The character at `at`, advancing `at` past it; nothing (and `at` unchanged) when the bytes
+// there are no well-formed UTF-8.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at);
+
+bool isControlCharacter(char32_t c);
+bool isBidiFormatting(char32_t c);
+
+} // namespace zb
