@@ -9,23 +9,6 @@ namespace zb::cli {
 
 namespace {
 
-const std::string& cellAt(const CellTexts& cells, CellPos p)
-{
-    return cells[static_cast<std::size_t>(recordPositionOf(p) - 1)];
-}
-
-std::string operatorText(const std::string& op)
-{
-    switch (operatorCodeOf(op)) {
-    case OperatorCode::Add: return "+";
-    case OperatorCode::Subtract: return "-";
-    case OperatorCode::Multiply: return "\xC3\x97"; // ×
-    case OperatorCode::Divide: return ":";
-    case OperatorCode::None: break;
-    }
-    return "?";
-}
-
 std::string numberText(const std::string& word, const std::string& key)
 {
     const auto value = wordValue(word, key);
@@ -38,9 +21,9 @@ std::vector<std::string> equationsWithDigits(const CellTexts& cells, const std::
 {
     std::vector<std::string> lines;
     for (const Equation& e : AllEquations)
-        lines.push_back(numberText(cellAt(cells, e.left), key) + " " + operatorText(cellAt(cells, e.op))
-                        + " " + numberText(cellAt(cells, e.right), key) + " = "
-                        + numberText(cellAt(cells, e.result), key));
+        lines.push_back(numberText(cellOfRecord(cells, e.left), key) + " " + std::string(operatorSymbol(operatorCodeOf(cellOfRecord(cells, e.op))))
+                        + " " + numberText(cellOfRecord(cells, e.right), key) + " = "
+                        + numberText(cellOfRecord(cells, e.result), key));
     return lines;
 }
 
@@ -57,7 +40,7 @@ std::string letterList(const CellTexts& cells)
 std::string wordWithLeadingZero(const CellTexts& cells, const std::string& key)
 {
     for (const CellPos p : WordCells) {
-        const std::string& word = cellAt(cells, p);
+        const std::string& word = cellOfRecord(cells, p);
         if (word.size() < 2)
             continue;
         const char first = word.front();

@@ -28,23 +28,6 @@ std::optional<ReasoningWord> wordOf(const std::string& text, unsigned& letters)
     return word;
 }
 
-std::string operatorShown(OperatorCode op)
-{
-    switch (op) {
-    case OperatorCode::Add: return "+";
-    case OperatorCode::Subtract: return "-";
-    case OperatorCode::Multiply: return "\xC3\x97"; // ×
-    case OperatorCode::Divide: return ":";
-    case OperatorCode::None: break;
-    }
-    return "?";
-}
-
-const std::string& cellAt(const CellTexts& cells, CellPos p)
-{
-    return cells[static_cast<std::size_t>(recordPositionOf(p) - 1)];
-}
-
 } // namespace
 
 std::optional<ReasoningPuzzle> reasoningPuzzleOf(const CellTexts& cells)
@@ -52,17 +35,17 @@ std::optional<ReasoningPuzzle> reasoningPuzzleOf(const CellTexts& cells)
     ReasoningPuzzle puzzle;
     for (std::size_t e = 0; e < AllEquations.size(); ++e) {
         const Equation& where = AllEquations[e];
-        const OperatorCode op = operatorCodeOf(cellAt(cells, where.op));
-        if (op == OperatorCode::None || cellAt(cells, where.op).size() != 1)
+        const OperatorCode op = operatorCodeOf(cellOfRecord(cells, where.op));
+        if (op == OperatorCode::None || cellOfRecord(cells, where.op).size() != 1)
             return std::nullopt;
         ReasoningEquation& eq = puzzle.equations[e];
-        const auto left = wordOf(cellAt(cells, where.left), eq.letters);
-        const auto right = wordOf(cellAt(cells, where.right), eq.letters);
-        const auto result = wordOf(cellAt(cells, where.result), eq.letters);
+        const auto left = wordOf(cellOfRecord(cells, where.left), eq.letters);
+        const auto right = wordOf(cellOfRecord(cells, where.right), eq.letters);
+        const auto result = wordOf(cellOfRecord(cells, where.result), eq.letters);
         if (!left || !right || !result)
             return std::nullopt;
-        eq.shown = cellAt(cells, where.left) + " " + operatorShown(op) + " " + cellAt(cells, where.right) + " = "
-                   + cellAt(cells, where.result);
+        eq.shown = cellOfRecord(cells, where.left) + " " + std::string(operatorSymbol(op)) + " " + cellOfRecord(cells, where.right) + " = "
+                   + cellOfRecord(cells, where.result);
         eq.product = op == OperatorCode::Multiply || op == OperatorCode::Divide;
         eq.firstNonZero = op == OperatorCode::Divide;
         switch (op) {

@@ -1,16 +1,8 @@
 #include "seeded_random.h"
 
-#include <chrono>
 #include <limits>
 
 namespace zb {
-
-void SeededRandom::seedFromClock()
-{
-    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto mono = std::chrono::steady_clock::now().time_since_epoch().count();
-    seed(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(mono) << 1));
-}
 
 int SeededRandom::below(int n)
 {

@@ -18,8 +18,6 @@ public:
     explicit SeededRandom(std::uint64_t seed = 1) : engine_(seed) {}
 
     void seed(std::uint64_t seed) { engine_.seed(seed); }
-    // A seed from the wall clock and the monotonic clock together.
-    void seedFromClock();
 
     int below(int n) override;
     double real() override;

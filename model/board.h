@@ -48,6 +48,12 @@ int recordPositionOf(CellPos p);
 // The fifteen cell texts of one puzzle in record order.
 using CellTexts = std::array<std::string, RecordCellCount>;
 
+// The text of cell p in a record (p is not the blank cell).
+inline const std::string& cellOfRecord(const CellTexts& cells, CellPos p)
+{
+    return cells.at(static_cast<std::size_t>(recordPositionOf(p) - 1));
+}
+
 class Board {
 public:
     const std::string& cell(CellPos p) const { return cells_[static_cast<std::size_t>(cellSlot(p))]; }

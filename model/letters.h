@@ -45,4 +45,17 @@ constexpr OperatorCode operatorCodeOf(std::string_view cellText)
     }
 }
 
+// How a text for people writes the operator: the multiplication as "×" (UTF-8), "?" for none.
+constexpr std::string_view operatorSymbol(OperatorCode op)
+{
+    switch (op) {
+    case OperatorCode::Add: return "+";
+    case OperatorCode::Subtract: return "-";
+    case OperatorCode::Multiply: return "\xC3\x97";
+    case OperatorCode::Divide: return ":";
+    case OperatorCode::None: break;
+    }
+    return "?";
+}
+
 } // namespace zb

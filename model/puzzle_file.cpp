@@ -153,7 +153,7 @@ std::array<bool, LetterCount> lettersInWords(const CellTexts& cells)
 {
     std::array<bool, LetterCount> used{};
     for (const CellPos p : WordCells)
-        for (const char c : cells[static_cast<std::size_t>(recordPositionOf(p) - 1)])
+        for (const char c : cellOfRecord(cells, p))
             if (const int letter = letterIndexOf(c); letter >= 0)
                 used[static_cast<std::size_t>(letter)] = true;
     return used;

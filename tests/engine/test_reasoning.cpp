@@ -20,9 +20,9 @@ Q_DECLARE_METATYPE(zb::CellTexts)
 namespace {
 
 // "A:12 C:0" sets the candidates of A and C; letters not named keep what they have.
-Candidates withCandidates(Candidates c, const QString& spec)
+Candidates withCandidates(Candidates c, const QString& settings)
 {
-    for (const QString& item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& item : settings.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         DigitSet set = 0;
         for (const QChar digit : item.mid(2))
             set = static_cast<DigitSet>(set | (1u << digit.digitValue()));

@@ -29,7 +29,7 @@ inline int lettersInUse(const CellTexts& cells)
 {
     unsigned mask = 0;
     for (const CellPos p : WordCells)
-        for (const char c : cells[static_cast<std::size_t>(recordPositionOf(p) - 1)].substr(0, 9))
+        for (const char c : cellOfRecord(cells, p).substr(0, 9))
             if (c >= 'A' && c <= 'J')
                 mask |= 1u << (c - 'A');
     return std::popcount(mask);
