@@ -76,8 +76,8 @@ std::string solverListingHeader()
 namespace {
 
 // The first two letters in use and, per solution, the slot a * 10 + b of their digits, which
-// never falls as the sorted solutions go on (b is 0 without a second letter, a too without
-// a first).
+// never falls as the sorted solutions go on; without a second letter the slot is a, without
+// any letter 0.
 struct Slots {
     explicit Slots(unsigned lettersInUse)
     {
@@ -92,8 +92,11 @@ struct Slots {
 
     int of(PackedSolution s) const
     {
-        return (first >= 0 ? 10 * packedDigit(s, first) : 0) + (second >= 0 ? packedDigit(s, second) : 0);
+        return (first >= 0 ? secondValues() * packedDigit(s, first) : 0) + (second >= 0 ? packedDigit(s, second) : 0);
     }
+
+    int firstValues() const { return first >= 0 ? 10 : 1; }
+    int secondValues() const { return second >= 0 ? 10 : 1; }
 
     int first = -1;
     int second = -1;
@@ -105,25 +108,26 @@ void listInSlots(SolverHost& host, const std::vector<PackedSolution>& solutions,
 {
     Formatter format(lettersInUse);
     const Slots slots(lettersInUse);
-    const int firstValues = slots.first >= 0 ? 10 : 1;
-    const int secondValues = slots.second >= 0 ? 10 : 1;
+    const int slotCount = slots.firstValues() * slots.secondValues();
+    // With two letters the slots a * 10 + a (every eleventh) are skipped.
+    int nextDiagonal = slots.second >= 0 ? 0 : slotCount;
     // A slot no pair reaches stands for "no solution left".
-    constexpr int NoSlot = 100;
+    const int noSlot = slotCount;
     const PackedSolution* next = solutions.data();
     const PackedSolution* const end = next + solutions.size();
-    int nextSlot = next != end ? slots.of(*next) : NoSlot;
-    for (int a = 0; a < firstValues; ++a) {
-        for (int b = 0; b < secondValues; ++b) {
-            if (a == b && slots.second >= 0)
-                continue;
-            for (; nextSlot == 10 * a + b; nextSlot = ++next != end ? slots.of(*next) : NoSlot) {
-                host.setSolutionKey(format.key(*next));
-                host.appendListingLine(format.line(*next));
-            }
-            host.dispatchPendingEvents();
-            if (host.solverIdle())
-                return;
+    int nextSlot = next != end ? slots.of(*next) : noSlot;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (slot == nextDiagonal) {
+            nextDiagonal += 11;
+            continue;
         }
+        for (; nextSlot == slot; nextSlot = ++next != end ? slots.of(*next) : noSlot) {
+            host.setSolutionKey(format.key(*next));
+            host.appendListingLine(format.line(*next));
+        }
+        host.dispatchPendingEvents();
+        if (host.solverIdle())
+            return;
     }
 }
 
