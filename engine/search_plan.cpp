@@ -10,7 +10,7 @@ namespace zb::search {
 namespace {
 
 // Bounds pay for themselves only when few letters of an equation are still open.
-constexpr int MaxOpenForBounds = 2;
+constexpr int MaxOpenForBounds = 1;
 constexpr int MaxGroups = Equations * Exact;
 
 // Bits set in a mask of the ten letters.
