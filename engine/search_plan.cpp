@@ -471,16 +471,20 @@ void planBoundChecks(Level& level, const LevelContext& context, int t)
 }
 
 // What this level's letter can add, for the levels further out.
-void addToRest(LevelContext& context, int letter)
+void addToRest(LevelContext& context, const Level& level)
 {
-    for (int e = 0; e < Equations; ++e) {
-        const Equation& eq = at(context.equations, e);
-        const i64 a = eq.linear ? at(eq.weight, letter) : 0;
-        at(a > 0 ? context.restHigh : context.restLow, e) += 9 * a;
-        at(context.openCount, e) += static_cast<int>((eq.letters >> letter) & 1);
+    // The values a level touches are the only ones its letter changes; the rest of a word
+    // is read only where a product reads the word.
+    for (int i = 0; i < level.touchedCount; ++i) {
+        const int value = at(level.touchedValue, i);
+        const i64 most = 9 * at(level.touchedWeight, i);
+        if (value < Words)
+            at(context.restWord, value) += most;
+        else
+            at(most > 0 ? context.restHigh : context.restLow, value - Words) += most;
     }
-    for (int w = 0; w < Words; ++w)
-        at(context.restWord, w) += 9 * at(at(context.forms.weight, w), letter);
+    for (int e = 0; e < Equations; ++e)
+        at(context.openCount, e) += static_cast<int>((at(context.equations, e).letters >> level.letter) & 1);
 }
 
 // Levels from the innermost out, so what the later letters can add accumulates.
@@ -494,7 +498,7 @@ void planLevels(SearchPlan& plan, LevelContext& context, const LetterOrder& orde
         planTouchedValues(level, context);
         planPlaceChecks(level, context, t);
         planBoundChecks(level, context, t);
-        addToRest(context, level.letter);
+        addToRest(context, level);
     }
 }
 
