@@ -57,21 +57,24 @@ private:
 inline bool SolutionSearch::passes(const Check& c, const std::array<i64, Values>& v, i64 d)
 {
     const i64 x = v[c.value[0]] + c.weight[0] * d;
+    // The most frequent kinds by plain tests before the table of cases.
+    if (c.kind == CheckKind::LinearBounds)
+        return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
+    if (c.kind == CheckKind::ProductMod) {
+        const int k = c.k;
+        return modPow10(modPow10(x, k) * modPow10(v[c.value[1]] + c.weight[1] * d, k) - v[c.value[2]] - c.weight[2] * d, k) == 0;
+    }
     switch (c.kind) {
     case CheckKind::LinearMod:
         return modPow10(x, c.k) == 0;
     case CheckKind::LinearExact:
         return x == 0;
-    case CheckKind::LinearBounds:
-        return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
     default:
         break;
     }
     const i64 y = v[c.value[1]] + c.weight[1] * d;
     const i64 z = v[c.value[2]] + c.weight[2] * d;
     switch (c.kind) {
-    case CheckKind::ProductMod:
-        return modPow10(modPow10(x, c.k) * modPow10(y, c.k) - z, c.k) == 0;
     case CheckKind::ProductExact:
         return x * y == z && (!c.nonZeroDivisor || x != 0);
     case CheckKind::ProductBounds:
