@@ -73,49 +73,82 @@ std::string solverListingHeader()
     return "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ";
 }
 
+namespace {
+
+// The first two letters in use and, per solution, the slot a * 10 + b of their digits, which
+// never falls as the sorted solutions go on; without a second letter the slot is a, without
+// any letter 0.
+struct Slots {
+    explicit Slots(unsigned lettersInUse)
+    {
+        for (int l = 0; l < 10; ++l)
+            if (lettersInUse & (1u << l)) {
+                if (first < 0)
+                    first = l;
+                else if (second < 0)
+                    second = l;
+            }
+    }
+
+    int of(PackedSolution s) const
+    {
+        return (first >= 0 ? secondValues() * packedDigit(s, first) : 0) + (second >= 0 ? packedDigit(s, second) : 0);
+    }
+
+    int firstValues() const { return first >= 0 ? 10 : 1; }
+    int secondValues() const { return second >= 0 ? 10 : 1; }
+
+    int first = -1;
+    int second = -1;
+};
+
+// Each pair (a, b) in ascending order, a != b where both letters are in use: the solutions
+// of the pair, then a dispatch; the run ends where the host is idle after one.
+void listInSlots(SolverHost& host, const std::vector<PackedSolution>& solutions, unsigned lettersInUse)
+{
+    Formatter format(lettersInUse);
+    const Slots slots(lettersInUse);
+    const int slotCount = slots.firstValues() * slots.secondValues();
+    // With two letters the slots a * 10 + a (every eleventh) are skipped.
+    int nextDiagonal = slots.second >= 0 ? 0 : slotCount;
+    // A slot no pair reaches stands for "no solution left".
+    const int noSlot = slotCount;
+    const PackedSolution* next = solutions.data();
+    const PackedSolution* const end = next + solutions.size();
+    int nextSlot = next != end ? slots.of(*next) : noSlot;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (slot == nextDiagonal) {
+            nextDiagonal += 11;
+            continue;
+        }
+        for (; nextSlot == slot; nextSlot = ++next != end ? slots.of(*next) : noSlot) {
+            host.setSolutionKey(format.key(*next));
+            host.appendListingLine(format.line(*next));
+        }
+        host.dispatchPendingEvents();
+        if (host.solverIdle())
+            return;
+    }
+}
+
+} // namespace
+
 void ListAllSolutions(SolverHost& host)
 {
+    // Built once: the header and the end line are longer than a string holds without the heap.
+    static const std::string header = solverListingHeader();
+    static const std::string endLine = SolverEndLine;
+    static const std::string endCaption = SolverEndCaption;
+
     const SolverInput input = readSolverInput(host);
     std::vector<PackedSolution> solutions;
     searchSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
 
     host.clearListing();
-    host.appendListingLine(solverListingHeader());
-
-    Formatter format(input.lettersInUse);
-    // The first two letters in use; -1 where there is none.
-    int first = -1;
-    int second = -1;
-    for (int l = 0; l < 10; ++l)
-        if (input.lettersInUse & (1u << l)) {
-            if (first < 0)
-                first = l;
-            else if (second < 0)
-                second = l;
-        }
-    const int firstValues = first >= 0 ? 10 : 1;
-    const int secondValues = second >= 0 ? 10 : 1;
-
-    std::size_t next = 0;
-    bool stopped = false;
-    for (int a = 0; a < firstValues && !stopped; ++a) {
-        for (int b = 0; b < secondValues && !stopped; ++b) {
-            if (second >= 0 && a == b)
-                continue;
-            while (next < solutions.size()
-                   && (first < 0 || packedDigit(solutions[next], first) == a)
-                   && (second < 0 || packedDigit(solutions[next], second) == b)) {
-                host.setSolutionKey(format.key(solutions[next]));
-                host.appendListingLine(format.line(solutions[next]));
-                ++next;
-            }
-            host.dispatchPendingEvents();
-            stopped = host.solverIdle();
-        }
-    }
-
-    host.setEndCaption(SolverEndCaption);
-    host.appendListingLine(SolverEndLine);
+    host.appendListingLine(header);
+    listInSlots(host, solutions, input.lettersInUse);
+    host.setEndCaption(endCaption);
+    host.appendListingLine(endLine);
 }
 
 std::vector<std::string> solutionKeys(const CellTexts& cells)

@@ -10,7 +10,7 @@ namespace zb::search {
 namespace {
 
 // Bounds pay for themselves only when few letters of an equation are still open.
-constexpr int MaxOpenForBounds = 2;
+constexpr int MaxOpenForBounds = 1;
 constexpr int MaxGroups = Equations * Exact;
 
 // Bits set in a mask of the ten letters.
@@ -296,15 +296,24 @@ int firstLevel(const LetterOrder& order, unsigned mask)
 struct LevelContext {
     const WordForms& forms;
     const EquationForms& equations;
-    // The strongest place check of each equation, by the level whose letter completes it.
+    // The strongest place check of each equation, by the level whose letter completes it,
+    // and per level the equations with a place check there and those checked exactly.
     std::array<std::array<int, Equations>, Letters> placeCheck{};
+    std::array<unsigned, Letters> placeEquations{};
+    std::array<unsigned, Letters> exactEquations{};
     std::array<int, Equations> firstLevel{};
     unsigned productWords = 0;
+    // Per running value the weights of the letters in it: a word's or an equation's form.
+    std::array<const std::array<i64, Letters>*, Values> weights{};
+    // The values a level may add to: the words of products and the linear forms.
+    int runningCount = 0;
+    std::array<int, Values> running{};
     // What the letters of the levels after the current one can still add.
     std::array<i64, Equations> restLow{};
     std::array<i64, Equations> restHigh{};
     std::array<i64, Words> restWord{};
-    unsigned later = 0;
+    // How many letters of each equation the later levels set.
+    std::array<int, Equations> openCount{};
 };
 
 LevelContext levelContext(const WordForms& forms, const EquationForms& equations, const Groups& groups,
@@ -313,8 +322,12 @@ LevelContext levelContext(const WordForms& forms, const EquationForms& equations
     LevelContext context{forms, equations};
     for (int g = 0; g < groups.count; ++g) {
         const Group& group = at(groups.list, g);
-        int& k = at(at(context.placeCheck, lastLevel(order, group.mask)), group.equation);
+        const int t = lastLevel(order, group.mask);
+        int& k = at(at(context.placeCheck, t), group.equation);
         k = std::max(k, group.k);
+        at(context.placeEquations, t) |= 1u << group.equation;
+        if (group.k == Exact)
+            at(context.exactEquations, t) |= 1u << group.equation;
     }
     for (int e = 0; e < Equations; ++e)
         at(context.firstLevel, e) = firstLevel(order, at(equations, e).letters);
@@ -322,24 +335,28 @@ LevelContext levelContext(const WordForms& forms, const EquationForms& equations
         if (!eq.linear)
             for (const std::uint8_t w : eq.word)
                 context.productWords |= 1u << w;
+    for (int value = 0; value < Values; ++value) {
+        const bool word = value < Words;
+        at(context.weights, value) = word ? &at(forms.weight, value) : &at(equations, value - Words).weight;
+        if (word ? (context.productWords & (1u << value)) != 0 : at(equations, value - Words).linear)
+            at(context.running, context.runningCount++) = value;
+    }
     return context;
 }
 
 // What the letter adds to running value `value` per unit of its digit.
 i64 weightOf(const LevelContext& context, int value, int letter)
 {
-    return value < Words ? at(at(context.forms.weight, value), letter)
-                         : at(at(context.equations, value - Words).weight, letter);
+    return at(*at(context.weights, value), letter);
 }
 
 // Words run only for products; a linear equation runs its own form.
 void planTouchedValues(Level& level, const LevelContext& context)
 {
     level.touchedCount = 0;
-    for (int value = 0; value < Values; ++value) {
-        const bool runs = value < Words ? (context.productWords & (1u << value)) != 0
-                                        : at(context.equations, value - Words).linear;
-        const i64 w = runs ? weightOf(context, value, level.letter) : 0;
+    for (int r = 0; r < context.runningCount; ++r) {
+        const int value = at(context.running, r);
+        const i64 w = weightOf(context, value, level.letter);
         if (w == 0)
             continue;
         at(level.touchedValue, level.touchedCount) = static_cast<std::uint8_t>(value);
@@ -414,11 +431,12 @@ void planFilter(Level& level, const LevelContext& context, int k, int e)
 // level's digit becomes the filter that computes the candidates.
 void planPlaceChecks(Level& level, const LevelContext& context, int t)
 {
-    for (const bool exactPass : {true, false}) {
-        for (int e = 0; e < Equations; ++e) {
+    const unsigned here = at(context.placeEquations, t);
+    const unsigned exact = at(context.exactEquations, t);
+    for (const unsigned pass : {here & exact, here & ~exact}) {
+        for (unsigned equationsLeft = pass; equationsLeft; equationsLeft &= equationsLeft - 1) {
+            const int e = lowestBit(equationsLeft);
             const int k = at(at(context.placeCheck, t), e);
-            if (k == 0 || (k == Exact) != exactPass)
-                continue;
             const Equation& eq = at(context.equations, e);
             const bool linearInDigit = eq.linear
                 || (weightOf(context, eq.word[0], level.letter) == 0 && weightOf(context, eq.word[1], level.letter) == 0);
@@ -438,10 +456,10 @@ void planPlaceChecks(Level& level, const LevelContext& context, int t)
 void planBoundChecks(Level& level, const LevelContext& context, int t)
 {
     for (int e = 0; e < Equations; ++e) {
-        const Equation& eq = at(context.equations, e);
-        const int open = bitCount(eq.letters & context.later);
-        if (eq.letters == 0 || t < at(context.firstLevel, e) || open == 0 || open > MaxOpenForBounds)
+        const int open = at(context.openCount, e);
+        if (open == 0 || open > MaxOpenForBounds || t < at(context.firstLevel, e))
             continue;
+        const Equation& eq = at(context.equations, e);
         if (eq.linear) {
             Check& c = addCheck(level, context, CheckKind::LinearBounds, 0, e);
             c.rest = {at(context.restLow, e), at(context.restHigh, e), 0};
@@ -453,16 +471,20 @@ void planBoundChecks(Level& level, const LevelContext& context, int t)
 }
 
 // What this level's letter can add, for the levels further out.
-void addToRest(LevelContext& context, int letter)
+void addToRest(LevelContext& context, const Level& level)
 {
-    for (int e = 0; e < Equations; ++e) {
-        const Equation& eq = at(context.equations, e);
-        const i64 a = eq.linear ? at(eq.weight, letter) : 0;
-        at(a > 0 ? context.restHigh : context.restLow, e) += 9 * a;
+    // The values a level touches are the only ones its letter changes; the rest of a word
+    // is read only where a product reads the word.
+    for (int i = 0; i < level.touchedCount; ++i) {
+        const int value = at(level.touchedValue, i);
+        const i64 most = 9 * at(level.touchedWeight, i);
+        if (value < Words)
+            at(context.restWord, value) += most;
+        else
+            at(most > 0 ? context.restHigh : context.restLow, value - Words) += most;
     }
-    for (int w = 0; w < Words; ++w)
-        at(context.restWord, w) += 9 * at(at(context.forms.weight, w), letter);
-    context.later |= 1u << letter;
+    for (int e = 0; e < Equations; ++e)
+        at(context.openCount, e) += static_cast<int>((at(context.equations, e).letters >> level.letter) & 1);
 }
 
 // Levels from the innermost out, so what the later letters can add accumulates.
@@ -476,7 +498,7 @@ void planLevels(SearchPlan& plan, LevelContext& context, const LetterOrder& orde
         planTouchedValues(level, context);
         planPlaceChecks(level, context, t);
         planBoundChecks(level, context, t);
-        addToRest(context, level.letter);
+        addToRest(context, level);
     }
 }
 

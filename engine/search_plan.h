@@ -43,6 +43,11 @@ inline constexpr std::array<i64, 11> Pow10 = {1, 10, 100, 1000, 10000, 100000, 1
 // x mod 10^k (k = 1 ... 9) with a constant divisor per case, so no hardware division is needed.
 inline i64 modPow10(i64 x, int k)
 {
+    // Places 1 and 2 are by far the most frequent: plain tests before the table of cases.
+    if (k == 1)
+        return x % 10;
+    if (k == 2)
+        return x % 100;
     switch (k) {
     case 1: return x % 10;
     case 2: return x % 100;

@@ -30,7 +30,7 @@ public:
             record();
             return found_;
         }
-        value_ = plan_.start;
+        value_[0] = plan_.start;
         descend(0, 0);
         return found_;
     }
@@ -38,6 +38,7 @@ public:
 private:
     static bool passes(const Check& c, const std::array<i64, Values>& v, i64 d);
     static unsigned candidates(const Level& level, const std::array<i64, Values>& v, unsigned used);
+    static bool passesAll(const Level& level, const std::array<i64, Values>& v, i64 d);
     void descend(int t, unsigned used);
     void record();
 
@@ -45,9 +46,9 @@ private:
     std::vector<PackedSolution>& out_;
     std::size_t found_ = 0;
     SearchPlan plan_;
-    // Running words and linear forms over the letters set so far, updated in place on the
-    // way down and restored from a copy on the way up.
-    std::array<i64, Values> value_;
+    // Running words and linear forms over the letters set so far, one set a level: a child
+    // copies its parent's and adds its digit, so nothing needs restoring on the way up.
+    std::array<std::array<i64, Values>, Letters + 1> value_;
     std::array<int, Letters> digit_;
 };
 
@@ -56,21 +57,24 @@ private:
 inline bool SolutionSearch::passes(const Check& c, const std::array<i64, Values>& v, i64 d)
 {
     const i64 x = v[c.value[0]] + c.weight[0] * d;
+    // The most frequent kinds by plain tests before the table of cases.
+    if (c.kind == CheckKind::LinearBounds)
+        return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
+    if (c.kind == CheckKind::ProductMod) {
+        const int k = c.k;
+        return modPow10(modPow10(x, k) * modPow10(v[c.value[1]] + c.weight[1] * d, k) - v[c.value[2]] - c.weight[2] * d, k) == 0;
+    }
     switch (c.kind) {
     case CheckKind::LinearMod:
         return modPow10(x, c.k) == 0;
     case CheckKind::LinearExact:
         return x == 0;
-    case CheckKind::LinearBounds:
-        return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
     default:
         break;
     }
     const i64 y = v[c.value[1]] + c.weight[1] * d;
     const i64 z = v[c.value[2]] + c.weight[2] * d;
     switch (c.kind) {
-    case CheckKind::ProductMod:
-        return modPow10(modPow10(x, c.k) * modPow10(y, c.k) - z, c.k) == 0;
     case CheckKind::ProductExact:
         return x * y == z && (!c.nonZeroDivisor || x != 0);
     case CheckKind::ProductBounds:
@@ -118,26 +122,32 @@ inline unsigned SolutionSearch::candidates(const Level& level, const std::array<
     return unused;
 }
 
+inline bool SolutionSearch::passesAll(const Level& level, const std::array<i64, Values>& v, i64 d)
+{
+    for (int i = 0; i < level.checkCount; ++i)
+        if (!passes(at(level.checks, i), v, d))
+            return false;
+    return true;
+}
+
 void SolutionSearch::descend(int t, unsigned used)
 {
-    std::array<i64, Values>& v = value_;
+    const std::array<i64, Values>& v = at(value_, t);
     const Level& level = at(plan_.levels, t);
+    const bool last = t + 1 == plan_.levelCount;
     for (unsigned fit = candidates(level, v, used); fit; fit &= fit - 1) {
         const int d = __builtin_ctz(fit);
-        bool ok = true;
-        for (int i = 0; i < level.checkCount && ok; ++i)
-            ok = passes(at(level.checks, i), v, d);
-        if (!ok)
+        if (!passesAll(level, v, d))
             continue;
         at(digit_, level.letter) = d;
-        if (t + 1 == plan_.levelCount) {
+        if (last) {
             record();
         } else {
-            const std::array<i64, Values> saved = v;
+            std::array<i64, Values>& child = at(value_, t + 1);
+            child = v;
             for (int i = 0; i < level.touchedCount; ++i)
-                v[at(level.touchedValue, i)] += at(level.touchedWeight, i) * d;
+                child[at(level.touchedValue, i)] += at(level.touchedWeight, i) * d;
             descend(t + 1, used | (1u << d));
-            v = saved;
         }
         if (found_ >= limit_)
             return;

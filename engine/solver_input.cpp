@@ -11,6 +11,22 @@ namespace {
 // Record position (1 ... 15) of the operator of each SolverEquation.
 constexpr std::array<int, 6> OperatorField = {2, 5, 6, 7, 13, 9};
 
+// Codes of the first eight characters; the letters among all nine join `letters`.
+WordCodes encodeSolverWord(std::string_view cutWord, unsigned& letters)
+{
+    WordCodes codes;
+    codes.fill(WordEndCode);
+    for (std::size_t i = 0; i < cutWord.size(); ++i) {
+        const auto c = static_cast<unsigned char>(cutWord[i]);
+        const int letter = letterIndexOf(static_cast<char>(c));
+        if (letter >= 0)
+            letters |= 1u << letter;
+        if (i < codes.size())
+            codes[i] = letter >= 0 ? static_cast<std::uint8_t>(letter) : static_cast<std::uint8_t>((c - 38) & 0xFF);
+    }
+    return codes;
+}
+
 template <class FieldText>
 SolverInput readInput(FieldText&& fieldText)
 {
@@ -24,31 +40,12 @@ SolverInput readInput(FieldText&& fieldText)
             input.operators[e] = operatorCodeOf(text);
             continue;
         }
-        const std::string_view cut = std::string_view(text).substr(0, SolverWordLength);
-        input.words[i - 6] = encodeSolverWord(cut);
-        for (const char c : cut)
-            if (const int letter = letterIndexOf(c); letter >= 0)
-                input.lettersInUse |= 1u << letter;
+        input.words[i - 6] = encodeSolverWord(std::string_view(text).substr(0, SolverWordLength), input.lettersInUse);
     }
     return input;
 }
 
 } // namespace
-
-WordCodes encodeSolverWord(std::string_view cutWord)
-{
-    WordCodes codes{};
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (i >= cutWord.size()) {
-            codes[i] = WordEndCode;
-            continue;
-        }
-        const auto c = static_cast<unsigned char>(cutWord[i]);
-        const int letter = letterIndexOf(static_cast<char>(c));
-        codes[i] = letter >= 0 ? static_cast<std::uint8_t>(letter) : static_cast<std::uint8_t>((c - 38) & 0xFF);
-    }
-    return codes;
-}
 
 SolverInput solverInputFromCells(const CellTexts& cells)
 {

@@ -56,8 +56,6 @@ inline constexpr std::array<EquationWords, 6> SolverEquationWords = {{
     {3, 4, 5}, // RowEquation 2
 }};
 
-WordCodes encodeSolverWord(std::string_view cutWord);
-
 SolverInput solverInputFromCells(const CellTexts& cells);
 // Reads each field once, in SolverFieldOrder.
 SolverInput readSolverInput(const SolverHost& host);
