@@ -2,17 +2,17 @@
 // starts: the application object, the window icon, building the form from its description,
 // filling the catalogue list, the form once more (warm), the window's six fonts, the
 // window's own construction with the first puzzle,
-// the fifteen GIFs of the first activation (the first of them wakes the gif image plugin),
-// the same fifteen once more (the plugin already loaded), giving every control the style's
+// the fifteen GIFs of the first activation, the same fifteen once more, giving every control the style's
 // looks, and showing the window up to its first paint. Run by bench/startup.sh; each figure is the median of several starts.
 #include "ui/board_painter.h"
+#include "ui/gif_picture.h"
 #include "ui/uzahlo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
-#include <QImageReader>
+#include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
@@ -55,9 +55,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     watch.lap("application");
 
-    QImageReader icon(QStringLiteral(":/pictures/icon.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(zb::readGifFile(QStringLiteral(":/pictures/icon.gif")))));
     watch.lap("icon");
 
     QWidget bareForm;

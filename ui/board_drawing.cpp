@@ -1,6 +1,6 @@
-// Drawing the board into PB1: PB1Paint composes the whole board on a picture of PB1's size,
-// at the screen's device pixel ratio, with the board painter the worksheets use too, and hands
-// it to PB1, which copies it once. Nothing is kept from one drawing to the next.
+// Drawing the board into PB1: PB1Paint repaints the box at once, and on every paint event
+// drawBoard draws the whole board with the board painter the worksheets use too. Nothing is
+// kept from one drawing to the next.
 #include "uzahlo.h"
 
 #include "board_painter.h"
@@ -50,31 +50,22 @@ zb::CellFace faceOf(const Tform10k& form, const zb::SymbolOrder& order, bool sho
 
 void Tform10k::PB1Paint()
 {
+    // Drawn at once: the repaint runs drawBoard before this returns.
+    PB1->repaint();
+}
+
+void Tform10k::drawBoard(QPainter& painter)
+{
     const QSize size = PB1->size();
-    // Above scale 1 the picture has the screen's pixels, so text, rule and pictures stay sharp.
-    const qreal ratio = PB1->devicePixelRatioF();
-    const QSize pixels = ratio > 1 ? (QSizeF(size) * ratio).toSize() : size;
-    // Everything is drawn afresh, on the memory of the last picture when it fits.
-    QPixmap picture = PB1->takePicture();
-    if (picture.size() != pixels)
-        picture = QPixmap(pixels);
-    // A box without area has nothing to draw on.
-    if (picture.isNull()) {
-        PB1->present(picture);
-        return;
-    }
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        const zb::BoardLayout layout =
-            zb::layoutBoard(gameState_.board, gameState_.columnWidths, size.width(), size.height());
-        const zb::SymbolOrder order = gameState_.symbolOrder;
-        const bool showDigits = showsDigits();
-        zb::paintBoard(
-            painter, layout,
-            [&](const zb::BoardItem& item) { return faceOf(*this, order, showDigits, item.character); },
-            HolderPictures(*this), PB1->palette().color(QPalette::WindowText));
-    }
-    PB1->present(picture);
+    // Everything is drawn afresh, at the screen's pixels, so above scale 1 text, rule and
+    // pictures stay sharp.
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const zb::BoardLayout layout =
+        zb::layoutBoard(gameState_.board, gameState_.columnWidths, size.width(), size.height());
+    const zb::SymbolOrder order = gameState_.symbolOrder;
+    const bool showDigits = showsDigits();
+    zb::paintBoard(
+        painter, layout,
+        [&](const zb::BoardItem& item) { return faceOf(*this, order, showDigits, item.character); },
+        HolderPictures(*this), PB1->palette().color(QPalette::WindowText));
 }

@@ -3,12 +3,12 @@
 //
 // ZAHLENBILD_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the board's first paint;
 // the start-up benchmark measures with it.
+#include "gif_picture.h"
 #include "uzahlo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QImageReader>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -92,10 +92,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));
     // The desktop entry, the metainfo and the icon all carry this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZB_APP_ID));
-    // Read as PNG straight away: a search by content would wake every image plugin first.
-    QImageReader icon(QStringLiteral(":/pictures/icon.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(zb::readGifFile(QStringLiteral(":/pictures/icon.gif")))));
 
     Tform10k form10k;
     QuitAfterFirstPaint quitAfterFirstPaint;

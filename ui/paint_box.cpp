@@ -1,31 +1,18 @@
-// PaintBox: composes off screen, copies once.
+// PaintBox: the paint handler draws into the window on every paint event.
 #include "paint_box.h"
 
 #include <QPainter>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
-    // The picture covers the whole box on every paint.
+    // The handler covers the whole box on every paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PaintBox::present(const QPixmap& picture)
-{
-    picture_ = picture;
-    if (painting_)
-        return;
-    // Just composed from the current state: the repaint copies it without composing again.
-    composed_ = true;
-    repaint();
-    composed_ = false;
 }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
-    painting_ = true;
-    if (paintHandler_ && !composed_)
-        paintHandler_();
-    painting_ = false;
+    if (!paintHandler_)
+        return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    paintHandler_(painter);
 }

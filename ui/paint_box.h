@@ -1,14 +1,15 @@
-// The board's drawing area PB1. Qt paints only inside a paint event, so the board is composed
-// on a picture of the box's size first; present() takes that picture and copies it onto the box
-// at once (a synchronous repaint), or, inside the box's own paint event, right after the
-// paint handler returns.
+// The board's drawing area PB1. Qt lets a widget paint only inside its paint event, so the
+// paint handler draws there, on the painter the box lends it, straight into the window's
+// own picture (which Qt shows at once, without flicker); no second picture of the board's
+// size is kept. A drawing asked for at any other time repaints the box at once.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 #include <utility>
+
+class QPainter;
 
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -16,21 +17,12 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
-    // Runs on every paint event, before the picture is copied; it composes and calls present().
-    void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
-
-    void present(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
-    // Hands the last picture back to be drawn over, so a new drawing of the same size needs
-    // no new memory; the box holds nothing until the next present().
-    QPixmap takePicture() { return std::exchange(picture_, QPixmap()); }
+    // Runs on every paint event and draws the whole box with the painter it is given.
+    void setPaintHandler(std::function<void(QPainter&)> handler) { paintHandler_ = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::function<void()> paintHandler_;
-    QPixmap picture_;
-    bool painting_ = false;
-    bool composed_ = false;
+    std::function<void(QPainter&)> paintHandler_;
 };

@@ -3,6 +3,7 @@
 #include "uzahlo.h"
 
 #include "board_painter.h"
+#include "gif_picture.h"
 #include "capital_letters.h"
 #include "picture_names.h"
 
@@ -117,7 +118,7 @@ void Tform10k::connectEvents()
     connect(Timer1, &QTimer::timeout, this, &Tform10k::Timer1Timer);
     connect(M3, &QAction::triggered, this, &Tform10k::S13Click);
     connect(M4, &QAction::triggered, this, &Tform10k::D4C);
-    PB1->setPaintHandler([this] { PB1Paint(); });
+    PB1->setPaintHandler([this](QPainter& painter) { drawBoard(painter); });
 }
 
 // The catalogue travels as a resource and lives in the hidden list LB5 from here on.
@@ -203,20 +204,18 @@ void Tform10k::FormActivate()
     for (int k = 0; k < zb::PictureHolderCount; ++k)
         if (!loadPicture(pictureHolder(k), k, k < 10))
             break;
-    // The board copies these pictures; the next paint shows them.
+    // The board draws these pictures; the next paint shows them.
     PB1->update();
 }
 
 bool Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
 {
-    // Found by its suffix: naming the format instead would make the reader wake every
-    // image plugin in turn until one claims it.
-    QImageReader reader(QStringLiteral("%1/%2.gif")
-                            .arg(pictureFolder_, QLatin1String(zb::PictureNames.at(static_cast<std::size_t>(number)))));
-    QImage image = reader.read();
+    const QString path = QStringLiteral("%1/%2.gif").arg(
+        pictureFolder_, QLatin1String(zb::PictureNames.at(static_cast<std::size_t>(number))));
+    QString error;
+    QImage image = zb::readGifFile(path, &error);
     if (image.isNull()) {
-        qWarning("zahlenbild: Bild %s kann nicht gelesen werden: %s", qPrintable(reader.fileName()),
-                 qPrintable(reader.errorString()));
+        qWarning("zahlenbild: Bild %s kann nicht gelesen werden: %s", qPrintable(path), qPrintable(error));
         return false;
     }
     holder->clear();

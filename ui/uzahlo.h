@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
+
 #include <chrono>
 #include <functional>
 
@@ -83,6 +85,8 @@ protected:
 
 private:
     void applyFonts();
+    // PB1's paint handler: the whole board, drawn with the painter PB1 lends (board_drawing.cpp).
+    void drawBoard(QPainter& painter);
     void connectEvents();
     void loadCatalogue();
     // False, with a message on standard error, when the picture cannot be read.

@@ -9,7 +9,9 @@ pixel per pixel and on worksheets.  The GIFs the game loads are the masters
 rendered at their own size on white by the project's renderer (the same Qt SVG
 renderer the game uses), with nearly white pixels made exactly white, since
 the game treats the bottom-left pixel's colour as transparent, and stored as a
-single-frame palette GIF.  icon.png is icon.svg rendered at 64 x 64.
+single-frame palette GIF.  icon.gif, the window's icon, is icon.svg rendered at
+64 x 64 in at most 255 colours, its see-through pixels the GIF's transparent
+colour.
 
 The masters keep to SVG Tiny (paths, circles, rectangles, one radial
 gradient) so that every renderer, and a PDF or SVG worksheet, draws them as
@@ -369,6 +371,25 @@ def save_gif(img, path):
     out.save(path, format='GIF')
 
 
+def save_icon_gif(img, path):
+    """The icon in a palette of at most 255 colours by median cut, with index 0
+    as the transparent colour for every pixel less than half covered."""
+    opaque = Image.new('RGB', img.size, WHITE)
+    opaque.paste(img.convert('RGB'), mask=img.getchannel('A'))
+    reduced = opaque.quantize(colors=255, method=Image.Quantize.MEDIANCUT,
+                              dither=Image.Dither.NONE)
+    colours = reduced.getpalette()[:3 * 255]
+    out = Image.new('P', img.size, 0)
+    out.putpalette(list(WHITE) + colours + [0, 0, 0] * (255 - len(colours) // 3))
+    alpha = img.getchannel('A').load()
+    src = reduced.load()
+    dst = out.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            dst[x, y] = src[x, y] + 1 if alpha[x, y] >= 128 else 0
+    out.save(path, format='GIF', transparency=0)
+
+
 def render(renderer, master, size, png, background):
     command = [renderer, master, '%dx%d' % size, png]
     if background:
@@ -399,7 +420,9 @@ def main():
             for corner in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
                 assert img.getpixel(corner) == WHITE, (name, corner)
             save_gif(img, os.path.join(HERE, name + '.gif'))
-        render(renderer, os.path.join(HERE, 'icon.svg'), (ICON, ICON), os.path.join(HERE, 'icon.png'), False)
+        png = os.path.join(work, 'icon.png')
+        render(renderer, os.path.join(HERE, 'icon.svg'), (ICON, ICON), png, False)
+        save_icon_gif(Image.open(png).convert('RGBA'), os.path.join(HERE, 'icon.gif'))
 
 
 if __name__ == '__main__':

@@ -6,6 +6,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -101,3 +102,30 @@ inline QWidget* focusedControl()
         return focus->parentWidget();
     return focus;
 }
+
+// What the screen shows of the board now: the window's pixels as they stand, read without
+// painting anything anew (a grab of PB1 would run its paint handler first).
+inline QImage boardOnScreen(OpenWindow& window)
+{
+    const QPoint corner = window.PB1->mapTo(&window, QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(window.winId(), corner.x(), corner.y(), window.PB1->width(), window.PB1->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts the paint events a widget receives, to tell a drawing that happened from one that
+// did not.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};

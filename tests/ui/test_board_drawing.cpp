@@ -167,7 +167,7 @@ private slots:
         // The empty box draws nothing and does not fail.
         form_->PB1->resize(0, 0);
         form_->PB1Paint();
-        QVERIFY(form_->PB1->picture().isNull());
+        QVERIFY(form_->PB1->grab().isNull());
     }
 
     // The same board as the layout gives it: at scale 1 every cell of puzzle 1 holds its
@@ -324,7 +324,8 @@ private slots:
         QVERIFY(isWhite(cellAt(board, {x0 + CellCentre * 2 - CellCentre, 60 + 54})));
     }
 
-    // Ticking or unticking "Ziffern zeigen" draws at once, without waiting for a paint.
+    // Ticking or unticking "Ziffern zeigen" draws at once, without waiting for the event
+    // loop: the screen shows the change as soon as the click is over.
     void clickingZiffernZeigenRedraws()
     {
         form_->gameState().symbolOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -332,12 +333,12 @@ private slots:
         QVERIFY(form_->CB1->isChecked());
         QTest::mouseClick(form_->CB1, Qt::LeftButton, {}, QPoint(5, form_->CB1->height() / 2));
         QVERIFY(!form_->CB1->isChecked());
-        QImage presented = form_->PB1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage presented = boardOnScreen(*form_);
         QCOMPARE(cellAt(presented, CellOfA), pictureInCell(form_->I0->pixmap()));
 
         QTest::mouseClick(form_->CB1, Qt::LeftButton, {}, QPoint(5, form_->CB1->height() / 2));
         QVERIFY(form_->CB1->isChecked());
-        presented = form_->PB1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        presented = boardOnScreen(*form_);
         verifyDigitCentredOn(presented, {281, 78});
     }
 
@@ -355,8 +356,7 @@ private slots:
             fields[k]->setText(QString::fromLatin1(texts[k].c_str()));
         form_->uebertragen();
 
-        const QImage presented =
-            form_->PB1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage presented = boardOnScreen(*form_);
         // n = 7: x0 = 317, word columns at 317, 425 and 533; the rule from 307 to 579.
         const std::array<QLabel*, LetterCount> symbols = {form_->I0, form_->I1, form_->I2,
             form_->I3, form_->I4, form_->I5, form_->I6, form_->I7, form_->I8, form_->I9};

@@ -511,16 +511,16 @@ void PlayerActionsTest::uncheckedZiffernZeigenDoesNotRedraw()
     form_->FormActivate(); // the pictures, whether or not the platform activated the window
     QTest::mouseClick(form_->CB1, Qt::LeftButton);
     QVERIFY(!form_->CB1->isChecked());
-    const QPixmap picturesOnly = form_->PB1->picture();
-    const QImage picturesOnlyImage = picturesOnly.toImage();
+    const QImage picturesOnlyImage = boardOnScreen(*form_);
+    const PaintCount boardPaints(form_->PB1);
 
     setLetter(0, 3);
     setLetter(5, 8);
-    QCOMPARE(form_->PB1->picture().cacheKey(), picturesOnly.cacheKey());
+    QCOMPARE(boardPaints.count, 0);
 
     QTest::mouseClick(form_->CB1, Qt::LeftButton);
     QVERIFY(form_->CB1->isChecked());
-    const QImage withDigits = form_->PB1->picture().toImage();
+    const QImage withDigits = boardOnScreen(*form_);
     QVERIFY(withDigits != picturesOnlyImage);
 
     const zb::BoardLayout layout = zb::layoutBoard(form_->gameState().board, form_->gameState().columnWidths,
@@ -539,8 +539,7 @@ void PlayerActionsTest::uncheckedZiffernZeigenDoesNotRedraw()
 
     // Ticked, every change redraws at once.
     setLetter(1, 2);
-    QVERIFY(form_->PB1->picture().cacheKey() != picturesOnly.cacheKey());
-    QVERIFY(form_->PB1->picture().toImage() != withDigits);
+    QVERIFY(boardOnScreen(*form_) != withDigits);
 }
 
 QTEST_MAIN(PlayerActionsTest)
