@@ -11,7 +11,6 @@ namespace {
 
 // Bounds pay for themselves only when few letters of an equation are still open.
 constexpr int MaxOpenForBounds = 1;
-constexpr int MaxGroups = Equations * Exact;
 
 // Bits set in a mask of the ten letters.
 constexpr std::array<std::uint8_t, 1024> BitCounts = [] {
@@ -66,17 +65,15 @@ struct Equation {
 };
 using EquationForms = std::array<Equation, Equations>;
 
-// The letters an equation can be checked on: its lowest k places, or all (k = Exact).
-struct Group {
-    int equation;
-    int k;
-    unsigned mask;
-    bool linear;
-};
-struct Groups {
-    std::array<Group, MaxGroups> list;
+// The letters an equation can be checked on, from the lowest place up: its lowest k places
+// for each place where new letters enter, then all its letters (k = Exact). Each mask holds
+// the one before it, so the groups an order has completed are always a prefix of the chain.
+struct CheckChain {
     int count = 0;
+    std::array<unsigned, Exact> mask;
+    std::array<std::uint8_t, Exact> k;
 };
+using CheckChains = std::array<CheckChain, Equations>;
 
 struct LetterOrder {
     std::array<int, Letters> letterAt{}; // by level
@@ -164,86 +161,123 @@ bool holdsWithoutLetters(const Equation& eq, const WordForms& forms)
 }
 
 // Per equation a group for each place where new letters enter, and one for all its letters.
-Groups checkGroups(const EquationForms& equations)
+CheckChains checkChains(const EquationForms& equations)
 {
-    Groups groups;
+    CheckChains chains;
     for (int e = 0; e < Equations; ++e) {
         const Equation& eq = at(equations, e);
+        CheckChain& chain = at(chains, e);
         if (eq.letters == 0)
             continue;
         // byPlace[k]: the letters that first matter at place k.
         std::array<unsigned, Exact + 2> byPlace{};
-        for (int i = 0; i < Letters; ++i)
+        for (unsigned letters = eq.letters; letters; letters &= letters - 1) {
+            const int i = lowestBit(letters);
             at(byPlace, at(eq.entersAt, i)) |= 1u << i;
+        }
+        const auto add = [&chain](unsigned mask, int k) {
+            at(chain.mask, chain.count) = mask;
+            at(chain.k, chain.count++) = static_cast<std::uint8_t>(k);
+        };
         unsigned mask = 0;
         for (int k = 1; k <= MaxModExponent; ++k) {
-            const unsigned previous = mask;
+            if (at(byPlace, k) == 0)
+                continue;
             mask |= at(byPlace, k);
             if (mask == eq.letters)
                 break;
-            if (mask != previous)
-                at(groups.list, groups.count++) = {e, k, mask, eq.linear};
+            add(mask, k);
         }
-        at(groups.list, groups.count++) = {e, Exact, eq.letters, eq.linear};
+        add(eq.letters, Exact);
     }
-    return groups;
+    return chains;
 }
 
-// What the open groups still lack once `placed` is set; drops the groups that lack nothing.
-struct OpenNeeds {
-    int fewest = Letters + 1;
-    std::array<int, MaxGroups> freshCount;
-    int lackingCount = 0;
-    std::array<unsigned, MaxGroups> lacking; // the letters each unfinished linear group lacks
-    std::array<int, Letters> lackingOnly{};  // linear groups that lack just this letter
+unsigned linearEquations(const EquationForms& equations)
+{
+    unsigned linear = 0;
+    for (int e = 0; e < Equations; ++e)
+        linear |= static_cast<unsigned>(at(equations, e).linear) << e;
+    return linear;
+}
+
+// Where the letter order stands: the letters placed and, per equation, its first group that
+// still lacks a letter and how many letters that group lacks.
+struct OrderState {
+    unsigned placed = 0;
+    std::array<int, Equations> firstOpen{};
+    std::array<int, Equations> lacking{};
+    // Per letter the open linear groups that lack only it.
+    std::array<int, Letters> lackingOnly{};
 };
 
-OpenNeeds openNeeds(Groups& open, unsigned placed)
+// The open groups of a chain, from its first open one, that lack no letter beyond `covered`.
+int groupsWithin(const CheckChain& chain, int firstOpen, unsigned covered)
 {
-    OpenNeeds needs;
-    int kept = 0;
-    for (int g = 0; g < open.count; ++g) {
-        const Group group = at(open.list, g);
-        const unsigned rest = group.mask & ~placed;
-        if (rest == 0)
-            continue;
-        const int fresh = bitCount(rest);
-        at(needs.freshCount, kept) = fresh;
-        at(open.list, kept++) = group;
-        needs.fewest = std::min(needs.fewest, fresh);
-        if (group.linear) {
-            at(needs.lacking, needs.lackingCount++) = rest;
-            if (fresh == 1)
-                ++at(needs.lackingOnly, lowestBit(rest));
-        }
-    }
-    open.count = kept;
-    return needs;
+    int j = firstOpen;
+    while (j < chain.count && (at(chain.mask, j) & ~covered) == 0)
+        ++j;
+    return j - firstOpen;
 }
 
-// Among the groups that need the fewest letters not yet placed, the one that completes the
-// most linear groups (each gives a level whose digit is computed rather than tried), then
-// the smaller one.
-int bestNextGroup(const Groups& open, const OpenNeeds& needs, unsigned placed)
+// The fewest letters any group still lacks (more than Letters when all are complete); moves
+// each chain's first open group past the complete ones and counts the linear groups that
+// lack a single letter.
+int fewestLacking(const CheckChains& chains, unsigned linearEquations, OrderState& state)
 {
-    int best = -1;
-    int bestCompleted = 0;
+    int fewest = Letters + 1;
+    state.lackingOnly.fill(0);
+    for (int e = 0; e < Equations; ++e) {
+        const CheckChain& chain = at(chains, e);
+        int& j = at(state.firstOpen, e);
+        j += groupsWithin(chain, j, state.placed);
+        const unsigned rest = j < chain.count ? at(chain.mask, j) & ~state.placed : 0;
+        const int lacking = j < chain.count ? bitCount(rest) : Letters + 1;
+        at(state.lacking, e) = lacking;
+        fewest = std::min(fewest, lacking);
+        // The masks grow along the chain, so the groups lacking one letter all lack this one.
+        if (lacking == 1 && (linearEquations >> e & 1))
+            at(state.lackingOnly, lowestBit(rest)) += groupsWithin(chain, j, state.placed | rest);
+    }
+    return fewest;
+}
+
+// The open linear groups that placing `mask` completes (each gives a level whose digit is
+// computed rather than tried).
+int linearGroupsCompleted(const CheckChains& chains, const OrderState& state, unsigned linearEquations, unsigned mask)
+{
+    const unsigned fresh = mask & ~state.placed;
+    if (bitCount(fresh) == 1)
+        return at(state.lackingOnly, lowestBit(fresh));
+    int completed = 0;
+    for (unsigned equations = linearEquations; equations; equations &= equations - 1) {
+        const int e = lowestBit(equations);
+        completed += groupsWithin(at(chains, e), at(state.firstOpen, e), state.placed | mask);
+    }
+    return completed;
+}
+
+// Among the groups that lack the fewest letters, the one that completes the most linear
+// groups, then the smaller one, then the first in equation and place order. Only the first
+// open group of a chain can win: the later ones with as few letters lacking lack the same
+// letters (the masks grow along the chain), so they complete the same and are larger.
+unsigned bestNextGroup(const CheckChains& chains, const OrderState& state, unsigned linearEquations, int fewest)
+{
+    unsigned candidates = 0;
+    for (int e = 0; e < Equations; ++e)
+        candidates |= static_cast<unsigned>(at(state.lacking, e) == fewest) << e;
+    const auto firstOpenMask = [&](int e) { return at(at(chains, e).mask, at(state.firstOpen, e)); };
+    unsigned best = firstOpenMask(lowestBit(candidates));
+    if ((candidates & (candidates - 1)) == 0)
+        return best;
+    int bestCompleted = -1;
     int bestSize = 0;
-    for (int g = 0; g < open.count; ++g) {
-        if (at(needs.freshCount, g) != needs.fewest)
-            continue;
-        const unsigned mask = at(open.list, g).mask;
-        int completed = 0;
-        if (needs.fewest == 1) {
-            // Placing one letter completes exactly the groups that lack only it.
-            completed = at(needs.lackingOnly, lowestBit(mask & ~placed));
-        } else {
-            for (int h = 0; h < needs.lackingCount; ++h)
-                completed += (at(needs.lacking, h) & ~mask) == 0;
-        }
+    for (; candidates; candidates &= candidates - 1) {
+        const unsigned mask = firstOpenMask(lowestBit(candidates));
+        const int completed = linearGroupsCompleted(chains, state, linearEquations, mask);
         const int size = bitCount(mask);
-        if (best < 0 || completed > bestCompleted || (completed == bestCompleted && size < bestSize)) {
-            best = g;
+        if (completed > bestCompleted || (completed == bestCompleted && size < bestSize)) {
+            best = mask;
             bestCompleted = completed;
             bestSize = size;
         }
@@ -253,43 +287,23 @@ int bestNextGroup(const Groups& open, const OpenNeeds& needs, unsigned placed)
 
 // Repeatedly place the letters of the best next group, so low places are checked as early
 // as possible; letters that enter no equation come last and still take distinct digits.
-LetterOrder letterOrder(const Groups& groups, unsigned lettersInUse)
+LetterOrder letterOrder(const CheckChains& chains, unsigned linearEquations, unsigned lettersInUse)
 {
     LetterOrder order;
-    unsigned placed = 0;
+    OrderState state;
     const auto place = [&](unsigned mask) {
-        for (unsigned fresh = mask & ~placed; fresh; fresh &= fresh - 1) {
+        for (unsigned fresh = mask & ~state.placed; fresh; fresh &= fresh - 1) {
             const int i = lowestBit(fresh);
             at(order.levelOf, i) = order.count;
             at(order.letterAt, order.count++) = i;
         }
-        placed |= mask;
+        state.placed |= mask;
     };
-    Groups open = groups;
-    for (;;) {
-        const OpenNeeds needs = openNeeds(open, placed);
-        if (open.count == 0)
-            break;
-        place(at(open.list, bestNextGroup(open, needs, placed)).mask);
-    }
+    for (int fewest = fewestLacking(chains, linearEquations, state); fewest <= Letters;
+         fewest = fewestLacking(chains, linearEquations, state))
+        place(bestNextGroup(chains, state, linearEquations, fewest));
     place(lettersInUse);
     return order;
-}
-
-int lastLevel(const LetterOrder& order, unsigned mask)
-{
-    int last = -1;
-    for (; mask; mask &= mask - 1)
-        last = std::max(last, at(order.levelOf, lowestBit(mask)));
-    return last;
-}
-
-int firstLevel(const LetterOrder& order, unsigned mask)
-{
-    int first = Letters;
-    for (; mask; mask &= mask - 1)
-        first = std::min(first, at(order.levelOf, lowestBit(mask)));
-    return first;
 }
 
 // What the plan's levels read while they are built, from the innermost level out.
@@ -316,21 +330,38 @@ struct LevelContext {
     std::array<int, Equations> openCount{};
 };
 
-LevelContext levelContext(const WordForms& forms, const EquationForms& equations, const Groups& groups,
+// Per group the level whose letter completes it, and per equation the level of its first
+// letter: each letter's level is read once, as the chain's masks grow.
+void noteChainLevels(LevelContext& context, const CheckChains& chains, const LetterOrder& order)
+{
+    for (int e = 0; e < Equations; ++e) {
+        const CheckChain& chain = at(chains, e);
+        int first = Letters;
+        int last = -1;
+        unsigned seen = 0;
+        for (int j = 0; j < chain.count; ++j) {
+            for (unsigned fresh = at(chain.mask, j) & ~seen; fresh; fresh &= fresh - 1) {
+                const int level = at(order.levelOf, lowestBit(fresh));
+                first = std::min(first, level);
+                last = std::max(last, level);
+            }
+            seen = at(chain.mask, j);
+            const int k = at(chain.k, j);
+            int& strongest = at(at(context.placeCheck, last), e);
+            strongest = std::max(strongest, k);
+            at(context.placeEquations, last) |= 1u << e;
+            if (k == Exact)
+                at(context.exactEquations, last) |= 1u << e;
+        }
+        at(context.firstLevel, e) = first;
+    }
+}
+
+LevelContext levelContext(const WordForms& forms, const EquationForms& equations, const CheckChains& chains,
                           const LetterOrder& order)
 {
     LevelContext context{forms, equations};
-    for (int g = 0; g < groups.count; ++g) {
-        const Group& group = at(groups.list, g);
-        const int t = lastLevel(order, group.mask);
-        int& k = at(at(context.placeCheck, t), group.equation);
-        k = std::max(k, group.k);
-        at(context.placeEquations, t) |= 1u << group.equation;
-        if (group.k == Exact)
-            at(context.exactEquations, t) |= 1u << group.equation;
-    }
-    for (int e = 0; e < Equations; ++e)
-        at(context.firstLevel, e) = firstLevel(order, at(equations, e).letters);
+    noteChainLevels(context, chains, order);
     for (const Equation& eq : equations)
         if (!eq.linear)
             for (const std::uint8_t w : eq.word)
@@ -524,10 +555,10 @@ void makeSearchPlan(const SolverInput& input, SearchPlan& plan)
             return;
         }
     }
-    const Groups groups = checkGroups(equations);
-    const LetterOrder order = letterOrder(groups, input.lettersInUse);
+    const CheckChains chains = checkChains(equations);
+    const LetterOrder order = letterOrder(chains, linearEquations(equations), input.lettersInUse);
     plan.levelCount = order.count;
-    LevelContext context = levelContext(forms, equations, groups, order);
+    LevelContext context = levelContext(forms, equations, chains, order);
     planLevels(plan, context, order);
 }
 
