@@ -9,8 +9,6 @@ namespace zb::search {
 
 namespace {
 
-// Bounds pay for themselves only when few letters of an equation are still open.
-constexpr int MaxOpenForBounds = 1;
 
 // Bits set in a mask of the ten letters.
 constexpr std::array<std::uint8_t, 1024> BitCounts = [] {
@@ -50,6 +48,7 @@ int trailingZeros(i64 x)
 struct WordForms {
     std::array<std::array<i64, Letters>, Words> weight{};
     std::array<i64, Words> constant{};
+    std::array<unsigned, Words> letters{}; // the letters in use in each word
 };
 
 struct Equation {
@@ -98,9 +97,10 @@ WordForms wordForms(const SolverInput& input)
         for (int p = 0; p < length; ++p) {
             const int code = at(codes, p);
             const i64 place = at(Pow10, length - 1 - p);
-            if (code < Letters && (input.lettersInUse & (1u << code)))
+            if (code < Letters && (input.lettersInUse & (1u << code))) {
                 at(at(forms.weight, w), code) += place;
-            else
+                at(forms.letters, w) |= 1u << code;
+            } else
                 at(forms.constant, w) += place * (code < Letters ? code + 10 : code - 10);
         }
     }
@@ -127,7 +127,11 @@ void equationForm(Equation& eq, OperatorCode op, EquationWords ew, const WordFor
     if (eq.linear) {
         const i64 sign = op == OperatorCode::Add ? 1 : -1;
         eq.constant = at(forms.constant, ew.left) + sign * at(forms.constant, ew.right) - at(forms.constant, ew.result);
-        for (int i = 0; i < Letters; ++i) {
+        eq.weight.fill(0);
+        // Only the letters of the three words can have a weight.
+        for (unsigned letters = at(forms.letters, ew.left) | at(forms.letters, ew.right) | at(forms.letters, ew.result);
+             letters; letters &= letters - 1) {
+            const int i = lowestBit(letters);
             at(eq.weight, i) = at(at(forms.weight, ew.left), i) + sign * at(at(forms.weight, ew.right), i)
                 - at(at(forms.weight, ew.result), i);
             noteEntry(eq, i, at(eq.weight, i));
@@ -140,8 +144,8 @@ void equationForm(Equation& eq, OperatorCode op, EquationWords ew, const WordFor
     eq.weight.fill(0);
     eq.constant = 0;
     for (const std::uint8_t w : eq.word)
-        for (int i = 0; i < Letters; ++i)
-            noteEntry(eq, i, at(at(forms.weight, w), i));
+        for (unsigned letters = at(forms.letters, w); letters; letters &= letters - 1)
+            noteEntry(eq, lowestBit(letters), at(at(forms.weight, w), lowestBit(letters)));
 }
 
 EquationForms equationForms(const SolverInput& input, const WordForms& forms)
@@ -315,35 +319,39 @@ struct LevelContext {
     std::array<std::array<int, Equations>, Letters> placeCheck{};
     std::array<unsigned, Letters> placeEquations{};
     std::array<unsigned, Letters> exactEquations{};
-    std::array<int, Equations> firstLevel{};
+    // Per level the equations of which exactly one letter is set further in: bounds pay
+    // for themselves only when so few letters are still open.
+    std::array<unsigned, Letters> boundEquations{};
     unsigned productWords = 0;
     // Per running value the weights of the letters in it: a word's or an equation's form.
     std::array<const std::array<i64, Letters>*, Values> weights{};
-    // The values a level may add to: the words of products and the linear forms.
-    int runningCount = 0;
-    std::array<int, Values> running{};
+    // Per letter the values a level of it adds to: the words of products and the linear
+    // forms that read the letter.
+    std::array<unsigned, Letters> touchedBy{};
     // What the letters of the levels after the current one can still add.
     std::array<i64, Equations> restLow{};
     std::array<i64, Equations> restHigh{};
     std::array<i64, Words> restWord{};
-    // How many letters of each equation the later levels set.
-    std::array<int, Equations> openCount{};
 };
 
-// Per group the level whose letter completes it, and per equation the level of its first
-// letter: each letter's level is read once, as the chain's masks grow.
+// Per group the level whose letter completes it, and per equation the levels where one of
+// its letters is still open: each letter's level is read once, as the chain's masks grow.
 void noteChainLevels(LevelContext& context, const CheckChains& chains, const LetterOrder& order)
 {
     for (int e = 0; e < Equations; ++e) {
         const CheckChain& chain = at(chains, e);
-        int first = Letters;
         int last = -1;
+        int beforeLast = -1;
         unsigned seen = 0;
         for (int j = 0; j < chain.count; ++j) {
             for (unsigned fresh = at(chain.mask, j) & ~seen; fresh; fresh &= fresh - 1) {
                 const int level = at(order.levelOf, lowestBit(fresh));
-                first = std::min(first, level);
-                last = std::max(last, level);
+                if (level > last) {
+                    beforeLast = last;
+                    last = level;
+                } else {
+                    beforeLast = std::max(beforeLast, level);
+                }
             }
             seen = at(chain.mask, j);
             const int k = at(chain.k, j);
@@ -353,7 +361,9 @@ void noteChainLevels(LevelContext& context, const CheckChains& chains, const Let
             if (k == Exact)
                 at(context.exactEquations, last) |= 1u << e;
         }
-        at(context.firstLevel, e) = first;
+        // An equation of one letter is decided by its place checks alone.
+        for (int t = beforeLast; t >= 0 && t < last; ++t)
+            at(context.boundEquations, t) |= 1u << e;
     }
 }
 
@@ -369,8 +379,12 @@ LevelContext levelContext(const WordForms& forms, const EquationForms& equations
     for (int value = 0; value < Values; ++value) {
         const bool word = value < Words;
         at(context.weights, value) = word ? &at(forms.weight, value) : &at(equations, value - Words).weight;
-        if (word ? (context.productWords & (1u << value)) != 0 : at(equations, value - Words).linear)
-            at(context.running, context.runningCount++) = value;
+        const bool running = word ? (context.productWords & (1u << value)) != 0 : at(equations, value - Words).linear;
+        if (!running)
+            continue;
+        for (unsigned letters = word ? at(forms.letters, value) : at(equations, value - Words).letters; letters;
+             letters &= letters - 1)
+            at(context.touchedBy, lowestBit(letters)) |= 1u << value;
     }
     return context;
 }
@@ -385,13 +399,10 @@ i64 weightOf(const LevelContext& context, int value, int letter)
 void planTouchedValues(Level& level, const LevelContext& context)
 {
     level.touchedCount = 0;
-    for (int r = 0; r < context.runningCount; ++r) {
-        const int value = at(context.running, r);
-        const i64 w = weightOf(context, value, level.letter);
-        if (w == 0)
-            continue;
+    for (unsigned values = at(context.touchedBy, level.letter); values; values &= values - 1) {
+        const int value = lowestBit(values);
         at(level.touchedValue, level.touchedCount) = static_cast<std::uint8_t>(value);
-        at(level.touchedWeight, level.touchedCount) = w;
+        at(level.touchedWeight, level.touchedCount) = weightOf(context, value, level.letter);
         ++level.touchedCount;
     }
 }
@@ -483,13 +494,11 @@ void planPlaceChecks(Level& level, const LevelContext& context, int t)
     }
 }
 
-// Bounds for an equation with few letters still open.
+// Bounds for an equation with one letter still open.
 void planBoundChecks(Level& level, const LevelContext& context, int t)
 {
-    for (int e = 0; e < Equations; ++e) {
-        const int open = at(context.openCount, e);
-        if (open == 0 || open > MaxOpenForBounds || t < at(context.firstLevel, e))
-            continue;
+    for (unsigned equations = at(context.boundEquations, t); equations; equations &= equations - 1) {
+        const int e = lowestBit(equations);
         const Equation& eq = at(context.equations, e);
         if (eq.linear) {
             Check& c = addCheck(level, context, CheckKind::LinearBounds, 0, e);
@@ -514,8 +523,6 @@ void addToRest(LevelContext& context, const Level& level)
         else
             at(most > 0 ? context.restHigh : context.restLow, value - Words) += most;
     }
-    for (int e = 0; e < Equations; ++e)
-        at(context.openCount, e) += static_cast<int>((at(context.equations, e).letters >> level.letter) & 1);
 }
 
 // Levels from the innermost out, so what the later letters can add accumulates.
