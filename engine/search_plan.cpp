@@ -425,18 +425,14 @@ std::array<std::uint8_t, 3> valuesOf(const Equation& eq, int e)
     return c;
 }
 
-// The multiples of the coefficient for the ten digits, exactly or modulo 10^k from 0.
+// The multiples of the coefficient for the ten digits modulo 10^k, counted from 0 (an exact
+// filter divides by the coefficient instead).
 void planFilterResidues(Level& level, int k)
 {
-    if (k == Exact) {
-        for (int d = 0; d < 10; ++d)
-            at(level.filterResidue, d) = level.filterCoefficient * d;
+    if (k == Exact)
         return;
-    }
     const i64 modulus = at(Pow10, k);
-    i64 step = modPow10(level.filterCoefficient, k);
-    if (step < 0)
-        step += modulus;
+    const i64 step = residuePow10(level.filterCoefficient, k);
     i64 r = 0;
     for (int d = 0; d < 10; ++d) {
         at(level.filterResidue, d) = r;
@@ -466,6 +462,7 @@ void planFilter(Level& level, const LevelContext& context, int k, int e)
     level.filterNonZero = eq.nonZeroDivisor;
     level.filterValue = valuesOf(eq, e);
     level.filterCoefficient = eq.linear ? at(eq.weight, level.letter) : weightOf(context, eq.word[2], level.letter);
+    level.filterReciprocal = 1.0 / static_cast<double>(level.filterCoefficient);
     planFilterResidues(level, k);
 }
 

@@ -62,11 +62,14 @@ inline bool SolutionSearch::passes(const Check& c, const std::array<i64, Values>
         return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
     if (c.kind == CheckKind::ProductMod) {
         const int k = c.k;
-        return modPow10(modPow10(x, k) * modPow10(v[c.value[1]] + c.weight[1] * d, k) - v[c.value[2]] - c.weight[2] * d, k) == 0;
+        return residuePow10(residuePow10(x, k) * residuePow10(v[c.value[1]] + c.weight[1] * d, k) - v[c.value[2]]
+                                - c.weight[2] * d,
+                            k)
+            == 0;
     }
     switch (c.kind) {
     case CheckKind::LinearMod:
-        return modPow10(x, c.k) == 0;
+        return residuePow10(x, c.k) == 0;
     case CheckKind::LinearExact:
         return x == 0;
     default:
@@ -93,6 +96,18 @@ inline unsigned fitting(const std::array<i64, 10>& residue, i64 target)
     return fit;
 }
 
+// The digit d with coefficient * d == target, as a bit; none when no digit 0 ... 9 solves it.
+// The product by the reciprocal finds the only candidate without a division; the exact
+// product confirms it.
+inline unsigned exactDigit(const Level& level, i64 target)
+{
+    const double q = static_cast<double>(target) * level.filterReciprocal;
+    if (!(q > -0.5 && q < 9.5))
+        return 0;
+    const int d = static_cast<int>(q + 0.5);
+    return level.filterCoefficient * d == target ? 1u << d : 0;
+}
+
 // The digits a level may try: all unused ones, narrowed by its filter; none when a divisor
 // is already 0.
 inline unsigned SolutionSearch::candidates(const Level& level, const std::array<i64, Values>& v, unsigned used)
@@ -103,19 +118,17 @@ inline unsigned SolutionSearch::candidates(const Level& level, const std::array<
     case Filter::None:
         return unused;
     case Filter::LinearExact:
-        return unused & fitting(level.filterResidue, -value(0));
+        return unused & exactDigit(level, -value(0));
     case Filter::ProductExact:
         if (level.filterNonZero && value(0) == 0)
             return 0;
-        return unused & fitting(level.filterResidue, value(0) * value(1) - value(2));
+        return unused & exactDigit(level, value(0) * value(1) - value(2));
     case Filter::LinearMod:
     case Filter::ProductMod: {
         const int k = level.filterK;
-        i64 target = level.filter == Filter::LinearMod
-            ? -modPow10(value(0), k)
-            : modPow10(modPow10(value(0), k) * modPow10(value(1), k) - value(2), k);
-        if (target < 0)
-            target += at(Pow10, k);
+        const i64 target = level.filter == Filter::LinearMod
+            ? residuePow10(-value(0), k)
+            : residuePow10(residuePow10(value(0), k) * residuePow10(value(1), k) - value(2), k);
         return unused & (k <= 2 ? at(level.filterFit, static_cast<int>(target)) : fitting(level.filterResidue, target));
     }
     }
