@@ -206,13 +206,14 @@ unsigned linearEquations(const EquationForms& equations)
 }
 
 // Where the letter order stands: the letters placed and, per equation, its first group that
-// still lacks a letter and how many letters that group lacks.
+// still lacks a letter.
 struct OrderState {
     unsigned placed = 0;
     std::array<int, Equations> firstOpen{};
-    std::array<int, Equations> lacking{};
     // Per letter the open linear groups that lack only it.
     std::array<int, Letters> lackingOnly{};
+    // The equations whose first open group lacks the fewest letters.
+    unsigned fewestAt = 0;
 };
 
 // The open groups of a chain, from its first open one, that lack no letter beyond `covered`.
@@ -237,8 +238,11 @@ int fewestLacking(const CheckChains& chains, unsigned linearEquations, OrderStat
         j += groupsWithin(chain, j, state.placed);
         const unsigned rest = j < chain.count ? at(chain.mask, j) & ~state.placed : 0;
         const int lacking = j < chain.count ? bitCount(rest) : Letters + 1;
-        at(state.lacking, e) = lacking;
-        fewest = std::min(fewest, lacking);
+        if (lacking < fewest) {
+            fewest = lacking;
+            state.fewestAt = 0;
+        }
+        state.fewestAt |= static_cast<unsigned>(lacking == fewest) << e;
         // The masks grow along the chain, so the groups lacking one letter all lack this one.
         if (lacking == 1 && (linearEquations >> e & 1))
             at(state.lackingOnly, lowestBit(rest)) += groupsWithin(chain, j, state.placed | rest);
@@ -265,11 +269,9 @@ int linearGroupsCompleted(const CheckChains& chains, const OrderState& state, un
 // groups, then the smaller one, then the first in equation and place order. Only the first
 // open group of a chain can win: the later ones with as few letters lacking lack the same
 // letters (the masks grow along the chain), so they complete the same and are larger.
-unsigned bestNextGroup(const CheckChains& chains, const OrderState& state, unsigned linearEquations, int fewest)
+unsigned bestNextGroup(const CheckChains& chains, const OrderState& state, unsigned linearEquations)
 {
-    unsigned candidates = 0;
-    for (int e = 0; e < Equations; ++e)
-        candidates |= static_cast<unsigned>(at(state.lacking, e) == fewest) << e;
+    unsigned candidates = state.fewestAt;
     const auto firstOpenMask = [&](int e) { return at(at(chains, e).mask, at(state.firstOpen, e)); };
     unsigned best = firstOpenMask(lowestBit(candidates));
     if ((candidates & (candidates - 1)) == 0)
@@ -303,9 +305,8 @@ LetterOrder letterOrder(const CheckChains& chains, unsigned linearEquations, uns
         }
         state.placed |= mask;
     };
-    for (int fewest = fewestLacking(chains, linearEquations, state); fewest <= Letters;
-         fewest = fewestLacking(chains, linearEquations, state))
-        place(bestNextGroup(chains, state, linearEquations, fewest));
+    while (fewestLacking(chains, linearEquations, state) <= Letters)
+        place(bestNextGroup(chains, state, linearEquations));
     place(lettersInUse);
     return order;
 }
