@@ -26,7 +26,9 @@ inline constexpr int Words = 9;
 inline constexpr int Equations = 6;
 // Running values: the nine words, then the six equations' linear forms.
 inline constexpr int Values = Words + Equations;
-// Moduli 10^1 ... 10^9: a reduced factor stays below 10^9, so a product of two fits in 64 bits.
+// Moduli 10^1 ... 10^9: a word has at most eight places, so no place check needs more. A word
+// stays below 2.8 * 10^9 in size (eight characters of code at most 255), so the product of
+// two words fits in 64 bits.
 inline constexpr int MaxModExponent = 9;
 inline constexpr int Exact = MaxModExponent + 1;
 
@@ -40,9 +42,10 @@ constexpr auto& at(Array& array, int i)
 inline constexpr std::array<i64, 11> Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
                                               100000000, 1000000000, 10000000000};
 
-// x mod 10^k, from 0 to 10^k - 1 (k = 1 ... 9), for |x| below 10^18: adding 10^18, a
-// multiple of every modulus, makes x non-negative, and a remainder of an unsigned number by
-// a constant divisor costs a few multiplications and no hardware division.
+// x mod 10^k, from 0 to 10^k - 1 (k = 1 ... 9), for x from -10^18 up: adding 10^18, a
+// multiple of every modulus, makes x non-negative without leaving 64 unsigned bits, and a
+// remainder of an unsigned number by a constant divisor costs a few multiplications and no
+// hardware division.
 inline i64 residuePow10(i64 x, int k)
 {
     const std::uint64_t u = static_cast<std::uint64_t>(x) + 1000000000000000000ull;

@@ -61,11 +61,8 @@ inline bool SolutionSearch::passes(const Check& c, const std::array<i64, Values>
     if (c.kind == CheckKind::LinearBounds)
         return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
     if (c.kind == CheckKind::ProductMod) {
-        const int k = c.k;
-        return residuePow10(residuePow10(x, k) * residuePow10(v[c.value[1]] + c.weight[1] * d, k) - v[c.value[2]]
-                                - c.weight[2] * d,
-                            k)
-            == 0;
+        // The product of two words fits in 64 bits as it is (search_plan.h).
+        return residuePow10(x * (v[c.value[1]] + c.weight[1] * d) - v[c.value[2]] - c.weight[2] * d, c.k) == 0;
     }
     switch (c.kind) {
     case CheckKind::LinearMod:
@@ -128,7 +125,7 @@ inline unsigned SolutionSearch::candidates(const Level& level, const std::array<
         const int k = level.filterK;
         const i64 target = level.filter == Filter::LinearMod
             ? residuePow10(-value(0), k)
-            : residuePow10(residuePow10(value(0), k) * residuePow10(value(1), k) - value(2), k);
+            : residuePow10(value(0) * value(1) - value(2), k);
         return unused & (k <= 2 ? at(level.filterFit, static_cast<int>(target)) : fitting(level.filterResidue, target));
     }
     }
