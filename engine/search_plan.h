@@ -65,6 +65,18 @@ inline i64 residuePow10(i64 x, int k)
     }
 }
 
+// Whether 10^k divides x, for x from -10^18 up: for the frequent places 1 and 2 a test by
+// one multiplication, without the remainder itself.
+inline bool isMultipleOfPow10(i64 x, int k)
+{
+    const std::uint64_t u = static_cast<std::uint64_t>(x) + 1000000000000000000ull;
+    if (k == 1)
+        return u % 10 == 0;
+    if (k == 2)
+        return u % 100 == 0;
+    return residuePow10(x, k) == 0;
+}
+
 enum class CheckKind : std::uint8_t { LinearMod, LinearExact, LinearBounds, ProductMod, ProductExact, ProductBounds };
 
 // A test run on every child of a level. Linear checks read the equation's running form;

@@ -62,11 +62,11 @@ inline bool SolutionSearch::passes(const Check& c, const std::array<i64, Values>
         return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
     if (c.kind == CheckKind::ProductMod) {
         // The product of two words fits in 64 bits as it is (search_plan.h).
-        return residuePow10(x * (v[c.value[1]] + c.weight[1] * d) - v[c.value[2]] - c.weight[2] * d, c.k) == 0;
+        return isMultipleOfPow10(x * (v[c.value[1]] + c.weight[1] * d) - v[c.value[2]] - c.weight[2] * d, c.k);
     }
     switch (c.kind) {
     case CheckKind::LinearMod:
-        return residuePow10(x, c.k) == 0;
+        return isMultipleOfPow10(x, c.k);
     case CheckKind::LinearExact:
         return x == 0;
     default:
