@@ -9,7 +9,6 @@ namespace zb::search {
 
 namespace {
 
-
 // Bits set in a mask of the ten letters.
 constexpr std::array<std::uint8_t, 1024> BitCounts = [] {
     std::array<std::uint8_t, 1024> counts{};
@@ -197,6 +196,7 @@ CheckChains checkChains(const EquationForms& equations)
     return chains;
 }
 
+// The equations that are one linear form, as a mask: only their groups give computed digits.
 unsigned linearEquations(const EquationForms& equations)
 {
     unsigned linear = 0;
