@@ -145,6 +145,9 @@ void SolutionSearch::descend(int t, unsigned used)
     const std::array<i64, Values>& v = at(value_, t);
     const Level& level = at(plan_.levels, t);
     const bool last = t + 1 == plan_.levelCount;
+    // Only this level writes the children's values, and siblings differ only in the values
+    // its letter touches: the first child copies the others, the later ones keep them.
+    bool copied = false;
     for (unsigned fit = candidates(level, v, used); fit; fit &= fit - 1) {
         const int d = __builtin_ctz(fit);
         if (!passesAll(level, v, d))
@@ -154,9 +157,14 @@ void SolutionSearch::descend(int t, unsigned used)
             record();
         } else {
             std::array<i64, Values>& child = at(value_, t + 1);
-            child = v;
-            for (int i = 0; i < level.touchedCount; ++i)
-                child[at(level.touchedValue, i)] += at(level.touchedWeight, i) * d;
+            if (!copied) {
+                child = v;
+                copied = true;
+            }
+            for (int i = 0; i < level.touchedCount; ++i) {
+                const int value = at(level.touchedValue, i);
+                child[value] = v[value] + at(level.touchedWeight, i) * d;
+            }
             descend(t + 1, used | (1u << d));
         }
         if (found_ >= limit_)
