@@ -9,10 +9,6 @@ namespace zb::search {
 
 namespace {
 
-// Bounds pay for themselves only when few letters of an equation are still open.
-constexpr int MaxOpenForBounds = 1;
-constexpr int MaxGroups = Equations * Exact;
-
 // Bits set in a mask of the ten letters.
 constexpr std::array<std::uint8_t, 1024> BitCounts = [] {
     std::array<std::uint8_t, 1024> counts{};
@@ -51,6 +47,7 @@ int trailingZeros(i64 x)
 struct WordForms {
     std::array<std::array<i64, Letters>, Words> weight{};
     std::array<i64, Words> constant{};
+    std::array<unsigned, Words> letters{}; // the letters in use in each word
 };
 
 struct Equation {
@@ -66,17 +63,15 @@ struct Equation {
 };
 using EquationForms = std::array<Equation, Equations>;
 
-// The letters an equation can be checked on: its lowest k places, or all (k = Exact).
-struct Group {
-    int equation;
-    int k;
-    unsigned mask;
-    bool linear;
-};
-struct Groups {
-    std::array<Group, MaxGroups> list;
+// The letters an equation can be checked on, from the lowest place up: its lowest k places
+// for each place where new letters enter, then all its letters (k = Exact). Each mask holds
+// the one before it, so the groups an order has completed are always a prefix of the chain.
+struct CheckChain {
     int count = 0;
+    std::array<unsigned, Exact> mask;
+    std::array<std::uint8_t, Exact> k;
 };
+using CheckChains = std::array<CheckChain, Equations>;
 
 struct LetterOrder {
     std::array<int, Letters> letterAt{}; // by level
@@ -101,9 +96,10 @@ WordForms wordForms(const SolverInput& input)
         for (int p = 0; p < length; ++p) {
             const int code = at(codes, p);
             const i64 place = at(Pow10, length - 1 - p);
-            if (code < Letters && (input.lettersInUse & (1u << code)))
+            if (code < Letters && (input.lettersInUse & (1u << code))) {
                 at(at(forms.weight, w), code) += place;
-            else
+                at(forms.letters, w) |= 1u << code;
+            } else
                 at(forms.constant, w) += place * (code < Letters ? code + 10 : code - 10);
         }
     }
@@ -130,7 +126,11 @@ void equationForm(Equation& eq, OperatorCode op, EquationWords ew, const WordFor
     if (eq.linear) {
         const i64 sign = op == OperatorCode::Add ? 1 : -1;
         eq.constant = at(forms.constant, ew.left) + sign * at(forms.constant, ew.right) - at(forms.constant, ew.result);
-        for (int i = 0; i < Letters; ++i) {
+        eq.weight.fill(0);
+        // Only the letters of the three words can have a weight.
+        for (unsigned letters = at(forms.letters, ew.left) | at(forms.letters, ew.right) | at(forms.letters, ew.result);
+             letters; letters &= letters - 1) {
+            const int i = lowestBit(letters);
             at(eq.weight, i) = at(at(forms.weight, ew.left), i) + sign * at(at(forms.weight, ew.right), i)
                 - at(at(forms.weight, ew.result), i);
             noteEntry(eq, i, at(eq.weight, i));
@@ -143,8 +143,8 @@ void equationForm(Equation& eq, OperatorCode op, EquationWords ew, const WordFor
     eq.weight.fill(0);
     eq.constant = 0;
     for (const std::uint8_t w : eq.word)
-        for (int i = 0; i < Letters; ++i)
-            noteEntry(eq, i, at(at(forms.weight, w), i));
+        for (unsigned letters = at(forms.letters, w); letters; letters &= letters - 1)
+            noteEntry(eq, lowestBit(letters), at(at(forms.weight, w), lowestBit(letters)));
 }
 
 EquationForms equationForms(const SolverInput& input, const WordForms& forms)
@@ -164,86 +164,126 @@ bool holdsWithoutLetters(const Equation& eq, const WordForms& forms)
 }
 
 // Per equation a group for each place where new letters enter, and one for all its letters.
-Groups checkGroups(const EquationForms& equations)
+CheckChains checkChains(const EquationForms& equations)
 {
-    Groups groups;
+    CheckChains chains;
     for (int e = 0; e < Equations; ++e) {
         const Equation& eq = at(equations, e);
+        CheckChain& chain = at(chains, e);
         if (eq.letters == 0)
             continue;
         // byPlace[k]: the letters that first matter at place k.
         std::array<unsigned, Exact + 2> byPlace{};
-        for (int i = 0; i < Letters; ++i)
+        for (unsigned letters = eq.letters; letters; letters &= letters - 1) {
+            const int i = lowestBit(letters);
             at(byPlace, at(eq.entersAt, i)) |= 1u << i;
+        }
+        const auto add = [&chain](unsigned mask, int k) {
+            at(chain.mask, chain.count) = mask;
+            at(chain.k, chain.count++) = static_cast<std::uint8_t>(k);
+        };
         unsigned mask = 0;
         for (int k = 1; k <= MaxModExponent; ++k) {
-            const unsigned previous = mask;
+            if (at(byPlace, k) == 0)
+                continue;
             mask |= at(byPlace, k);
             if (mask == eq.letters)
                 break;
-            if (mask != previous)
-                at(groups.list, groups.count++) = {e, k, mask, eq.linear};
+            add(mask, k);
         }
-        at(groups.list, groups.count++) = {e, Exact, eq.letters, eq.linear};
+        add(eq.letters, Exact);
     }
-    return groups;
+    return chains;
 }
 
-// What the open groups still lack once `placed` is set; drops the groups that lack nothing.
-struct OpenNeeds {
-    int fewest = Letters + 1;
-    std::array<int, MaxGroups> freshCount;
-    int lackingCount = 0;
-    std::array<unsigned, MaxGroups> lacking; // the letters each unfinished linear group lacks
-    std::array<int, Letters> lackingOnly{};  // linear groups that lack just this letter
+// The equations that are one linear form, as a mask: only their groups give computed digits.
+unsigned linearEquations(const EquationForms& equations)
+{
+    unsigned linear = 0;
+    for (int e = 0; e < Equations; ++e)
+        linear |= static_cast<unsigned>(at(equations, e).linear) << e;
+    return linear;
+}
+
+// Where the letter order stands: the letters placed and, per equation, its first group that
+// still lacks a letter.
+struct OrderState {
+    unsigned placed = 0;
+    std::array<int, Equations> firstOpen{};
+    // Per letter the open linear groups that lack only it.
+    std::array<int, Letters> lackingOnly{};
+    // The equations whose first open group lacks the fewest letters.
+    unsigned fewestAt = 0;
 };
 
-OpenNeeds openNeeds(Groups& open, unsigned placed)
+// The open groups of a chain, from its first open one, that lack no letter beyond `covered`.
+int groupsWithin(const CheckChain& chain, int firstOpen, unsigned covered)
 {
-    OpenNeeds needs;
-    int kept = 0;
-    for (int g = 0; g < open.count; ++g) {
-        const Group group = at(open.list, g);
-        const unsigned rest = group.mask & ~placed;
-        if (rest == 0)
-            continue;
-        const int fresh = bitCount(rest);
-        at(needs.freshCount, kept) = fresh;
-        at(open.list, kept++) = group;
-        needs.fewest = std::min(needs.fewest, fresh);
-        if (group.linear) {
-            at(needs.lacking, needs.lackingCount++) = rest;
-            if (fresh == 1)
-                ++at(needs.lackingOnly, lowestBit(rest));
-        }
-    }
-    open.count = kept;
-    return needs;
+    int j = firstOpen;
+    while (j < chain.count && (at(chain.mask, j) & ~covered) == 0)
+        ++j;
+    return j - firstOpen;
 }
 
-// Among the groups that need the fewest letters not yet placed, the one that completes the
-// most linear groups (each gives a level whose digit is computed rather than tried), then
-// the smaller one.
-int bestNextGroup(const Groups& open, const OpenNeeds& needs, unsigned placed)
+// The fewest letters any group still lacks (more than Letters when all are complete); moves
+// each chain's first open group past the complete ones and counts the linear groups that
+// lack a single letter.
+int fewestLacking(const CheckChains& chains, unsigned linearEquations, OrderState& state)
 {
-    int best = -1;
-    int bestCompleted = 0;
-    int bestSize = 0;
-    for (int g = 0; g < open.count; ++g) {
-        if (at(needs.freshCount, g) != needs.fewest)
-            continue;
-        const unsigned mask = at(open.list, g).mask;
-        int completed = 0;
-        if (needs.fewest == 1) {
-            // Placing one letter completes exactly the groups that lack only it.
-            completed = at(needs.lackingOnly, lowestBit(mask & ~placed));
-        } else {
-            for (int h = 0; h < needs.lackingCount; ++h)
-                completed += (at(needs.lacking, h) & ~mask) == 0;
+    int fewest = Letters + 1;
+    state.lackingOnly.fill(0);
+    for (int e = 0; e < Equations; ++e) {
+        const CheckChain& chain = at(chains, e);
+        int& j = at(state.firstOpen, e);
+        j += groupsWithin(chain, j, state.placed);
+        const unsigned rest = j < chain.count ? at(chain.mask, j) & ~state.placed : 0;
+        const int lacking = j < chain.count ? bitCount(rest) : Letters + 1;
+        if (lacking < fewest) {
+            fewest = lacking;
+            state.fewestAt = 0;
         }
+        state.fewestAt |= static_cast<unsigned>(lacking == fewest) << e;
+        // The masks grow along the chain, so the groups lacking one letter all lack this one.
+        if (lacking == 1 && (linearEquations >> e & 1))
+            at(state.lackingOnly, lowestBit(rest)) += groupsWithin(chain, j, state.placed | rest);
+    }
+    return fewest;
+}
+
+// The open linear groups that placing `mask` completes (each gives a level whose digit is
+// computed rather than tried).
+int linearGroupsCompleted(const CheckChains& chains, const OrderState& state, unsigned linearEquations, unsigned mask)
+{
+    const unsigned fresh = mask & ~state.placed;
+    if (bitCount(fresh) == 1)
+        return at(state.lackingOnly, lowestBit(fresh));
+    int completed = 0;
+    for (unsigned equations = linearEquations; equations; equations &= equations - 1) {
+        const int e = lowestBit(equations);
+        completed += groupsWithin(at(chains, e), at(state.firstOpen, e), state.placed | mask);
+    }
+    return completed;
+}
+
+// Among the groups that lack the fewest letters, the one that completes the most linear
+// groups, then the smaller one, then the first in equation and place order. Only the first
+// open group of a chain can win: the later ones with as few letters lacking lack the same
+// letters (the masks grow along the chain), so they complete the same and are larger.
+unsigned bestNextGroup(const CheckChains& chains, const OrderState& state, unsigned linearEquations)
+{
+    unsigned candidates = state.fewestAt;
+    const auto firstOpenMask = [&](int e) { return at(at(chains, e).mask, at(state.firstOpen, e)); };
+    unsigned best = firstOpenMask(lowestBit(candidates));
+    if ((candidates & (candidates - 1)) == 0)
+        return best;
+    int bestCompleted = -1;
+    int bestSize = 0;
+    for (; candidates; candidates &= candidates - 1) {
+        const unsigned mask = firstOpenMask(lowestBit(candidates));
+        const int completed = linearGroupsCompleted(chains, state, linearEquations, mask);
         const int size = bitCount(mask);
-        if (best < 0 || completed > bestCompleted || (completed == bestCompleted && size < bestSize)) {
-            best = g;
+        if (completed > bestCompleted || (completed == bestCompleted && size < bestSize)) {
+            best = mask;
             bestCompleted = completed;
             bestSize = size;
         }
@@ -253,43 +293,22 @@ int bestNextGroup(const Groups& open, const OpenNeeds& needs, unsigned placed)
 
 // Repeatedly place the letters of the best next group, so low places are checked as early
 // as possible; letters that enter no equation come last and still take distinct digits.
-LetterOrder letterOrder(const Groups& groups, unsigned lettersInUse)
+LetterOrder letterOrder(const CheckChains& chains, unsigned linearEquations, unsigned lettersInUse)
 {
     LetterOrder order;
-    unsigned placed = 0;
+    OrderState state;
     const auto place = [&](unsigned mask) {
-        for (unsigned fresh = mask & ~placed; fresh; fresh &= fresh - 1) {
+        for (unsigned fresh = mask & ~state.placed; fresh; fresh &= fresh - 1) {
             const int i = lowestBit(fresh);
             at(order.levelOf, i) = order.count;
             at(order.letterAt, order.count++) = i;
         }
-        placed |= mask;
+        state.placed |= mask;
     };
-    Groups open = groups;
-    for (;;) {
-        const OpenNeeds needs = openNeeds(open, placed);
-        if (open.count == 0)
-            break;
-        place(at(open.list, bestNextGroup(open, needs, placed)).mask);
-    }
+    while (fewestLacking(chains, linearEquations, state) <= Letters)
+        place(bestNextGroup(chains, state, linearEquations));
     place(lettersInUse);
     return order;
-}
-
-int lastLevel(const LetterOrder& order, unsigned mask)
-{
-    int last = -1;
-    for (; mask; mask &= mask - 1)
-        last = std::max(last, at(order.levelOf, lowestBit(mask)));
-    return last;
-}
-
-int firstLevel(const LetterOrder& order, unsigned mask)
-{
-    int first = Letters;
-    for (; mask; mask &= mask - 1)
-        first = std::min(first, at(order.levelOf, lowestBit(mask)));
-    return first;
 }
 
 // What the plan's levels read while they are built, from the innermost level out.
@@ -301,36 +320,59 @@ struct LevelContext {
     std::array<std::array<int, Equations>, Letters> placeCheck{};
     std::array<unsigned, Letters> placeEquations{};
     std::array<unsigned, Letters> exactEquations{};
-    std::array<int, Equations> firstLevel{};
+    // Per level the equations of which exactly one letter is set further in: bounds pay
+    // for themselves only when so few letters are still open.
+    std::array<unsigned, Letters> boundEquations{};
     unsigned productWords = 0;
     // Per running value the weights of the letters in it: a word's or an equation's form.
     std::array<const std::array<i64, Letters>*, Values> weights{};
-    // The values a level may add to: the words of products and the linear forms.
-    int runningCount = 0;
-    std::array<int, Values> running{};
+    // Per letter the values a level of it adds to: the words of products and the linear
+    // forms that read the letter.
+    std::array<unsigned, Letters> touchedBy{};
     // What the letters of the levels after the current one can still add.
     std::array<i64, Equations> restLow{};
     std::array<i64, Equations> restHigh{};
     std::array<i64, Words> restWord{};
-    // How many letters of each equation the later levels set.
-    std::array<int, Equations> openCount{};
 };
 
-LevelContext levelContext(const WordForms& forms, const EquationForms& equations, const Groups& groups,
+// Per group the level whose letter completes it, and per equation the levels where one of
+// its letters is still open: each letter's level is read once, as the chain's masks grow.
+void noteChainLevels(LevelContext& context, const CheckChains& chains, const LetterOrder& order)
+{
+    for (int e = 0; e < Equations; ++e) {
+        const CheckChain& chain = at(chains, e);
+        int last = -1;
+        int beforeLast = -1;
+        unsigned seen = 0;
+        for (int j = 0; j < chain.count; ++j) {
+            for (unsigned fresh = at(chain.mask, j) & ~seen; fresh; fresh &= fresh - 1) {
+                const int level = at(order.levelOf, lowestBit(fresh));
+                if (level > last) {
+                    beforeLast = last;
+                    last = level;
+                } else {
+                    beforeLast = std::max(beforeLast, level);
+                }
+            }
+            seen = at(chain.mask, j);
+            const int k = at(chain.k, j);
+            int& strongest = at(at(context.placeCheck, last), e);
+            strongest = std::max(strongest, k);
+            at(context.placeEquations, last) |= 1u << e;
+            if (k == Exact)
+                at(context.exactEquations, last) |= 1u << e;
+        }
+        // An equation of one letter is decided by its place checks alone.
+        for (int t = beforeLast; t >= 0 && t < last; ++t)
+            at(context.boundEquations, t) |= 1u << e;
+    }
+}
+
+LevelContext levelContext(const WordForms& forms, const EquationForms& equations, const CheckChains& chains,
                           const LetterOrder& order)
 {
     LevelContext context{forms, equations};
-    for (int g = 0; g < groups.count; ++g) {
-        const Group& group = at(groups.list, g);
-        const int t = lastLevel(order, group.mask);
-        int& k = at(at(context.placeCheck, t), group.equation);
-        k = std::max(k, group.k);
-        at(context.placeEquations, t) |= 1u << group.equation;
-        if (group.k == Exact)
-            at(context.exactEquations, t) |= 1u << group.equation;
-    }
-    for (int e = 0; e < Equations; ++e)
-        at(context.firstLevel, e) = firstLevel(order, at(equations, e).letters);
+    noteChainLevels(context, chains, order);
     for (const Equation& eq : equations)
         if (!eq.linear)
             for (const std::uint8_t w : eq.word)
@@ -338,8 +380,12 @@ LevelContext levelContext(const WordForms& forms, const EquationForms& equations
     for (int value = 0; value < Values; ++value) {
         const bool word = value < Words;
         at(context.weights, value) = word ? &at(forms.weight, value) : &at(equations, value - Words).weight;
-        if (word ? (context.productWords & (1u << value)) != 0 : at(equations, value - Words).linear)
-            at(context.running, context.runningCount++) = value;
+        const bool running = word ? (context.productWords & (1u << value)) != 0 : at(equations, value - Words).linear;
+        if (!running)
+            continue;
+        for (unsigned letters = word ? at(forms.letters, value) : at(equations, value - Words).letters; letters;
+             letters &= letters - 1)
+            at(context.touchedBy, lowestBit(letters)) |= 1u << value;
     }
     return context;
 }
@@ -354,13 +400,10 @@ i64 weightOf(const LevelContext& context, int value, int letter)
 void planTouchedValues(Level& level, const LevelContext& context)
 {
     level.touchedCount = 0;
-    for (int r = 0; r < context.runningCount; ++r) {
-        const int value = at(context.running, r);
-        const i64 w = weightOf(context, value, level.letter);
-        if (w == 0)
-            continue;
+    for (unsigned values = at(context.touchedBy, level.letter); values; values &= values - 1) {
+        const int value = lowestBit(values);
         at(level.touchedValue, level.touchedCount) = static_cast<std::uint8_t>(value);
-        at(level.touchedWeight, level.touchedCount) = w;
+        at(level.touchedWeight, level.touchedCount) = weightOf(context, value, level.letter);
         ++level.touchedCount;
     }
 }
@@ -383,18 +426,14 @@ std::array<std::uint8_t, 3> valuesOf(const Equation& eq, int e)
     return c;
 }
 
-// The multiples of the coefficient for the ten digits, exactly or modulo 10^k from 0.
+// The multiples of the coefficient for the ten digits modulo 10^k, counted from 0 (an exact
+// filter divides by the coefficient instead).
 void planFilterResidues(Level& level, int k)
 {
-    if (k == Exact) {
-        for (int d = 0; d < 10; ++d)
-            at(level.filterResidue, d) = level.filterCoefficient * d;
+    if (k == Exact)
         return;
-    }
     const i64 modulus = at(Pow10, k);
-    i64 step = modPow10(level.filterCoefficient, k);
-    if (step < 0)
-        step += modulus;
+    const i64 step = residuePow10(level.filterCoefficient, k);
     i64 r = 0;
     for (int d = 0; d < 10; ++d) {
         at(level.filterResidue, d) = r;
@@ -424,6 +463,7 @@ void planFilter(Level& level, const LevelContext& context, int k, int e)
     level.filterNonZero = eq.nonZeroDivisor;
     level.filterValue = valuesOf(eq, e);
     level.filterCoefficient = eq.linear ? at(eq.weight, level.letter) : weightOf(context, eq.word[2], level.letter);
+    level.filterReciprocal = 1.0 / static_cast<double>(level.filterCoefficient);
     planFilterResidues(level, k);
 }
 
@@ -452,13 +492,11 @@ void planPlaceChecks(Level& level, const LevelContext& context, int t)
     }
 }
 
-// Bounds for an equation with few letters still open.
+// Bounds for an equation with one letter still open.
 void planBoundChecks(Level& level, const LevelContext& context, int t)
 {
-    for (int e = 0; e < Equations; ++e) {
-        const int open = at(context.openCount, e);
-        if (open == 0 || open > MaxOpenForBounds || t < at(context.firstLevel, e))
-            continue;
+    for (unsigned equations = at(context.boundEquations, t); equations; equations &= equations - 1) {
+        const int e = lowestBit(equations);
         const Equation& eq = at(context.equations, e);
         if (eq.linear) {
             Check& c = addCheck(level, context, CheckKind::LinearBounds, 0, e);
@@ -483,8 +521,6 @@ void addToRest(LevelContext& context, const Level& level)
         else
             at(most > 0 ? context.restHigh : context.restLow, value - Words) += most;
     }
-    for (int e = 0; e < Equations; ++e)
-        at(context.openCount, e) += static_cast<int>((at(context.equations, e).letters >> level.letter) & 1);
 }
 
 // Levels from the innermost out, so what the later letters can add accumulates.
@@ -524,10 +560,10 @@ void makeSearchPlan(const SolverInput& input, SearchPlan& plan)
             return;
         }
     }
-    const Groups groups = checkGroups(equations);
-    const LetterOrder order = letterOrder(groups, input.lettersInUse);
+    const CheckChains chains = checkChains(equations);
+    const LetterOrder order = letterOrder(chains, linearEquations(equations), input.lettersInUse);
     plan.levelCount = order.count;
-    LevelContext context = levelContext(forms, equations, groups, order);
+    LevelContext context = levelContext(forms, equations, chains, order);
     planLevels(plan, context, order);
 }
 

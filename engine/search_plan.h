@@ -26,7 +26,9 @@ inline constexpr int Words = 9;
 inline constexpr int Equations = 6;
 // Running values: the nine words, then the six equations' linear forms.
 inline constexpr int Values = Words + Equations;
-// Moduli 10^1 ... 10^9: a reduced factor stays below 10^9, so a product of two fits in 64 bits.
+// Moduli 10^1 ... 10^9: a word has at most eight places, so no place check needs more. A word
+// stays below 2.8 * 10^9 in size (eight characters of code at most 255), so the product of
+// two words fits in 64 bits.
 inline constexpr int MaxModExponent = 9;
 inline constexpr int Exact = MaxModExponent + 1;
 
@@ -40,25 +42,39 @@ constexpr auto& at(Array& array, int i)
 inline constexpr std::array<i64, 11> Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
                                               100000000, 1000000000, 10000000000};
 
-// x mod 10^k (k = 1 ... 9) with a constant divisor per case, so no hardware division is needed.
-inline i64 modPow10(i64 x, int k)
+// x mod 10^k, from 0 to 10^k - 1 (k = 1 ... 9), for x from -10^18 up: adding 10^18, a
+// multiple of every modulus, makes x non-negative without leaving 64 unsigned bits, and a
+// remainder of an unsigned number by a constant divisor costs a few multiplications and no
+// hardware division.
+inline i64 residuePow10(i64 x, int k)
 {
+    const std::uint64_t u = static_cast<std::uint64_t>(x) + 1000000000000000000ull;
     // Places 1 and 2 are by far the most frequent: plain tests before the table of cases.
     if (k == 1)
-        return x % 10;
+        return static_cast<i64>(u % 10);
     if (k == 2)
-        return x % 100;
+        return static_cast<i64>(u % 100);
     switch (k) {
-    case 1: return x % 10;
-    case 2: return x % 100;
-    case 3: return x % 1000;
-    case 4: return x % 10000;
-    case 5: return x % 100000;
-    case 6: return x % 1000000;
-    case 7: return x % 10000000;
-    case 8: return x % 100000000;
-    default: return x % 1000000000;
+    case 3: return static_cast<i64>(u % 1000);
+    case 4: return static_cast<i64>(u % 10000);
+    case 5: return static_cast<i64>(u % 100000);
+    case 6: return static_cast<i64>(u % 1000000);
+    case 7: return static_cast<i64>(u % 10000000);
+    case 8: return static_cast<i64>(u % 100000000);
+    default: return static_cast<i64>(u % 1000000000);
     }
+}
+
+// Whether 10^k divides x, for x from -10^18 up: for the frequent places 1 and 2 a test by
+// one multiplication, without the remainder itself.
+inline bool isMultipleOfPow10(i64 x, int k)
+{
+    const std::uint64_t u = static_cast<std::uint64_t>(x) + 1000000000000000000ull;
+    if (k == 1)
+        return u % 10 == 0;
+    if (k == 2)
+        return u % 100 == 0;
+    return residuePow10(x, k) == 0;
 }
 
 enum class CheckKind : std::uint8_t { LinearMod, LinearExact, LinearBounds, ProductMod, ProductExact, ProductBounds };
@@ -92,8 +108,9 @@ struct Level {
     std::array<std::uint8_t, 3> filterValue;
     std::uint8_t filterK;
     bool filterNonZero; // a divisor must not be 0
-    i64 filterCoefficient;
-    // coefficient * d for each digit d: exactly, or modulo 10^k counted from 0.
+    i64 filterCoefficient;   // never 0: the level's letter is read where the filter's form reads it
+    double filterReciprocal;  // 1 / filterCoefficient, for the exact filters
+    // coefficient * d for each digit d modulo 10^k, counted from 0 (place filters only).
     std::array<i64, 10> filterResidue;
     // For moduli 10 and 100: the digits whose residue is the index.
     std::array<std::uint16_t, 100> filterFit;

@@ -61,12 +61,12 @@ inline bool SolutionSearch::passes(const Check& c, const std::array<i64, Values>
     if (c.kind == CheckKind::LinearBounds)
         return x + c.rest[0] <= 0 && x + c.rest[1] >= 0;
     if (c.kind == CheckKind::ProductMod) {
-        const int k = c.k;
-        return modPow10(modPow10(x, k) * modPow10(v[c.value[1]] + c.weight[1] * d, k) - v[c.value[2]] - c.weight[2] * d, k) == 0;
+        // The product of two words fits in 64 bits as it is (search_plan.h).
+        return isMultipleOfPow10(x * (v[c.value[1]] + c.weight[1] * d) - v[c.value[2]] - c.weight[2] * d, c.k);
     }
     switch (c.kind) {
     case CheckKind::LinearMod:
-        return modPow10(x, c.k) == 0;
+        return isMultipleOfPow10(x, c.k);
     case CheckKind::LinearExact:
         return x == 0;
     default:
@@ -93,6 +93,18 @@ inline unsigned fitting(const std::array<i64, 10>& residue, i64 target)
     return fit;
 }
 
+// The digit d with coefficient * d == target, as a bit; none when no digit 0 ... 9 solves it.
+// The product by the reciprocal finds the only candidate without a division; the exact
+// product confirms it.
+inline unsigned exactDigit(const Level& level, i64 target)
+{
+    const double q = static_cast<double>(target) * level.filterReciprocal;
+    if (!(q > -0.5 && q < 9.5))
+        return 0;
+    const int d = static_cast<int>(q + 0.5);
+    return level.filterCoefficient * d == target ? 1u << d : 0;
+}
+
 // The digits a level may try: all unused ones, narrowed by its filter; none when a divisor
 // is already 0.
 inline unsigned SolutionSearch::candidates(const Level& level, const std::array<i64, Values>& v, unsigned used)
@@ -103,19 +115,17 @@ inline unsigned SolutionSearch::candidates(const Level& level, const std::array<
     case Filter::None:
         return unused;
     case Filter::LinearExact:
-        return unused & fitting(level.filterResidue, -value(0));
+        return unused & exactDigit(level, -value(0));
     case Filter::ProductExact:
         if (level.filterNonZero && value(0) == 0)
             return 0;
-        return unused & fitting(level.filterResidue, value(0) * value(1) - value(2));
+        return unused & exactDigit(level, value(0) * value(1) - value(2));
     case Filter::LinearMod:
     case Filter::ProductMod: {
         const int k = level.filterK;
-        i64 target = level.filter == Filter::LinearMod
-            ? -modPow10(value(0), k)
-            : modPow10(modPow10(value(0), k) * modPow10(value(1), k) - value(2), k);
-        if (target < 0)
-            target += at(Pow10, k);
+        const i64 target = level.filter == Filter::LinearMod
+            ? residuePow10(-value(0), k)
+            : residuePow10(value(0) * value(1) - value(2), k);
         return unused & (k <= 2 ? at(level.filterFit, static_cast<int>(target)) : fitting(level.filterResidue, target));
     }
     }
@@ -135,6 +145,9 @@ void SolutionSearch::descend(int t, unsigned used)
     const std::array<i64, Values>& v = at(value_, t);
     const Level& level = at(plan_.levels, t);
     const bool last = t + 1 == plan_.levelCount;
+    // Only this level writes the children's values, and siblings differ only in the values
+    // its letter touches: the first child copies the others, the later ones keep them.
+    bool copied = false;
     for (unsigned fit = candidates(level, v, used); fit; fit &= fit - 1) {
         const int d = __builtin_ctz(fit);
         if (!passesAll(level, v, d))
@@ -144,9 +157,14 @@ void SolutionSearch::descend(int t, unsigned used)
             record();
         } else {
             std::array<i64, Values>& child = at(value_, t + 1);
-            child = v;
-            for (int i = 0; i < level.touchedCount; ++i)
-                child[at(level.touchedValue, i)] += at(level.touchedWeight, i) * d;
+            if (!copied) {
+                child = v;
+                copied = true;
+            }
+            for (int i = 0; i < level.touchedCount; ++i) {
+                const int value = at(level.touchedValue, i);
+                child[value] = v[value] + at(level.touchedWeight, i) * d;
+            }
             descend(t + 1, used | (1u << d));
         }
         if (found_ >= limit_)

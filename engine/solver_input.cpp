@@ -11,6 +11,15 @@ namespace {
 // Record position (1 ... 15) of the operator of each SolverEquation.
 constexpr std::array<int, 6> OperatorField = {2, 5, 6, 7, 13, 9};
 
+// The SolverEquation of each of the six operators as SolverFieldOrder reads them.
+constexpr std::array<std::size_t, 6> EquationOfOperatorRead = [] {
+    std::array<std::size_t, 6> equation{};
+    for (std::size_t i = 0; i < equation.size(); ++i)
+        equation[i] = static_cast<std::size_t>(std::find(OperatorField.begin(), OperatorField.end(), SolverFieldOrder[i])
+                                               - OperatorField.begin());
+    return equation;
+}();
+
 // Codes of the first eight characters; the letters among all nine join `letters`.
 WordCodes encodeSolverWord(std::string_view cutWord, unsigned& letters)
 {
@@ -35,9 +44,7 @@ SolverInput readInput(FieldText&& fieldText)
     for (std::size_t i = 0; i < SolverFieldOrder.size(); ++i) {
         const std::string text = fieldText(SolverFieldOrder[i]);
         if (i < 6) {
-            const auto e = static_cast<std::size_t>(std::find(OperatorField.begin(), OperatorField.end(),
-                                                              SolverFieldOrder[i]) - OperatorField.begin());
-            input.operators[e] = operatorCodeOf(text);
+            input.operators[EquationOfOperatorRead[i]] = operatorCodeOf(text);
             continue;
         }
         input.words[i - 6] = encodeSolverWord(std::string_view(text).substr(0, SolverWordLength), input.lettersInUse);
