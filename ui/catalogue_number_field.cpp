@@ -2,10 +2,24 @@
 #include "catalogue_number_field.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <algorithm>
+
+namespace {
+
+// A sign at most, then ASCII digits and nothing else. Checked by hand: a regular expression
+// would be compiled when the window is built, which costs more than the whole field.
+bool isSignedDigits(QStringView text, bool digitRequired)
+{
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return !digitRequired;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
 
 CatalogueNumberField::CatalogueNumberField(QWidget* parent) : QSpinBox(parent)
 {
@@ -19,8 +33,7 @@ void CatalogueNumberField::stepBy(int steps)
 
 QValidator::State CatalogueNumberField::validate(QString& input, int&) const
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]*\\s*$"));
-    if (!digits.match(input).hasMatch())
+    if (!isSignedDigits(QStringView(input).trimmed(), false))
         return QValidator::Invalid;
     bool ok = false;
     const int number = input.trimmed().toInt(&ok);
@@ -43,8 +56,7 @@ int CatalogueNumberField::numberIn(const QString& text) const
     if (ok)
         return number;
     // Too many digits for an int: still a number, far beyond a bound.
-    static const QRegularExpression digitsOnly(QStringLiteral("^[+-]?[0-9]+$"));
-    if (digitsOnly.match(trimmed).hasMatch())
+    if (isSignedDigits(trimmed, true))
         return trimmed.startsWith(u'-') ? minimum() - 1 : maximum() + 1;
     return minimum();
 }
@@ -57,9 +69,8 @@ int CatalogueNumberField::valueFromText(const QString& text) const
 
 bool CatalogueNumberField::holdsNumberWithinBounds() const
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
     const int n = number();
-    return digits.match(text()).hasMatch() && n >= minimum() && n <= maximum();
+    return isSignedDigits(QStringView(text()).trimmed(), true) && n >= minimum() && n <= maximum();
 }
 
 void CatalogueNumberField::focusOutEvent(QFocusEvent* event)

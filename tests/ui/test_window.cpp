@@ -131,6 +131,8 @@ private slots:
     void typedNumberLoadsAtOnce();
     void textThatIsNoNumberLoadsTheFirstPuzzle_data();
     void textThatIsNoNumberLoadsTheFirstPuzzle();
+    void charactersOtherThanSignAndDigitsAreRefused_data();
+    void charactersOtherThanSignAndDigitsAreRefused();
     void leavingWithAValidNumberChangesNothing_data();
     void leavingWithAValidNumberChangesNothing();
     void leavingANumberOutsideTheRangeLoadsTheNearestBound_data();
@@ -655,6 +657,39 @@ void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle()
     QCOMPARE(w->rx2->text(), typed);
     QVERIFY(w->gameState().board == boardOfRecord(1));
     QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
+}
+
+// Only a leading sign and ASCII digits stand in the field; anything else is refused as typed
+// and the puzzle of the digits before it stays.
+void TestWindow::charactersOtherThanSignAndDigitsAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("record");
+    QTest::newRow("letter between digits") << "1x2" << "12" << 12;
+    QTest::newRow("second sign") << "+-5" << "+5" << 5;
+    QTest::newRow("decimal point") << "2.4" << "24" << 24;
+    QTest::newRow("space inside") << "1 3" << "1 " << 1;
+    QTest::newRow("digit of another script") << QStringLiteral("2\u0663") << "2" << 2;
+}
+
+void TestWindow::charactersOtherThanSignAndDigitsAreRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, record);
+    const auto w = shownWindow();
+    w->rx2->setFocus();
+    rx2Text(*w)->selectAll();
+    for (const QChar c : typed) {
+        // A key with no ASCII character reaches the field as its text alone.
+        if (c.unicode() < 128)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), {});
+    }
+    QCOMPARE(w->rx2->text(), shown);
+    QVERIFY(w->gameState().board == boardOfRecord(record));
 }
 
 // Leaving with a number within 1 ... 32 keeps the text as typed and loads nothing again; the
