@@ -76,7 +76,6 @@ Tform10k::~Tform10k()
 
 void Tform10k::applyFonts()
 {
-    setFont(verdana(12, false));
     Label1->setFont(verdana(13, true));
     Label6->setFont(verdana(12, true));
     Label2->setFont(verdana(13, false));
@@ -87,6 +86,9 @@ void Tform10k::applyFonts()
         cellField(k)->setFont(verdana(13, true));
     LB3->setFont(verdana(13, false));
     LB5->setFont(verdana(13, false));
+    // Last: the controls above already hold fonts of their own, so the window's font passes
+    // them by instead of laying out their texts once more in a font they do not keep.
+    setFont(verdana(12, false));
 
     // Labels take the size of their text, as Designer cannot say.
     for (QLabel* label : {Label1, Label2, Label3, Label6, Label7, L13, L14, L15, L18, L35})

@@ -251,7 +251,8 @@ void TestWindow::windowAndControlsHaveTheirPlaces()
     const std::vector<std::tuple<QWidget*, int, bool>> fonts = {
         {w.get(), 12, false}, {w->Label7, 12, false}, {w->Button1, 12, false}, {w->rx2, 12, false},
         {w->Label1, 13, true}, {w->Label2, 13, false}, {w->Label6, 12, true}, {w->Lx1, 19, true},
-        {w->Lx10, 19, true}};
+        {w->Lx10, 19, true}, {w->E4, 13, true}, {w->E18, 13, true},
+        {w->LB3, 13, false}, {w->LB5, 13, false}};
     for (const auto& [control, pixels, bold] : fonts) {
         QCOMPARE(control->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(control->font().pixelSize(), pixels);
