@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
 
 // The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
@@ -29,6 +30,20 @@ QImage sharpPicture(int number, QSize size, qreal ratio)
     QImageReader master(zb::pictureResource(number, "svg"));
     master.setScaledSize((QSizeF(size) * ratio).toSize());
     return master.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// Every pixel of the background colour, the colour of the bottom-left pixel, made see-through.
+// Done in the image: a mask made from the colour and laid over the pixmap costs twenty times
+// as much.
+QImage withClearBackground(const QImage& image)
+{
+    QImage clear = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = clear.pixel(0, clear.height() - 1);
+    for (int y = 0; y < clear.height(); ++y) {
+        QRgb* const line = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        std::replace(line, line + clear.width(), background, QRgb{0});
+    }
+    return clear;
 }
 
 } // namespace
@@ -229,15 +244,12 @@ bool Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
         if (!sharp.isNull())
             image = sharp;
     }
+    if (transparent)
+        image = withClearBackground(image);
     QPixmap picture = QPixmap::fromImage(image);
     // The picture keeps its size in window pixels, whatever the screen's pixels.
     if (image.size() != size)
         picture.setDevicePixelRatio(static_cast<qreal>(image.width()) / size.width());
-    if (transparent) {
-        // The colour of the bottom-left pixel is the background.
-        const QColor background = image.pixelColor(0, image.height() - 1);
-        picture.setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
-    }
     holder->setPixmap(picture);
     holder->resize(size);
     return true;

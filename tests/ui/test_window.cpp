@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/keys.h"
 #include "tests/support/board_records.h"
+#include "ui/picture_names.h"
 
 #include <QApplication>
 #include <QFile>
@@ -313,10 +314,19 @@ void TestWindow::picturesLoadOnActivation()
         const QSize expected = k == 6 ? QSize(33, 31) : QSize(35, 35);
         QCOMPARE(picture.size(), expected);
         QCOMPARE(holder->size(), expected);
-        // I0 ... I9 show the strip through their background; the operators do not.
-        const QImage image = picture.toImage();
-        const int bottomLeftAlpha = image.pixelColor(0, image.height() - 1).alpha();
-        QCOMPARE(bottomLeftAlpha, k < 10 ? 0 : 255);
+        // I0 ... I9 show the strip through every pixel of their background colour (the
+        // bottom-left pixel's); the operators do not. Every other pixel is the GIF's own, as
+        // Qt's reader sees it.
+        const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage gif = QImage(zb::pictureResource(static_cast<int>(k), "gif"))
+                               .convertToFormat(QImage::Format_ARGB32);
+        const QRgb background = gif.pixel(0, gif.height() - 1);
+        QCOMPARE(qAlpha(image.pixel(0, image.height() - 1)), k < 10 ? 0 : 255);
+        for (int y = 0; y < gif.height(); ++y)
+            for (int x = 0; x < gif.width(); ++x) {
+                const bool clear = k < 10 && gif.pixel(x, y) == background;
+                QCOMPARE(image.pixel(x, y), clear ? QRgb{0} : gif.pixel(x, y));
+            }
     }
 }
 
