@@ -10,8 +10,8 @@
 
 DigitSelector::DigitSelector(QWidget* parent) : QSpinBox(parent)
 {
+    // A spin box steps by one already; setting it again would lay out the text once more.
     setRange(0, zb::UnsetDigit);
-    setSingleStep(1);
     setValue(zb::UnsetDigit);
     // Only the text is read-only: a read-only spin box would refuse its arrows as well.
     lineEdit()->setReadOnly(true);
