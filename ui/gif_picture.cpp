@@ -5,6 +5,7 @@
 #include "gif_picture.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -377,6 +378,13 @@ QImage decodeGif(const QByteArray& bytes, QString* error)
 
 QImage readGifFile(const QString& path, QString* error)
 {
+    // A picture built into the program is read where it lies: no file engine, no copy.
+    if (path.startsWith(u':')) {
+        const QResource resource(path);
+        const uchar* const data = resource.data(); // null for a folder or a missing file
+        if (data && resource.compressionAlgorithm() == QResource::NoCompression)
+            return decodeGif(QByteArray::fromRawData(reinterpret_cast<const char*>(data), resource.size()), error);
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
