@@ -305,9 +305,16 @@ const char* readImage(ByteReader& in, const Screen& screen, QImage& image)
     // One buffer: the decoded pixels, then the joined LZW data, each followed by its slack.
     const std::size_t dataSize = static_cast<std::size_t>(size);
     const std::size_t pixelBytes = (static_cast<std::size_t>(total) + PixelSlack) * sizeof(QRgb);
-    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(pixelBytes + dataSize + DataSlack);
-    auto* const pixels = reinterpret_cast<QRgb*>(buffer.get());
-    unsigned char* const data = buffer.get() + pixelBytes;
+    // Pictures as small as the game's fit on the stack, sparing the heap.
+    alignas(QRgb) std::array<unsigned char, 24 * 1024> onStack;
+    std::unique_ptr<unsigned char[]> onHeap;
+    unsigned char* buffer = onStack.data();
+    if (pixelBytes + dataSize + DataSlack > onStack.size()) {
+        onHeap = std::make_unique_for_overwrite<unsigned char[]>(pixelBytes + dataSize + DataSlack);
+        buffer = onHeap.get();
+    }
+    auto* const pixels = reinterpret_cast<QRgb*>(buffer);
+    unsigned char* const data = buffer + pixelBytes;
     joinSubBlocks(blocks, data);
     std::memset(data + dataSize, 0, DataSlack);
     if (!decodeLzw(data, dataSize, minimumCodeSize, pixelTable(colours, screen.transparent), pixels,
