@@ -8,7 +8,9 @@
 #include <QImageReader>
 #include <QTest>
 
+#include <map>
 #include <random>
+#include <utility>
 
 using namespace zb;
 
@@ -42,6 +44,89 @@ QByteArray fourPixels(int screenWidth, int width, int height, int imageFlags,
     gif += static_cast<char>(imageFlags);
     gif += '\x02'; // the smallest LZW code size
     gif += static_cast<char>(data.size()) + data + QByteArray(1, '\0');
+    gif += '\x3B';
+    return gif;
+}
+
+// Codes packed as a reader takes them, least significant bit first, with 2-bit roots (clear
+// code 4, end code 5). A code is one bit longer once the reader's table reaches the next
+// power of two (at most 12 bits); the reader makes no entry for the first code after a clear.
+QByteArray packedCodes(const QList<int>& codes)
+{
+    const int clear = 4;
+    int next = clear + 2;
+    int codeSize = 3;
+    bool firstAfterClear = true;
+    QByteArray bytes;
+    quint32 bits = 0;
+    int bitCount = 0;
+    for (const int code : codes) {
+        bits |= static_cast<quint32>(code) << bitCount;
+        for (bitCount += codeSize; bitCount >= 8; bitCount -= 8, bits >>= 8)
+            bytes += static_cast<char>(bits & 0xFF);
+        if (code == clear) {
+            next = clear + 2;
+            codeSize = 3;
+            firstAfterClear = true;
+        } else {
+            if (!firstAfterClear && next < 4096 && ++next == (1 << codeSize) && codeSize < 12)
+                ++codeSize;
+            firstAfterClear = false;
+        }
+    }
+    if (bitCount > 0)
+        bytes += static_cast<char>(bits & 0xFF);
+    return bytes;
+}
+
+// A plain LZW encoder for the colour indices `pixels` (four colours), written for the tests:
+// it starts with a clear code, and when its table is full it either sends a clear code at
+// once or goes on with the full table.
+QByteArray lzwData(const QList<int>& pixels, bool clearWhenFull)
+{
+    const int clear = 4;
+    std::map<std::pair<int, int>, int> table; // (prefix code, index) -> code
+    int next = clear + 2;
+    QList<int> codes{clear};
+    int prefix = pixels.front();
+    for (qsizetype k = 1; k < pixels.size(); ++k) {
+        const auto found = table.find({prefix, pixels[k]});
+        if (found != table.end()) {
+            prefix = found->second;
+            continue;
+        }
+        codes.append(prefix);
+        if (next < 4096) {
+            table[{prefix, pixels[k]}] = next++;
+        } else if (clearWhenFull) {
+            codes.append(clear);
+            table.clear();
+            next = clear + 2;
+        }
+        prefix = pixels[k];
+    }
+    codes.append(prefix);
+    codes.append(clear + 1);
+    return packedCodes(codes);
+}
+
+// A GIF of `width` by `height` pixels with the colour table red, green, blue, white whose
+// LZW data is `data`, cut into sub-blocks of 255 bytes.
+QByteArray gifWithData(int width, int height, const QByteArray& data)
+{
+    QByteArray gif("GIF89a");
+    gif += littleEndian(width) + littleEndian(height);
+    gif += QByteArray("\x81\x00\x00", 3);
+    gif += QByteArray::fromHex("ff0000" "00ff00" "0000ff" "ffffff");
+    gif += '\x2C';
+    gif += littleEndian(0) + littleEndian(0) + littleEndian(width) + littleEndian(height);
+    gif += '\0';
+    gif += '\x02';
+    for (qsizetype start = 0; start < data.size(); start += 255) {
+        const QByteArray block = data.mid(start, 255);
+        gif += static_cast<char>(block.size()) + block;
+    }
+    gif += '\0';
     gif += '\x3B';
     return gif;
 }
@@ -106,6 +191,63 @@ private slots:
             QCOMPARE(asArgb(image), asArgb(QImage::fromData(gif, "GIF")));
     }
 
+    // Pictures that stretch the LZW table: filled to its last code and used full, a clear
+    // code right after it filled, one colour throughout (every code the entry just made, each
+    // one longer than the last), and data that gives more pixels than the picture has (the
+    // rest is dropped). Expected: the indices encoded, in red, green, blue, white.
+    void encodedPictures_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QList<int>>("indices");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+
+        QList<int> noise;
+        std::mt19937 random(35);
+        std::uniform_int_distribution<int> colour(0, 3);
+        for (int k = 0; k < 256 * 192; ++k)
+            noise.append(colour(random));
+        QTest::newRow("table used full") << lzwData(noise, false) << noise << 256 << 192;
+        QTest::newRow("clear when full") << lzwData(noise, true) << noise << 256 << 192;
+        const QList<int> oneColour(90 * 70, 2);
+        QTest::newRow("one colour") << lzwData(oneColour, false) << oneColour << 90 << 70;
+        // Codes 0, 0, 1, 6 ("0 0"), then 9 ("0 0 0"), the entry that code itself makes.
+        const QList<int> shortRepeat{0, 0, 1, 0, 0, 0, 0, 0};
+        QTest::newRow("newest entry") << lzwData(shortRepeat, false) << shortRepeat << 8 << 1;
+        // Codes 1, 6 ("1 1") and 7 ("1 1 1") give six pixels; the picture has five.
+        QTest::newRow("more data than pixels") << lzwData(QList<int>(6, 1), false) << QList<int>(5, 1) << 5 << 1;
+
+        // 4090 roots make the entries 6 to 4094; code 4095, the entry it makes itself (twice
+        // the last root), fills the table; it is used once more full, then a clear and a root.
+        QList<int> codes{4};
+        QList<int> indices;
+        for (int k = 0; k < 4090; ++k)
+            indices.append(k % 3);
+        codes += indices;
+        codes += {4095, 4095, 4, 3, 5};
+        const int last = indices.back();
+        indices += {last, last, last, last, 3};
+        QTest::newRow("last code fills the table") << packedCodes(codes) << indices << 4095 << 1;
+    }
+
+    void encodedPictures()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QList<int>, indices);
+        QFETCH(int, width);
+        QFETCH(int, height);
+
+        const QByteArray gif = gifWithData(width, height, data);
+        QString error;
+        const QImage image = decodeGif(gif, &error);
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QCOMPARE(image.size(), QSize(width, height));
+        const QRgb colours[] = {Red, Green, Blue, White};
+        for (int k = 0; k < width * height; ++k)
+            QCOMPARE(image.pixel(k % width, k / width), colours[indices[k]]);
+        QCOMPARE(asArgb(image), asArgb(QImage::fromData(gif, "GIF")));
+    }
+
     // Every picture the game ships, the icon too, reads as Qt's GIF reader reads it.
     void shippedPicturesAsQtReadsThem_data()
     {
@@ -145,6 +287,11 @@ private slots:
         // clear, 0, 1, 2, end: three pixels of four (0x44 0x54).
         QTest::newRow("a pixel short")
             << fourPixels(2, 2, 2, 0, {}, QByteArray("\x44\x54", 2)) << "die Bilddaten sind fehlerhaft";
+        // A picture far larger than its four pixels of data (its screen is small): no buffer
+        // of 17 GB is asked for.
+        QByteArray huge = good;
+        huge.replace(30, 4, QByteArray(4, '\xFF'));
+        QTest::newRow("huge picture, little data") << huge << "die Bilddaten sind fehlerhaft";
         QByteArray codeSize = good;
         codeSize[good.size() - 7] = '\x0C';
         QTest::newRow("code size 12") << codeSize << "die Bilddaten sind fehlerhaft";
