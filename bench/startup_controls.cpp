@@ -23,24 +23,14 @@ QFont verdana(int pixels, bool bold)
     return font;
 }
 
+// Quits right after its first paint; the panels leave its left column uncovered, so it paints.
 class BareWindow : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-    }
-};
-
-// Panels may cover the whole window, so the first paint of any control ends the start; queued,
-// so the rest of that drawing pass still happens.
-class QuitAfterFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
 };
 
@@ -79,7 +69,7 @@ void addPanels(QWidget& window)
     QWidget* parent = &window;
     for (int k = 0; k < 14; ++k) {
         auto* panel = new QFrame(k % 3 == 0 ? &window : parent);
-        panel->setGeometry(k, 8 * k, 887 - 2 * k, 496 / (1 + k % 3));
+        panel->setGeometry(1 + k, 8 * k, 886 - 2 * k, 496 / (1 + k % 3));
         panel->setFrameShape(QFrame::Panel);
         panel->setAutoFillBackground(true);
         parent = panel;
@@ -124,8 +114,6 @@ void addButtons(QWidget& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QuitAfterFirstPaint quitAfterFirstPaint;
-    application.installEventFilter(&quitAfterFirstPaint);
     const QStringList groups = QApplication::arguments().mid(1);
     BareWindow window;
     window.setWindowTitle(QStringLiteral("Zahlenbild"));
