@@ -9,7 +9,7 @@
 namespace {
 
 // A sign at most, then ASCII digits and nothing else. Checked by hand: a regular expression
-// would be compiled when the window is built, which costs more than the whole field.
+// would be compiled, to machine code as well, while the window is being built.
 bool isSignedDigits(QStringView text, bool digitRequired)
 {
     if (text.startsWith(u'+') || text.startsWith(u'-'))

@@ -10,7 +10,7 @@
 
 DigitSelector::DigitSelector(QWidget* parent) : QSpinBox(parent)
 {
-    // A spin box steps by one already; setting it again would lay out the text once more.
+    // The step stays the spin box's own, one: setting it would lay out the text once more.
     setRange(0, zb::UnsetDigit);
     setValue(zb::UnsetDigit);
     // Only the text is read-only: a read-only spin box would refuse its arrows as well.

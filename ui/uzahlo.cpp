@@ -33,8 +33,8 @@ QImage sharpPicture(int number, QSize size, qreal ratio)
 }
 
 // Every pixel of the background colour, the colour of the bottom-left pixel, made see-through.
-// Done in the image: a mask made from the colour and laid over the pixmap costs twenty times
-// as much.
+// Done in the image: a mask made from the colour and laid over the pixmap costs more than
+// twice as much.
 QImage withClearBackground(const QImage& image)
 {
     QImage clear = image.convertToFormat(QImage::Format_ARGB32);
@@ -143,8 +143,8 @@ void Tform10k::loadCatalogue()
     QFile file(QStringLiteral(":/catalogue.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return; // an empty list loads nothing
-    // Plain ASCII with one line per item, each ended by a line feed; split at once, which
-    // costs a tenth of reading it line by line through a text stream.
+    // Plain ASCII with one line per item, each ended by a line feed: split in one go rather
+    // than read line by line through a text stream.
     QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
