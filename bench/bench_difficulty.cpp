@@ -6,8 +6,8 @@
 //   BM_LevelShares          the shares of leicht, mittel, schwer among 10,000 generated puzzles,
 //                           seeds 1 ... 10 with 1,000 each (as `generate --seed S --count 1000`)
 //   BM_GenerateAtLevel/L    puzzles a second that `generate --difficulty` delivers, every core
-#include "engine/difficulty.h"
-#include "engine/leveled_generation.h"
+#include "engine/reasoning/difficulty.h"
+#include "engine/generation/leveled_generation.h"
 #include "engine/seeded_random.h"
 #include "tests/support/catalogue_file.h"
 

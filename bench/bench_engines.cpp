@@ -2,9 +2,9 @@
 // enumeration it must agree with call for call, and the generator with its uniqueness check.
 //
 //   scripts/bench      (builds the release preset and prints the ratios of one run)
-#include "engine/generator.h"
+#include "engine/generation/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "tests/support/literal_solver.h"
 #include "tests/support/catalogue_file.h"
 

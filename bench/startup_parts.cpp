@@ -4,8 +4,8 @@
 // window's own construction with the first puzzle,
 // the fifteen GIFs of the first activation, the same fifteen once more, giving every control the style's
 // looks, and showing the window up to its first paint. Run by bench/startup.sh; each figure is the median of several starts.
-#include "ui/board_painter.h"
-#include "ui/gif_picture.h"
+#include "render/board_painter.h"
+#include "render/gif_picture.h"
 #include "ui/uzahlo.h"
 
 #include <QApplication>

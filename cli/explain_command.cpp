@@ -5,7 +5,7 @@
 #include "exit_status.h"
 #include "puzzle_choice.h"
 
-#include "engine/reasoning_text.h"
+#include "engine/reasoning/reasoning_text.h"
 
 namespace zb::cli {
 

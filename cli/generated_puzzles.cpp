@@ -1,6 +1,6 @@
 #include "generated_puzzles.h"
 
-#include "engine/generator.h"
+#include "engine/generation/generator.h"
 #include "engine/seeded_random.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 // puzzle by check and print.
 #include "leveled_puzzles.h"
 
-#include "engine/leveled_generation.h"
+#include "engine/generation/leveled_generation.h"
 
 namespace zb::cli {
 

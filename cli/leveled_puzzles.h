@@ -2,7 +2,7 @@
 // "Startwert 7, schwer, Nr. 2"), and the level a puzzle is shown with.
 #pragma once
 
-#include "engine/difficulty.h"
+#include "engine/reasoning/difficulty.h"
 #include "model/puzzle_file.h"
 
 #include <QCommandLineOption>

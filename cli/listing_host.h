@@ -4,7 +4,7 @@
 // fails the host asks the run to stop, as the window's stop button does.
 #pragma once
 
-#include "engine/solver_host.h"
+#include "engine/search/solver_host.h"
 #include "model/board.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
-#include "ui/picture_masters.h"
+#include "render/picture_masters.h"
 #include "worksheet.h"
 #include "worksheet_files.h"
 

@@ -1,6 +1,6 @@
 #include "puzzle_report.h"
 
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "model/equations.h"
 #include "model/keys.h"
 #include "model/letters.h"

@@ -7,7 +7,7 @@
 #include "puzzle_choice.h"
 #include "puzzle_report.h"
 
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "model/keys.h"
 
 namespace zb::cli {

@@ -1,11 +1,11 @@
 #include "worksheet.h"
 
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "leveled_puzzles.h"
 #include "model/board_layout.h"
 #include "model/column_widths.h"
 #include "puzzle_report.h"
-#include "ui/board_painter.h"
+#include "render/board_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -9,8 +9,8 @@
 
 #include "model/keys.h"
 #include "model/puzzle_file.h"
-#include "ui/board_painter.h"
-#include "ui/picture_masters.h"
+#include "render/board_painter.h"
+#include "render/picture_masters.h"
 
 #include <QRectF>
 #include <QString>

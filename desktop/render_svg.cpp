@@ -2,7 +2,7 @@
 // the hicolor theme, and for resources/pictures/make_pictures.py the fifteen pictures, on
 // white, from which it makes the GIFs. Both go through the game's own master renderer, so the
 // pixels match what the game draws from the masters.
-#include "ui/picture_masters.h"
+#include "render/picture_masters.h"
 
 #include <QImage>
 #include <QSvgRenderer>

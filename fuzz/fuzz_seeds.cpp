@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed corpora: every catalogue record (as a puzzle file for the reader,
 // as fifteen cell lines for the solver) and generated puzzles from fixed seeds.
-#include "engine/generator.h"
+#include "engine/generation/generator.h"
 #include "engine/seeded_random.h"
 #include "model/catalogue.h"
 

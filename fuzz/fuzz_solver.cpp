@@ -9,7 +9,7 @@
 // thousands of generated ten-letter ones.
 #include "fuzz_input.h"
 
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "tests/support/literal_solver.h"
 #include "tests/support/puzzle_cells.h"
 #include "tests/support/recording_host.h"

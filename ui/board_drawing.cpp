@@ -3,7 +3,7 @@
 // kept from one drawing to the next.
 #include "uzahlo.h"
 
-#include "board_painter.h"
+#include "render/board_painter.h"
 #include "model/letters.h"
 
 #include <QPainter>

@@ -8,8 +8,8 @@
 #include "uzahlo.h"
 #include "window_solver_host.h"
 
-#include "engine/generator.h"
-#include "engine/listing_run.h"
+#include "engine/generation/generator.h"
+#include "engine/search/listing_run.h"
 
 #include <cstdint>
 

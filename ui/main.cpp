@@ -3,7 +3,7 @@
 //
 // ZAHLENBILD_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the board's first paint;
 // the start-up benchmark measures with it.
-#include "gif_picture.h"
+#include "render/gif_picture.h"
 #include "uzahlo.h"
 
 #include <QApplication>

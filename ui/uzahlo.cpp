@@ -2,10 +2,10 @@
 // the event bindings, Esc and Enter, and loading the fifteen pictures on activation.
 #include "uzahlo.h"
 
-#include "board_painter.h"
-#include "gif_picture.h"
+#include "render/board_painter.h"
+#include "render/gif_picture.h"
 #include "capital_letters.h"
-#include "picture_names.h"
+#include "render/picture_names.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -8,7 +8,7 @@
 // puzzle's listing or key.
 #pragma once
 
-#include "engine/solver_host.h"
+#include "engine/search/solver_host.h"
 
 #include <string>
 

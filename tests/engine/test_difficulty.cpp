@@ -1,8 +1,8 @@
 // The rating: the level follows from the rules a path needs, the number adds up its steps,
 // only a puzzle with one solution is rated, and puzzles of one level come out the same on any
 // number of threads.
-#include "engine/difficulty.h"
-#include "engine/leveled_generation.h"
+#include "engine/reasoning/difficulty.h"
+#include "engine/generation/leveled_generation.h"
 #include "engine/seeded_random.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/puzzle_cells.h"

@@ -1,9 +1,9 @@
 // The generator with scripted draws (the worked puzzles of both families, the transposition,
 // an odd excess, the draw counter's limits, puzzles with a second solution) and with the
 // seeded random source over many seeds.
-#include "engine/generator.h"
+#include "engine/generation/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "model/equations.h"
 #include "model/keys.h"
 #include "tests/support/board_records.h"

@@ -1,11 +1,11 @@
 // The reasoning solver: sound against the exhaustive solver on the catalogue, on constructed
 // puzzles (some with several solutions) and on puzzles without a solution, and each named rule
 // at work on a small puzzle.
-#include "engine/generator.h"
-#include "engine/leveled_generation.h"
-#include "engine/reasoning_solver.h"
+#include "engine/generation/generator.h"
+#include "engine/generation/leveled_generation.h"
+#include "engine/reasoning/reasoning_solver.h"
 #include "engine/seeded_random.h"
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "reasoning_checks.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/puzzle_cells.h"

@@ -1,6 +1,6 @@
 // The written solution path: worked small puzzles line by line, the grouping of conclusions,
 // and every catalogue puzzle's path ending in its key.
-#include "engine/reasoning_text.h"
+#include "engine/reasoning/reasoning_text.h"
 #include "reasoning_checks.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 // points and stop requests, and the fast solver against the literal enumeration, call for
 // call, on puzzles small enough for every build (the ten-letter comparisons live in
 // test_solver_long).
-#include "engine/generator.h"
+#include "engine/generation/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "tests/support/literal_solver.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/catalogue_file.h"

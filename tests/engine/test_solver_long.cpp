@@ -1,9 +1,9 @@
 // The fast solver against the literal enumeration, call for call, on every catalogue puzzle
 // (ten letters included) and on thousands of generated ones. Compiled optimised and run
 // under the label "long", which the sanitizer run leaves out.
-#include "engine/generator.h"
+#include "engine/generation/generator.h"
 #include "engine/seeded_random.h"
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "tests/support/literal_solver.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/catalogue_file.h"

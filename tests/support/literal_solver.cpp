@@ -12,7 +12,7 @@
 // after each dispatch; when it is true the loops of levels 1 and 0 end.
 #include "literal_solver.h"
 
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // fast solver is compared with, call for call, in the tests and the benchmark.
 #pragma once
 
-#include "engine/solver_host.h"
+#include "engine/search/solver_host.h"
 
 namespace zb::test {
 

@@ -3,7 +3,7 @@
 // during a run would.
 #pragma once
 
-#include "engine/solver_host.h"
+#include "engine/search/solver_host.h"
 #include "model/board.h"
 
 #include <functional>

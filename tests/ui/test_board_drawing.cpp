@@ -5,7 +5,7 @@
 #include "cli/worksheet.h"
 #include "model/board_layout.h"
 #include "model/column_widths.h"
-#include "ui/picture_masters.h"
+#include "render/picture_masters.h"
 
 #include <QCheckBox>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "open_window.h"
 
 #include "model/board_layout.h"
-#include "ui/picture_masters.h"
+#include "render/picture_masters.h"
 
 #include <QApplication>
 #include <QCheckBox>

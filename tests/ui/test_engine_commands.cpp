@@ -9,7 +9,7 @@
 #include "ui/list_catalogue_lines.h"
 #include "open_window.h"
 
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 #include "model/catalogue.h"
 #include "model/column_widths.h"
 #include "model/equations.h"

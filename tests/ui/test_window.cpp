@@ -5,7 +5,7 @@
 #include "model/catalogue.h"
 #include "model/keys.h"
 #include "tests/support/board_records.h"
-#include "ui/picture_names.h"
+#include "render/picture_names.h"
 
 #include <QApplication>
 #include <QFile>

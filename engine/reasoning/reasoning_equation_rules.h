@@ -2,7 +2,7 @@
 // (Längen, Größen). Each returns the narrowed candidates, or nothing when it takes no digit away.
 #pragma once
 
-#include "reasoning_puzzle.h"
+#include "engine/reasoning/reasoning_puzzle.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // Reading GIF pictures without the image plugins: small files worked out by hand, every
 // picture the game ships against Qt's own GIF reader, and damaged files that must fail
 // with a reason and never be read past their end.
-#include "ui/gif_picture.h"
-#include "ui/picture_names.h"
+#include "render/gif_picture.h"
+#include "render/picture_names.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -2,7 +2,7 @@
 // transparent colour, and the first image's LZW data, plain or interlaced. Every length is
 // checked against what the file holds, so a damaged file is an error and never read past.
 // The pictures are decoded at every start, so the LZW loop and the row painting are kept lean.
-#include "gif_picture.h"
+#include "render/gif_picture.h"
 
 #include <QFile>
 #include <QResource>

@@ -1,6 +1,6 @@
-#include "solver_input.h"
+#include "engine/search/solver_input.h"
 
-#include "solver_host.h"
+#include "engine/search/solver_host.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Making the search plan, in named steps: the words as affine forms, the equations as forms
 // and where each letter enters them, the groups of letters an equation can be checked on,
 // the letter order, and the levels with what they add, compute and check.
-#include "search_plan.h"
+#include "engine/search/search_plan.h"
 
 #include <algorithm>
 

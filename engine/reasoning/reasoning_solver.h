@@ -5,7 +5,7 @@
 // other digit fails, and a second solution is found when there is one.
 #pragma once
 
-#include "reasoning_rules.h"
+#include "engine/reasoning/reasoning_rules.h"
 
 #include <string>
 #include <vector>

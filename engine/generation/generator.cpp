@@ -7,9 +7,9 @@
 // An attempt is accepted only with an even excess and a counter below 200; once the counter
 // has reached 200 no later attempt could pass, so the counter is set back to 0 and the next
 // attempt starts like the first one of a construction.
-#include "generator.h"
+#include "engine/generation/generator.h"
 
-#include "engine/listing_run.h"
+#include "engine/search/listing_run.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Reading and drawing the pictures' vector masters.
-#include "picture_masters.h"
+#include "render/picture_masters.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,5 +1,5 @@
 // Writes a reasoning path as German text; see reasoning_text.h.
-#include "reasoning_text.h"
+#include "engine/reasoning/reasoning_text.h"
 
 #include <utility>
 

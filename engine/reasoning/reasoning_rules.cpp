@@ -1,8 +1,8 @@
 // The order in which the rules are tried, and the three rules about letters and digits alone:
 // Vergeben, Nur hier and Paar.
-#include "reasoning_rules.h"
+#include "engine/reasoning/reasoning_rules.h"
 
-#include "reasoning_equation_rules.h"
+#include "engine/reasoning/reasoning_equation_rules.h"
 
 namespace zb {
 

@@ -11,7 +11,7 @@
 //   Spalten      the last two places of an equation, the carry from the units included
 #pragma once
 
-#include "reasoning_puzzle.h"
+#include "engine/reasoning/reasoning_puzzle.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // Brings the fifteen cells into the two shapes the reasoning rules work on.
-#include "reasoning_puzzle.h"
+#include "engine/reasoning/reasoning_puzzle.h"
 
 #include "model/equations.h"
 

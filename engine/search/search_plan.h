@@ -11,7 +11,7 @@
 // dividend with a non-zero divisor, which is exact division.
 #pragma once
 
-#include "solver_input.h"
+#include "engine/search/solver_input.h"
 
 #include <array>
 #include <cstddef>

@@ -2,9 +2,9 @@
 // candidate digits of a level computed by its filter where it has one, each child checked
 // against the level's checks before its values are updated. The walk allocates nothing but
 // room for solutions beyond the usual handful; they are packed and sorted once at the end.
-#include "solution_search.h"
+#include "engine/search/solution_search.h"
 
-#include "search_plan.h"
+#include "engine/search/search_plan.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Drawing a board from its layout.
-#include "board_painter.h"
+#include "render/board_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

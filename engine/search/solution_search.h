@@ -11,7 +11,7 @@
 // Nothing is allocated during the search; the solutions are sorted at the end.
 #pragma once
 
-#include "solver_input.h"
+#include "engine/search/solver_input.h"
 
 #include <cstddef>
 #include <cstdint>

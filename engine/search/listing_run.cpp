@@ -16,10 +16,10 @@
 // with one loop per letter, whose dispatch comes each time the loop of the third letter ends.
 // The stop flag changes only while events are dispatched, so it is read once after each
 // dispatch.
-#include "listing_run.h"
+#include "engine/search/listing_run.h"
 
-#include "solution_search.h"
-#include "solver_input.h"
+#include "engine/search/solution_search.h"
+#include "engine/search/solver_input.h"
 
 #include <array>
 #include <limits>

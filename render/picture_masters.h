@@ -4,7 +4,7 @@
 // at start.
 #pragma once
 
-#include "picture_names.h"
+#include "render/picture_names.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,7 +1,7 @@
 // Makes and rates candidates in batches on several threads; see leveled_generation.h.
-#include "leveled_generation.h"
+#include "engine/generation/leveled_generation.h"
 
-#include "seeded_random.h"
+#include "engine/seeded_random.h"
 
 #include <algorithm>
 #include <atomic>

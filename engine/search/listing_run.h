@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/board.h"
-#include "solver_host.h"
+#include "engine/search/solver_host.h"
 
 #include <cstdint>
 #include <string>

@@ -10,7 +10,7 @@
 // solution is rated.
 #pragma once
 
-#include "reasoning_solver.h"
+#include "engine/reasoning/reasoning_solver.h"
 
 #include <optional>
 #include <string>

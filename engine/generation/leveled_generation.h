@@ -4,8 +4,8 @@
 // the same, in the same order, whatever the number of threads.
 #pragma once
 
-#include "difficulty.h"
-#include "generator.h"
+#include "engine/reasoning/difficulty.h"
+#include "engine/generation/generator.h"
 
 #include <cstdint>
 #include <vector>

@@ -12,7 +12,7 @@
 //   Lösung: 3247681:::
 #pragma once
 
-#include "reasoning_solver.h"
+#include "engine/reasoning/reasoning_solver.h"
 
 #include <string>
 #include <vector>

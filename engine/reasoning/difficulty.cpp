@@ -1,5 +1,5 @@
 // The rating of a reasoning path; see difficulty.h.
-#include "difficulty.h"
+#include "engine/reasoning/difficulty.h"
 
 namespace zb {
 
