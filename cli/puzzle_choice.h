@@ -19,11 +19,16 @@ public:
     PuzzleChoice() = default;
     explicit PuzzleChoice(int exitStatus) : exitStatus(exitStatus) {}
     explicit PuzzleChoice(std::vector<PuzzleRecord> records) : records_(std::move(records)) {}
-    explicit PuzzleChoice(InputText input) : input_(std::move(input)), fromInput_(true) {}
+    PuzzleChoice(InputText input, QString shownName)
+        : input_(std::move(input)), fromInput_(true), shownName_(std::move(shownName)) {}
 
     // Each puzzle in order, named; stops early when `use` returns false.
     void forEach(const std::function<bool(const PuzzleRecord&)>& use) const;
-    std::vector<PuzzleRecord> all() const;
+    // The same, telling each time whether there are several puzzles: the next one is read
+    // before a puzzle is handed on, so no more than two are held at any time.
+    void forEachTellingSeveral(const std::function<bool(const PuzzleRecord&, bool several)>& use) const;
+    // Every puzzle, or nothing (and a message) when there are more than `most`.
+    std::optional<std::vector<PuzzleRecord>> upTo(std::size_t most) const;
 
     std::optional<int> exitStatus; // set when the command must end now (a mistake was reported)
 
@@ -31,6 +36,7 @@ private:
     std::vector<PuzzleRecord> records_;
     InputText input_;
     bool fromInput_ = false;
+    QString shownName_; // of the file, in messages
 };
 
 // As many puzzles as --generate makes at most: a longer --catalogue list is refused.
@@ -42,14 +48,29 @@ QCommandLineOption generateOption();
 QCommandLineOption seedOption();
 QCommandLineOption countOption();
 
+// The value of a number option (--count, --generate, --seed) in first ... last; nothing, the
+// mistake reported and `status` set, when it is none.
+std::optional<std::uint64_t> numberOption(const CommandParser& parser, const QString& name, std::uint64_t first,
+                                          std::uint64_t last, int& status);
+// The --seed given, or a fresh one when there is none.
+std::optional<std::uint64_t> chosenSeed(const CommandParser& parser, int& status);
+
 // Adds the file argument and --catalogue (and --generate, --seed, --difficulty when generating
 // is offered).
 void addPuzzleChoice(CommandParser& parser, bool offerGenerate);
 
 PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate);
 
-// Reads the command line, then chooses the puzzles; the exit status is set when the command
-// ends here (help shown, or a mistake reported).
-PuzzleChoice parseAndChoosePuzzles(CommandParser& parser, const QStringList& arguments, bool offerGenerate);
+// What a command reads besides its options.
+enum class CommandInput {
+    Nothing, // any argument is a mistake
+    Puzzles, // DATEI, - or --catalogue LISTE
+};
+
+// The start every command but print shares: the puzzle choice offered (for Puzzles), the
+// command line read (help, version and mistakes answered there), the puzzles chosen; then
+// `work` does the command's own part. Returns the exit status of whichever ended the command.
+int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput input,
+               const std::function<int(const PuzzleChoice&)>& work);
 
 } // namespace zb::cli
