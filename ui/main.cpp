@@ -27,11 +27,25 @@ const char* const HelpText =
     "  -h, --help     zeigt diese Hilfe und endet\n"
     "  -v, --version  zeigt die Version und endet\n";
 
+// An argument as a message shows it: control characters as \xHH, so no escape sequence on
+// the command line reaches the terminal.
+QByteArray shown(const QString& argument)
+{
+    QString text;
+    for (const QChar c : argument) {
+        if (c.category() == QChar::Other_Control)
+            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    return text.toUtf8();
+}
+
 // An option the program does not know, or an argument it takes none of.
 int mistake(const QString& argument)
 {
     const char* what = argument.startsWith(u'-') ? "unbekannte Option" : "unerwartetes Argument";
-    std::fprintf(stderr, "zahlenbild: %s „%s“\nMehr dazu: zahlenbild --help\n", what, qPrintable(argument));
+    std::fprintf(stderr, "zahlenbild: %s „%s“\nMehr dazu: zahlenbild --help\n", what, shown(argument).constData());
     return 2;
 }
 
@@ -108,7 +122,7 @@ std::optional<int> answerOptions(int argc, char* argv[])
         return answer("zahlenbild " ZB_VERSION "\n");
     if (firstMistake && firstMistake->second) {
         std::fprintf(stderr, "zahlenbild: nach „%s“ fehlt ein Wert\nMehr dazu: zahlenbild --help\n",
-                     qPrintable(firstMistake->first));
+                     shown(firstMistake->first).constData());
         return 2;
     }
     if (firstMistake)

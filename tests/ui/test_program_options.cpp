@@ -83,6 +83,7 @@ private slots:
         // The options are read before a display is opened: without one, the same answers.
         QTest::newRow("unknown short option, no display") << "-x" << QByteArray("zahlenbild: unbekannte Option „-x“") << false;
         QTest::newRow("an argument, no display") << "extra" << QByteArray("zahlenbild: unerwartetes Argument „extra“") << false;
+        QTest::newRow("an escape sequence") << "\x1b]0;t\a" << QByteArray("zahlenbild: unerwartetes Argument „\\x1b]0;t\\x07“") << false;
         QTest::newRow("a platform option without its value") << "-platform" << QByteArray("zahlenbild: nach „-platform“ fehlt ein Wert") << false;
     }
 
