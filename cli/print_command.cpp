@@ -57,7 +57,7 @@ int runPrint(const QStringList& arguments)
         dotsPerInch = static_cast<int>(given.value);
     }
 
-    const PuzzleChoice choice = choosePuzzles(parser, true);
+    const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
 
@@ -69,10 +69,7 @@ int runPrint(const QStringList& arguments)
     WorksheetOptions options;
     options.letters = parser.isSet(QStringLiteral("letters"));
     options.solutions = parser.isSet(QStringLiteral("solutions"));
-    auto puzzles = choice.upTo(MaxChosenPuzzles);
-    if (!puzzles)
-        return ExitUsage;
-    const Worksheet sheet(std::move(*puzzles), options, pictures);
+    const Worksheet sheet(choice.all(), options, pictures);
     if (!writeWorksheet(sheet, output, *format, dotsPerInch))
         return ExitFailed;
 

@@ -119,20 +119,24 @@ void PuzzleChoice::forEachTellingSeveral(const std::function<bool(const PuzzleRe
         use(*held, false);
 }
 
-std::optional<std::vector<PuzzleRecord>> PuzzleChoice::upTo(std::size_t most) const
+std::vector<PuzzleRecord> PuzzleChoice::all() const
 {
     std::vector<PuzzleRecord> records;
-    forEach([&records, most](const PuzzleRecord& record) {
+    forEach([&records](const PuzzleRecord& record) {
         records.push_back(record);
-        return records.size() <= most;
+        return true;
     });
-    if (records.size() <= most)
-        return records;
-    reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName_).arg(most));
-    return std::nullopt;
+    return records;
 }
 
-PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
+bool PuzzleChoice::holdsAtMost(std::size_t most) const
+{
+    std::size_t count = 0;
+    forEach([&count, most](const PuzzleRecord&) { return ++count <= most; });
+    return count <= most;
+}
+
+PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std::size_t most)
 {
     const QStringList files = parser.positionalArguments();
     const bool fromCatalogue = parser.isSet(QStringLiteral("catalogue"));
@@ -185,7 +189,12 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
         writeError(fault);
         return PuzzleChoice(ExitUsage);
     }
-    return PuzzleChoice(std::move(input), shownName);
+    PuzzleChoice choice(std::move(input));
+    if (!choice.holdsAtMost(most)) {
+        reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName).arg(most));
+        return PuzzleChoice(ExitUsage);
+    }
+    return choice;
 }
 
 int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput input,

@@ -7,6 +7,7 @@
 #include "model/puzzle_file.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,16 +20,16 @@ public:
     PuzzleChoice() = default;
     explicit PuzzleChoice(int exitStatus) : exitStatus(exitStatus) {}
     explicit PuzzleChoice(std::vector<PuzzleRecord> records) : records_(std::move(records)) {}
-    PuzzleChoice(InputText input, QString shownName)
-        : input_(std::move(input)), fromInput_(true), shownName_(std::move(shownName)) {}
+    explicit PuzzleChoice(InputText input) : input_(std::move(input)), fromInput_(true) {}
 
     // Each puzzle in order, named; stops early when `use` returns false.
     void forEach(const std::function<bool(const PuzzleRecord&)>& use) const;
     // The same, telling each time whether there are several puzzles: the next one is read
     // before a puzzle is handed on, so no more than two are held at any time.
     void forEachTellingSeveral(const std::function<bool(const PuzzleRecord&, bool several)>& use) const;
-    // Every puzzle, or nothing (and a message) when there are more than `most`.
-    std::optional<std::vector<PuzzleRecord>> upTo(std::size_t most) const;
+    std::vector<PuzzleRecord> all() const;
+    // Whether there are no more than `most` puzzles; counts no further than one past it.
+    bool holdsAtMost(std::size_t most) const;
 
     std::optional<int> exitStatus; // set when the command must end now (a mistake was reported)
 
@@ -36,7 +37,6 @@ private:
     std::vector<PuzzleRecord> records_;
     InputText input_;
     bool fromInput_ = false;
-    QString shownName_; // of the file, in messages
 };
 
 // As many puzzles as --generate makes at most: a longer --catalogue list is refused.
@@ -59,7 +59,9 @@ std::optional<std::uint64_t> chosenSeed(const CommandParser& parser, int& status
 // is offered).
 void addPuzzleChoice(CommandParser& parser, bool offerGenerate);
 
-PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate);
+// `most` bounds the puzzles of a file too (the command holds them all at once), with a message.
+PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate,
+                           std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // What a command reads besides its options.
 enum class CommandInput {
