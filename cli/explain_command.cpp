@@ -9,6 +9,10 @@
 
 namespace zb::cli {
 
+namespace {
+int explainEach(const PuzzleChoice& choice);
+} // namespace
+
 int runExplain(const QStringList& arguments)
 {
     CommandParser parser(QStringLiteral("explain"), QStringLiteral("(DATEI | - | --catalogue N)"),
@@ -17,33 +21,39 @@ int runExplain(const QStringList& arguments)
                        "Fallunterscheidungen sind eingerückt; die letzte Zeile nennt die Lösung als "
                        "Schlüssel. Bei mehreren Aufgaben steht vor jedem Weg ihr Name.\n"
                        "Exit-Status 0, wenn jede Aufgabe genau eine Lösung hat; sonst 1."));
-    addPuzzleChoice(parser, false);
-    const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
-    if (choice.exitStatus)
-        return *choice.exitStatus;
+    return runCommand(parser, arguments, CommandInput::Puzzles, explainEach);
+}
 
-    // Names head the paths only when there are several, so the puzzles are counted first.
-    const std::vector<PuzzleRecord> records = choice.all();
+namespace {
+
+// One puzzle at a time, so a long file never sits in memory as records, and the work stops as
+// soon as the output is lost.
+int explainEach(const PuzzleChoice& choice)
+{
+    // Names head the paths only when there are several.
     bool allUnique = true;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const PuzzleRecord& record = records[k];
-        if (records.size() > 1)
-            writeOut((k > 0 ? "\n" : "") + record.name + ":\n");
+    std::size_t k = 0;
+    choice.forEachTellingSeveral([&](const PuzzleRecord& record, bool several) {
+        if (several)
+            writeOut((k++ > 0 ? "\n" : "") + record.name + ":\n");
         // Puzzle files hold only readable words and operators, so the puzzle always reads.
         const auto puzzle = reasoningPuzzleOf(record.cells);
         if (!puzzle) {
             allUnique = false;
             writeOut(std::string("die Aufgabe ist nicht lesbar\n"));
-            continue;
+            return !outputFailed();
         }
         const ReasoningResult result = reasonAbout(*puzzle);
         allUnique = allUnique && result.outcome == ReasoningOutcome::Unique;
         for (const std::string& line : explanationLines(*puzzle, result))
             writeOut(line + "\n");
-    }
+        return !outputFailed();
+    });
     if (!finishOutput())
         return ExitFailed;
     return allUnique ? ExitOk : ExitFailed;
 }
+
+} // namespace
 
 } // namespace zb::cli

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "number_list.h"
 #include "puzzle_choice.h"
 #include "render/picture_masters.h"
 #include "worksheet.h"
@@ -47,15 +48,16 @@ int runPrint(const QStringList& arguments)
 
     int dotsPerInch = DefaultPngDotsPerInch;
     if (parser.isSet(QStringLiteral("dpi"))) {
-        bool number = false;
-        dotsPerInch = parser.value(QStringLiteral("dpi")).toInt(&number);
-        if (!number || dotsPerInch < MinPngDotsPerInch || dotsPerInch > MaxPngDotsPerInch)
+        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("dpi")), MinPngDotsPerInch,
+                                                   MaxPngDotsPerInch, QStringLiteral("--dpi"));
+        if (!given.ok())
             return parser.usageError(QStringLiteral("\"%1\": --dpi braucht eine ganze Zahl von %2 bis %3")
-                                         .arg(parser.value(QStringLiteral("dpi"))).arg(MinPngDotsPerInch)
+                                         .arg(shownValue(parser.value(QStringLiteral("dpi")))).arg(MinPngDotsPerInch)
                                          .arg(MaxPngDotsPerInch));
+        dotsPerInch = static_cast<int>(given.value);
     }
 
-    const PuzzleChoice choice = choosePuzzles(parser, true);
+    const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
 
