@@ -2,10 +2,13 @@
 // rules (reasoning_rules.h) until every letter is fixed. Only where no rule applies does it
 // split cases, on the letter with the fewest candidates (the first such letter), following
 // each branch until it fails or solves. Every branch is followed, so the path shows why each
-// other digit fails, and a second solution is found when there is one.
+// other digit fails, and a second solution is found when there is one; the branch that reaches
+// the solution stands last, so the path ends with the solution. Größen steps on one equation
+// that each take away a single digit are written as one step (detail.merged).
 #pragma once
 
 #include "engine/reasoning/reasoning_rules.h"
+#include "engine/reasoning/step_detail.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@ struct ReasoningStep {
     Candidates before{};
     Candidates after{};
     bool contradiction = false;
+    StepDetail detail; // what the step's sentence can name: place, carry, relations, clash
 };
 
 enum class ReasoningOutcome {
@@ -46,6 +50,11 @@ struct ReasoningResult {
 
 ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle, std::size_t stepLimit = ReasoningStepLimit);
 ReasoningResult reasonAbout(const CellTexts& cells, std::size_t stepLimit = ReasoningStepLimit);
+
+// The same rules and case splits, from `start` instead of every digit for every letter in use
+// (the Tipp fixes the letters a player has set right and asks what follows).
+ReasoningResult reasonFrom(const ReasoningPuzzle& puzzle, const Candidates& start,
+                           std::size_t stepLimit = ReasoningStepLimit);
 
 // The key of a state in which every letter in use has one candidate: ':' for other letters.
 std::string keyOfCandidates(const ReasoningPuzzle& puzzle, const Candidates& candidates);

@@ -47,9 +47,11 @@ private slots:
         QTest::newRow("simple rules") << "Einerstelle Vergeben Längen Größen NurHier" << "leicht (5)";
         QTest::newRow("Spalten") << "Einerstelle Spalten Vergeben" << "mittel (5)";
         QTest::newRow("Paar") << "Paar Größen" << "mittel (4)";
+        QTest::newRow("Einsetzen") << "Einerstelle Spalten Einsetzen Vergeben" << "schwer (10)";
+        QTest::newRow("Einsetzen before Paar") << "Einsetzen Paar" << "schwer (8)";
         QTest::newRow("case split") << "Einerstelle Fallunterscheidung Annahme Größen Annahme Vergeben"
-                                    << "schwer (17)";
-        QTest::newRow("case split after Spalten") << "Spalten Fallunterscheidung Annahme Annahme" << "schwer (17)";
+                                    << "knifflig (17)";
+        QTest::newRow("case split after Einsetzen") << "Einsetzen Fallunterscheidung Annahme Annahme" << "knifflig (19)";
     }
 
     void levelAndNumber()
@@ -99,6 +101,7 @@ private slots:
         QTest::newRow("leicht") << int(Difficulty::Leicht);
         QTest::newRow("mittel") << int(Difficulty::Mittel);
         QTest::newRow("schwer") << int(Difficulty::Schwer);
+        QTest::newRow("knifflig") << int(Difficulty::Knifflig);
     }
 
     void levelsFromEveryThread()
@@ -119,10 +122,9 @@ private slots:
         QVERIFY(one[0].puzzle.cells != one[1].puzzle.cells);
         // The first puzzle of the level is the first candidate of that level.
         for (std::uint64_t j = 0;; ++j) {
-            SeededRandom random(candidateSeed(5, j));
-            const GeneratedPuzzle made = generatePuzzle(random);
-            if (ratePuzzle(made.cells).level == Difficulty(level)) {
-                QCOMPARE(one[0].puzzle.cells, made.cells);
+            const LeveledPuzzle made = leveledCandidate(5, Difficulty(level), j);
+            if (made.rating.rated() && made.rating.level == Difficulty(level)) {
+                QCOMPARE(one[0].puzzle.cells, made.puzzle.cells);
                 break;
             }
         }
@@ -134,13 +136,34 @@ private slots:
         QVERIFY(generateAtLevel(5, Difficulty::Schwer, 1000, 50, 2).size() < 50);
     }
 
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("level"); // -1: no level
+        QTest::newRow("leicht") << "leicht" << int(Difficulty::Leicht);
+        QTest::newRow("mittel") << "mittel" << int(Difficulty::Mittel);
+        QTest::newRow("schwer") << "schwer" << int(Difficulty::Schwer);
+        QTest::newRow("knifflig") << "knifflig" << int(Difficulty::Knifflig);
+        QTest::newRow("capital first") << "Schwer" << int(Difficulty::Schwer);
+        QTest::newRow("all capitals") << "KNIFFLIG" << int(Difficulty::Knifflig);
+        QTest::newRow("mixed") << "mItTeL" << int(Difficulty::Mittel);
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("longer") << "schwerer" << -1;
+        QTest::newRow("shorter") << "leich" << -1;
+        QTest::newRow("space") << " leicht" << -1;
+    }
+
+    // Every level's word names it in any letter case, and comes back as the lower-case word.
     void names()
     {
-        QCOMPARE(difficultyNamed("leicht"), std::optional<Difficulty>(Difficulty::Leicht));
-        QCOMPARE(difficultyNamed("mittel"), std::optional<Difficulty>(Difficulty::Mittel));
-        QCOMPARE(difficultyNamed("schwer"), std::optional<Difficulty>(Difficulty::Schwer));
-        QCOMPARE(difficultyNamed("Schwer"), std::optional<Difficulty>());
-        QCOMPARE(difficultyNamed(""), std::optional<Difficulty>());
+        QFETCH(QString, name);
+        QFETCH(int, level);
+        const auto named = difficultyNamed(name.toStdString());
+        QCOMPARE(named.has_value(), level >= 0);
+        if (named) {
+            QCOMPARE(int(*named), level);
+            QCOMPARE(QString::fromLatin1(difficultyName(*named)), name.toLower());
+        }
     }
 };
 
