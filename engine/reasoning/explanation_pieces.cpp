@@ -149,6 +149,42 @@ void appendEquation(LineBuilder& line, const WrittenEquation& equation)
     line.word(equation.left).text(" " + equation.op + " ").word(equation.right).text(" = ").word(equation.result);
 }
 
+namespace {
+
+// One side of a relation: a constant from place values first ("10 + B"), one taken away last.
+void appendSide(LineBuilder& line, const std::vector<LinearTerm>& terms, std::int64_t constant)
+{
+    bool first = true;
+    if (constant > 0 || terms.empty()) {
+        line.number(constant);
+        first = false;
+    }
+    for (const LinearTerm& term : terms) {
+        const bool negative = term.coefficient < 0;
+        if (first)
+            line.text(negative ? Minus : "");
+        else
+            line.text(negative ? " " + Minus + " " : " + ");
+        const int size = negative ? -term.coefficient : term.coefficient;
+        if (size != 1)
+            line.number(size).text(" \xC2\xB7 ");
+        line.letter(term.letter);
+        first = false;
+    }
+    if (constant < 0)
+        line.text(" " + Minus + " ").number(-constant);
+}
+
+} // namespace
+
+LineBuilder& appendRelation(LineBuilder& line, const LinearRelation& relation)
+{
+    appendSide(line, relation.left, relation.leftConstant);
+    line.text(" = ");
+    appendSide(line, relation.right, relation.rightConstant);
+    return line;
+}
+
 void appendAssignment(LineBuilder& line, const std::string& key)
 {
     bool first = true;

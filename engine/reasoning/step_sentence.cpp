@@ -20,16 +20,34 @@ int ownerOf(const Candidates& c, int digit, int except)
     return -1;
 }
 
-// Where a step runs out of digits, said without the rule's own account of it.
+void appendMustBe(LineBuilder& line, int letter, int digit, int owner)
+{
+    line.letter(letter).text(" m\xC3\xBCsste ").number(digit).text(" sein, aber ").number(digit);
+    if (owner >= 0)
+        line.text(" hat schon ").letter(owner).text(".");
+    else
+        line.text(" ist f\xC3\xBCr ").letter(letter).text(" schon ausgeschlossen.");
+}
+
+// Where a step runs out of digits, as the rule recorded it, or else as the candidates show it.
 void appendClash(LineBuilder& line, const ReasoningStep& step)
 {
+    const StepDetail& detail = step.detail;
+    if (detail.clashLetter >= 0 && detail.clashDigit >= 0) {
+        appendMustBe(line, detail.clashLetter, detail.clashDigit, detail.clashOwner);
+        return;
+    }
+    if (detail.clashDigit >= 0) {
+        line.text("Die ").number(detail.clashDigit).text(" passt zu keinem Buchstaben mehr.");
+        return;
+    }
     for (int l = 0; l < LetterCount; ++l) {
         if (step.before[at(l)] == 0 || step.after[at(l)] != 0)
             continue;
         const int digit = digitCount(step.before[at(l)]) == 1 ? lowestDigit(step.before[at(l)]) : -1;
         const int owner = digit >= 0 ? ownerOf(step.before, digit, l) : -1;
         if (owner >= 0)
-            line.letter(l).text(" m\xC3\xBCsste ").number(digit).text(" sein, aber ").number(digit).text(" hat schon ").letter(owner).text(".");
+            appendMustBe(line, l, digit, owner);
         else
             line.text("F\xC3\xBCr ").letter(l).text(" bleibt keine Ziffer.");
         return;
@@ -68,6 +86,22 @@ StepSentence pairSentence(const ReasoningStep& step, const Candidates& before)
     return {"Paar", line.pieces};
 }
 
+// "G = B + E in E + G = 10 + B eingesetzt: 2 · E = 10, also E = 5."
+StepSentence substitutionSentence(const ReasoningStep& step, const Candidates& before)
+{
+    const std::vector<LinearRelation>& used = step.detail.used;
+    LineBuilder line;
+    for (std::size_t k = 0; k + 1 < used.size(); ++k)
+        appendRelation(k > 0 ? line.text(" und ") : line, used[k]);
+    if (used.size() >= 2)
+        appendRelation(line.text(" in "), used.back()).text(" eingesetzt: ");
+    else if (used.size() == 1)
+        appendRelation(line.text("Aus "), used.back()).text(" folgt ");
+    appendRelation(line, *step.detail.result);
+    appendOutcome(line, step, before);
+    return {"", line.pieces, -1};
+}
+
 StepSentence generalSentence(const ReasoningPuzzle& puzzle, const ReasoningStep& step, const Candidates& before)
 {
     LineBuilder line;
@@ -99,6 +133,8 @@ void appendOutcome(LineBuilder& line, const ReasoningStep& step, const Candidate
 
 StepSentence sentenceOf(const ReasoningPuzzle& puzzle, const ReasoningStep& step, const Candidates& before)
 {
+    if (step.detail.result)
+        return substitutionSentence(step, before);
     switch (step.rule) {
     case ReasoningRule::Vergeben: return givenAwaySentence(step, before);
     case ReasoningRule::NurHier: return onlyPlaceSentence(step, before);
