@@ -131,44 +131,80 @@ void appendWordAsExpression(LineBuilder& line, const ReasoningEquation& eq, cons
 
 } // namespace
 
+namespace {
+
+// An equation's words with their smallest and largest values before the step.
+struct BoundView {
+    const ReasoningEquation& eq;
+    std::array<std::string, 3> words; // in the order of a + b = c or a × b = c
+    std::array<Range, 3> ranges;
+};
+
+void appendBounds(LineBuilder& line, const BoundView& view, int w, Binding b)
+{
+    const Target target = targetOf(view.eq, w, view.ranges);
+    appendWordAsExpression(line, view.eq, view.words, w);
+    if (b.lo && b.hi && target.range.lo == target.range.hi) {
+        appendFigure(line.text(" ist "), target.lo);
+        return;
+    }
+    if (b.lo)
+        appendFigure(line.text(" ist mindestens "), target.lo);
+    if (b.hi)
+        appendFigure(line.text(b.lo ? " und h\xC3\xB6" "chstens " : " ist h\xC3\xB6" "chstens "), target.hi);
+}
+
+// A word with no room between its bounds, or outside them: the clash of the equation itself.
+bool appendNoRoom(LineBuilder& line, const BoundView& view)
+{
+    for (int w = 0; w < 3; ++w) {
+        const Target target = targetOf(view.eq, w, view.ranges);
+        const Range& own = view.ranges[static_cast<std::size_t>(w)];
+        const std::string& word = view.words[static_cast<std::size_t>(w)];
+        if (target.range.lo > target.range.hi && target.lo.op == ":" && target.lo.first == target.hi.first
+            && target.lo.second == target.hi.second) {
+            appendWordAsExpression(line, view.eq, view.words, w);
+            line.text(" = ").number(target.lo.first).text(" : ").number(target.lo.second).text(", aber das geht nicht auf.");
+        } else if (target.range.lo > target.range.hi) {
+            appendBounds(line, view, w, {true, true});
+            line.text(", aber das geht nicht zusammen.");
+        } else if (own.lo > target.range.hi) {
+            appendBounds(line, view, w, {false, true});
+            line.text(", aber ").word(word).text(" ist mindestens ").number(own.lo).text(".");
+        } else if (own.hi < target.range.lo) {
+            appendBounds(line, view, w, {true, false});
+            line.text(", aber ").word(word).text(" ist h\xC3\xB6" "chstens ").number(own.hi).text(".");
+        } else {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 StepSentence boundSentence(const ReasoningPuzzle& puzzle, const ReasoningStep& step, const Candidates& before)
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(step.equation)];
     const WrittenEquation worked = workedEquationOf(eq);
-    // The words in the order of a + b = c or a × b = c.
     const bool reversed = worked.op == Minus;
-    const std::array<std::string, 3> words = reversed ? std::array<std::string, 3>{worked.right, worked.result, worked.left}
-                                                      : std::array<std::string, 3>{worked.left, worked.right, worked.result};
     const bool lengthsOnly = step.rule == ReasoningRule::Laengen;
-    std::array<Range, 3> ranges;
+    BoundView view{eq, reversed ? std::array<std::string, 3>{worked.right, worked.result, worked.left}
+                                : std::array<std::string, 3>{worked.left, worked.right, worked.result}, {}};
     for (std::size_t w = 0; w < 3; ++w)
-        ranges[w] = rangeOf(eq.words[w], {step.before, lengthsOnly});
+        view.ranges[w] = rangeOf(eq.words[w], {step.before, lengthsOnly});
     LineBuilder line;
+    if (step.contradiction && step.detail.clashLetter < 0 && appendNoRoom(line, view))
+        return {ruleName(step.rule), line.pieces, step.equation};
     for (int w = 0; w < 3; ++w) {
-        const Target target = targetOf(eq, w, ranges);
-        const Range& own = ranges[static_cast<std::size_t>(w)];
-        Binding b = bindingOf(eq.words[static_cast<std::size_t>(w)], target.range, step, before, lengthsOnly);
-        // A contradiction from this word: no room left, or a word of digits outside its room.
-        if (target.range.lo > target.range.hi || own.lo > target.range.hi || own.hi < target.range.lo)
-            b = {own.hi < target.range.lo || target.range.lo > target.range.hi, own.lo > target.range.hi || target.range.lo > target.range.hi};
-        if (!b.lo && !b.hi)
+        // A square's two factors are the same word and say the same.
+        if (w == 1 && view.words[1] == view.words[0])
             continue;
-        if (!line.pieces.empty())
-            line.text("; ");
-        appendWordAsExpression(line, eq, words, w);
-        if (b.lo && b.hi && target.range.lo == target.range.hi) {
-            line.text(" ist ");
-            appendFigure(line, target.lo);
-            continue;
-        }
-        if (b.lo) {
-            line.text(" ist mindestens ");
-            appendFigure(line, target.lo);
-        }
-        if (b.hi) {
-            line.text(b.lo ? " und h\xC3\xB6" "chstens " : " ist h\xC3\xB6" "chstens ");
-            appendFigure(line, target.hi);
-        }
+        const Target target = targetOf(eq, w, view.ranges);
+        const Binding b = bindingOf(eq.words[static_cast<std::size_t>(w)], target.range, step, before, lengthsOnly);
+        if (b.lo || b.hi)
+            appendBounds(line.pieces.empty() ? line : line.text("; "), view, w, b);
     }
     if (line.pieces.empty())
         appendEquation(line, worked);
