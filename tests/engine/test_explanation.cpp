@@ -350,6 +350,50 @@ private slots:
         QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Vergeben: D = 6. H müsste 6 sein, aber 6 hat schon D."));
     }
 
+    // CAB at least 900 makes AB at least 900 : 99, more than any 0B; the square's two
+    // factors say it once.
+    void squareFactorOnce()
+    {
+        Candidates before = freeLetters(3);
+        before[2] = 1u << 9;
+        Candidates after = before;
+        after[0] = static_cast<DigitSet>(AllDigits & ~1u);
+        QCOMPARE(linesOfStep(oneEquation("AB", "*", "AB", "CAB"), stepOn(ReasoningRule::Groessen, before, after)).first(),
+                 QStringLiteral("Größen: AB = CAB : AB ist mindestens 900 : 99, also A ≠ 0."));
+    }
+
+    void sizeClashes_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<int>>("digits"); // the one digit of A, B, C, D; -1: free
+        QTest::addColumn<QString>("line");
+        QTest::newRow("above its room") << "+" << QList<int>{9, 1, 0, -1}
+                                        << "A = CD − B ist höchstens 9 − 1 = 8, aber A ist mindestens 9.";
+        QTest::newRow("below its room") << "+" << QList<int>{-1, 1, 9, -1}
+                                        << "A = CD − B ist mindestens 90 − 1 = 89, aber A ist höchstens 9.";
+        QTest::newRow("below zero") << "-" << QList<int>{4, 5, 6, -1}
+                                    << "B = A − CD ist höchstens 4 − 60 = −56, aber B ist mindestens 5.";
+        QTest::newRow("not whole") << "*" << QList<int>{-1, 2, 1, 3}
+                                   << "A = CD : B = 13 : 2, aber das geht nicht auf.";
+    }
+
+    // A size step that ends a branch says which word has no room.
+    void sizeClashes()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QList<int>, digits);
+        QFETCH(QString, line);
+        Candidates before = freeLetters(4);
+        for (std::size_t l = 0; l < 4; ++l)
+            if (digits[static_cast<qsizetype>(l)] >= 0)
+                before[l] = static_cast<DigitSet>(1u << digits[static_cast<qsizetype>(l)]);
+        before[0] &= static_cast<DigitSet>(~(1u << 1) & ~(1u << 2) & ~(1u << 3));
+        ReasoningStep step = stepOn(ReasoningRule::Groessen, before, before);
+        step.contradiction = true;
+        const QStringList lines = linesOfStep(oneEquation("A", qPrintable(operation), "B", "CD"), step);
+        QCOMPARE(lines.first(), "Größen: " + line);
+    }
+
     // A division is stated as its product once, before it is first worked on.
     void divisionStatedOnce()
     {
