@@ -161,19 +161,19 @@ bool appendNoRoom(LineBuilder& line, const BoundView& view)
         const Target target = targetOf(view.eq, w, view.ranges);
         const Range& own = view.ranges[static_cast<std::size_t>(w)];
         const std::string& word = view.words[static_cast<std::size_t>(w)];
-        if (target.range.lo > target.range.hi && target.lo.op == ":" && target.lo.first == target.hi.first
-            && target.lo.second == target.hi.second) {
-            appendWordAsExpression(line, view.eq, view.words, w);
-            line.text(" = ").number(target.lo.first).text(" : ").number(target.lo.second).text(", aber das geht nicht auf.");
-        } else if (target.range.lo > target.range.hi) {
-            appendBounds(line, view, w, {true, true});
-            line.text(", aber das geht nicht zusammen.");
-        } else if (own.lo > target.range.hi) {
+        if (own.lo > target.range.hi) {
             appendBounds(line, view, w, {false, true});
             line.text(", aber ").word(word).text(" ist mindestens ").number(own.lo).text(".");
         } else if (own.hi < target.range.lo) {
             appendBounds(line, view, w, {true, false});
             line.text(", aber ").word(word).text(" ist h\xC3\xB6" "chstens ").number(own.hi).text(".");
+        } else if (target.range.lo > target.range.hi && target.lo.op == ":" && target.lo.first == target.hi.first
+                   && target.lo.second == target.hi.second) {
+            appendWordAsExpression(line, view.eq, view.words, w);
+            line.text(" = ").number(target.lo.first).text(" : ").number(target.lo.second).text(", aber das geht nicht auf.");
+        } else if (target.range.lo > target.range.hi) {
+            appendBounds(line, view, w, {true, true});
+            line.text(", aber das geht nicht zusammen.");
         } else {
             continue;
         }
