@@ -41,15 +41,25 @@ void appendClash(LineBuilder& line, const ReasoningStep& step)
         line.text("Die ").number(detail.clashDigit).text(" passt zu keinem Buchstaben mehr.");
         return;
     }
+    // A letter that had a choice and has none left says most; then a fixed letter whose
+    // digit another letter holds; then a fixed letter the equation does not allow.
+    int emptied = -1;
     for (int l = 0; l < LetterCount; ++l) {
         if (step.before[at(l)] == 0 || step.after[at(l)] != 0)
             continue;
-        const int digit = digitCount(step.before[at(l)]) == 1 ? lowestDigit(step.before[at(l)]) : -1;
-        const int owner = digit >= 0 ? ownerOf(step.before, digit, l) : -1;
-        if (owner >= 0)
-            appendMustBe(line, l, digit, owner);
-        else
+        if (digitCount(step.before[at(l)]) > 1) {
             line.text("F\xC3\xBCr ").letter(l).text(" bleibt keine Ziffer.");
+            return;
+        }
+        const int digit = lowestDigit(step.before[at(l)]);
+        if (const int owner = ownerOf(step.before, digit, l); owner >= 0) {
+            appendMustBe(line, l, digit, owner);
+            return;
+        }
+        emptied = emptied < 0 ? l : emptied;
+    }
+    if (emptied >= 0) {
+        line.text("Mit ").letter(emptied).text(" = ").number(lowestDigit(step.before[at(emptied)])).text(" geht das nicht.");
         return;
     }
     line.text("Das geht mit keiner der m\xC3\xB6glichen Ziffern: Widerspruch.");

@@ -348,6 +348,16 @@ private slots:
         step.after[7] = 0;
         step.contradiction = true;
         QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Vergeben: D = 6. H müsste 6 sein, aber 6 hat schon D."));
+        // A letter that had a choice and has none left is named before the fixed one.
+        step.rule = ReasoningRule::Einerstelle;
+        step.equation = 0;
+        step.after[5] = 0;
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Einerstelle: B × C endet auf F. Für F bleibt keine Ziffer."));
+        // A fixed letter that nobody else holds: its digit does not fit.
+        step.after = before;
+        step.after[0] = 0;
+        step.before[0] = 1u << 3;
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Einerstelle: B × C endet auf F. Mit A = 3 geht das nicht."));
     }
 
     // CAB at least 900 makes AB at least 900 : 99, more than any 0B; the square's two
