@@ -96,6 +96,22 @@ StepSentence pairSentence(const ReasoningStep& step, const Candidates& before)
     return {"Paar", line.pieces};
 }
 
+// A result "F = 9" that is all the step concludes needs no "also F = 9".
+bool saysItAll(const LinearRelation& r, const ReasoningStep& step, const Candidates& before)
+{
+    const bool leftAlone = r.left.size() == 1 && r.right.empty() && r.leftConstant == 0;
+    const bool rightAlone = r.right.size() == 1 && r.left.empty() && r.rightConstant == 0;
+    if (step.contradiction || leftAlone == rightAlone)
+        return false;
+    const LinearTerm& term = leftAlone ? r.left.front() : r.right.front();
+    const std::int64_t value = leftAlone ? r.rightConstant : r.leftConstant;
+    if (term.coefficient != 1 || term.letter < 0 || value < 0 || value > 9)
+        return false;
+    Candidates expected = before;
+    expected[at(term.letter)] = static_cast<DigitSet>(1u << value);
+    return step.after == expected;
+}
+
 // "G = B + E in E + G = 10 + B eingesetzt: 2 · E = 10, also E = 5."
 StepSentence substitutionSentence(const ReasoningStep& step, const Candidates& before)
 {
@@ -108,7 +124,10 @@ StepSentence substitutionSentence(const ReasoningStep& step, const Candidates& b
     else if (used.size() == 1)
         appendRelation(line.text("Aus "), used.back()).text(" folgt ");
     appendRelation(line, *step.detail.result);
-    appendOutcome(line, step, before);
+    if (saysItAll(*step.detail.result, step, before))
+        line.text(".");
+    else
+        appendOutcome(line, step, before);
     return {"", line.pieces, -1};
 }
 

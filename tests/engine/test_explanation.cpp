@@ -101,9 +101,9 @@ private slots:
     }
 
     // AB × AB = CAB, worked by hand: B² ends on B for 0, 1, 5, 6; AB² ends on AB for 01, 25
-    // and 76. A = 0 leaves AB at most 06 while CAB is at least 101; A = 2 puts AB² between
-    // 21² = 441 and 26² = 676 and the last two places give 25. A = 7, tried after the
-    // solution, is not written.
+    // and 76. A = 0 leaves AB at most 06 while CAB is at least 101; A = 7 makes AB at least 71
+    // while AB = CAB : AB is at most 976 : 71, under 14; A = 2 puts AB² between 21² = 441 and
+    // 26² = 676, and the last two places give 25. The branch that solves comes last.
     void caseSplit()
     {
         QCOMPARE(explanationOf(oneEquation("AB", "*", "AB", "CAB")),
@@ -111,6 +111,7 @@ private slots:
                               "Letzte 2 Stellen: AB × AB endet auf AB, also A ∈ {0, 2, 7}; B ≠ 0.",
                               "Fallunterscheidung: A ist 0, 2 oder 7.",
                               "  A = 0 geht nicht. Größen: AB = CAB : AB ist mindestens 101 : 6, aber AB ist höchstens 6.",
+                              "  A = 7 geht nicht. Größen: AB = CAB : AB ist höchstens 976 : 71, aber AB ist mindestens 71.",
                               "  Annahme: A = 2.",
                               "  Vergeben: A = 2, also C ≠ 2.",
                               "  Größen: CAB = AB × AB ist mindestens 21 × 21 = 441 und höchstens 26 × 26 = 676, also C ∈ {5, 6}.",
@@ -288,6 +289,11 @@ private slots:
         // One relation alone; a difference and a constant taken away.
         step.detail.used = {{{{1, 0}, {-1, 1}}, {{3, 2}}, 0, -4, 0}};
         QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Aus A − B = 3 · C − 4 folgt 2 · E = 10, also E = 5."));
+        // A result that names the digit says all: no "also E = 5" after "E = 5".
+        step.detail.result = LinearRelation{{{1, 4}}, {}, 0, 5, -1};
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Aus A − B = 3 · C − 4 folgt E = 5."));
+        step.after[0] = 1u << 3;
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Aus A − B = 3 · C − 4 folgt E = 5, also A = 3; E = 5."));
     }
 
     void clashes_data()
