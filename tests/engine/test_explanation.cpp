@@ -100,6 +100,44 @@ private slots:
                               "Lösung: A=9 B=1 C=8"}));
     }
 
+    // Catalogue puzzle 4 (A + B = C, D + E = F, E + G = AB, A + D = E, B + E = G, C + F = AB),
+    // worked by hand line by line: one-digit sums bound their letters (A = 9 leaves no room, a
+    // 0 would repeat a digit); two one-digit numbers make at most 18, so A = 1; C = 1 + B put
+    // into C + F = 10 + B leaves F = 9; D = 9 − E put into 1 + D = E gives 2 · E = 10.
+    void combiningEquations()
+    {
+        QCOMPARE(explanationOf(shippedRecord(4).cells),
+                 QStringList({
+                              "Einstellige Rechnung: A + B = C, also A, B ≠ 0, 9; C ≠ 0, 1, 2.",
+                              "Einstellige Rechnung: D + E = F, also D, E ≠ 0, 9; F ≠ 0, 1, 2.",
+                              "Einerstelle: E + G endet auf B, also G ≠ 0.",
+                              "Einstellige Rechnung: A + D = E, also A, D ≠ 8; E ≠ 1, 2.",
+                              "Einstellige Rechnung: D + E = F, also D ≠ 7; F ≠ 3.",
+                              "Einstellige Rechnung: B + E = G, also B ≠ 7, 8; G ≠ 1, 2, 3.",
+                              "Längen: AB = E + G ist höchstens 9 + 9 = 18, also A = 1.",
+                              "Vergeben: A = 1, also B, D ≠ 1.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 8, 9.",
+                              "Einstellige Rechnung: D + E = F, also E ≠ 8; F ≠ 4.",
+                              "Einerstelle: E + G endet auf B, also G ≠ 4.",
+                              "1 + B = C in C + F = 10 + B eingesetzt: F = 9.",
+                              "Vergeben: F = 9, also G ≠ 9.",
+                              "Einerstelle: E + G endet auf B, also B ≠ 6; E ≠ 3.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 7.",
+                              "Einstellige Rechnung: D + E = F, also D ≠ 6.",
+                              "Einstellige Rechnung: A + D = E, also D ≠ 2; E ≠ 7.",
+                              "Einerstelle: E + G endet auf B, also B ≠ 5; G ≠ 5, 6.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 6.",
+                              "Einstellige Rechnung: B + E = G, also B ≠ 4.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 5.",
+                              "D + E = 9 in 1 + D = E eingesetzt: 2 · E = 10, also E = 5.",
+                              "Vergeben: E = 5, also D ≠ 5.",
+                              "Einstellige Rechnung: D + E = F, also D = 4.",
+                              "Vergeben: D = 4, also C = 3.",
+                              "Vergeben: C = 3, also B = 2.",
+                              "Einerstelle: E + G endet auf B, also G = 7.",
+                              "Lösung: A=1 B=2 C=3 D=4 E=5 F=9 G=7"}));
+    }
+
     // AB × AB = CAB, worked by hand: B² ends on B for 0, 1, 5, 6; AB² ends on AB for 01, 25
     // and 76. A = 0 leaves AB at most 06 while CAB is at least 101; A = 7 makes AB at least 71
     // while AB = CAB : AB is at most 976 : 71, under 14; A = 2 puts AB² between 21² = 441 and
@@ -232,6 +270,23 @@ private slots:
         QCOMPARE(std::make_pair(lines[1].firstStep, lines[1].lastStep), std::make_pair(3, 4));
         QCOMPARE(std::make_pair(lines[2].firstStep, lines[2].lastStep), std::make_pair(5, 5));
         QVERIFY2(lineText(lines[0]).ends_with(", also C ≠ 8, 9; D ≠ 9."), lineText(lines[0]).c_str());
+    }
+
+    // Two size steps the engine merged: C ≤ 2 + 6 takes 9 from C, and then, with C = 6,
+    // A ≤ 6 − 5 takes 2 from A. Each figure is the one that took its digit.
+    void mergedSizeSteps()
+    {
+        Candidates before{};
+        before[0] = digitsOf({1, 2});
+        before[1] = digitsOf({5, 6});
+        before[2] = digitsOf({6, 9});
+        Candidates after = before;
+        after[0] = digitsOf({1});
+        after[2] = digitsOf({6});
+        ReasoningStep step = stepOn(ReasoningRule::Groessen, before, after);
+        step.detail.merged = 2;
+        QCOMPARE(linesOfStep(oneEquation("A", "+", "B", "C"), step).first(),
+                 QStringLiteral("Größen: A = C − B ist höchstens 6 − 5 = 1; C = A + B ist höchstens 2 + 6 = 8, also A = 1; C = 6."));
     }
 
     // What a step records names its column and carry, the equations it combines, its clash.
