@@ -215,6 +215,12 @@ LinearRelation shownResult(LinearForm f)
     return r;
 }
 
+bool mentions(const LinearRelation& r, int letter)
+{
+    const auto isLetter = [letter](const LinearTerm& t) { return t.letter == letter; };
+    return std::any_of(r.left.begin(), r.left.end(), isLetter) || std::any_of(r.right.begin(), r.right.end(), isLetter);
+}
+
 std::int64_t termCount(const LinearForm& f)
 {
     return std::count_if(f.coefficient.begin(), f.coefficient.end(), [](std::int64_t k) { return k != 0; });
@@ -317,6 +323,14 @@ private:
         made.finding.after = narrowed.after;
         made.finding.contradiction = narrowed.impossible;
         made.finding.detail.result = shownResult(made.form);
+        // Every letter of the relations used that the result no longer has: B + 1 = C in
+        // C + F = B + 10 takes out both B and C.
+        std::vector<int>& out = made.finding.detail.eliminated;
+        out.clear();
+        for (int l = 0; l < LetterCount; ++l)
+            if (!has(made.form, l) && std::any_of(made.finding.detail.used.begin(), made.finding.detail.used.end(),
+                                                  [l](const LinearRelation& r) { return mentions(r, l); }))
+                out.push_back(l);
         return std::move(made.finding);
     }
 

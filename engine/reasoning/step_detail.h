@@ -33,7 +33,7 @@ struct StepDetail {
     // and what they give together.
     std::vector<LinearRelation> used;
     std::optional<LinearRelation> result;
-    std::vector<int> eliminated; // the letters the combination takes out, in order
+    std::vector<int> eliminated; // the letters of the relations used that the result no longer has
     // A contradiction: which letter would need which digit and who has it already
     // (clashOwner -1: the digit fits no letter / the equation cannot hold).
     int clashLetter = -1, clashDigit = -1, clashOwner = -1;
