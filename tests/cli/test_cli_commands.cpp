@@ -328,7 +328,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         const QString help = QString::fromUtf8(run.out);
         for (const char* example : {"Vergeben: E = 6, also A, B, C, D, G ≠ 6.", "Einerstelle: C − B endet auf C, also B = 0; C ≠ 0.",
-                                    "Fallunterscheidung: A ist 0, 2 oder 7.", "GCC : BC = E heißt BC × E = GCC"})
+                                    "Fallunterscheidung: A ist 0, 2 oder 7.", "GCC : BC = E heißt BC × E = GCC",
+                                    "D + E = 9 in 1 + D = E eingesetzt: 2 · E = 10, also E = 5."})
             QVERIFY2(help.contains(QString::fromUtf8(example)), example);
         QVERIFY(help.contains("--all-branches"));
         QVERIFY(help.contains("--short"));
