@@ -499,6 +499,45 @@ private slots:
         QVERIFY2(lines.size() >= 2 && !lines.at(lines.size() - 2).contains("also"), qPrintable(lines.join('\n')));
     }
 
+    // Each line tells the steps from its firstStep to its lastStep, in order and without a gap:
+    // the game's Tipp finds the line that takes a digit away. The failing branches come
+    // before the solving one, so every step is told.
+    void linesTellTheSteps()
+    {
+        for (int n = 1; n <= 32; ++n) {
+            const auto puzzle = reasoningPuzzleOf(shippedRecord(n).cells);
+            const ReasoningResult result = reasonAbout(*puzzle);
+            int next = 0;
+            for (const ExplanationLine& line : explainSolution(*puzzle, result)) {
+                if (line.firstStep < 0)
+                    continue;
+                QCOMPARE(line.firstStep, next);
+                QVERIFY(line.lastStep >= line.firstStep);
+                next = line.lastStep + 1;
+            }
+            QCOMPARE(next, int(result.steps.size()));
+        }
+    }
+
+    // Letters stand apart from the text, so they can be drawn as pictures.
+    void lettersApart()
+    {
+        const auto puzzle = reasoningPuzzleOf(Puzzle1);
+        const auto lines = explainSolution(*puzzle, reasonAbout(*puzzle));
+        // "GCC : BC = E heißt ...": G, C, C, then the text " : ".
+        const std::vector<ExplanationPiece>& pieces = lines.at(1).pieces;
+        QCOMPARE(pieces.at(0).letter, 6);
+        QCOMPARE(pieces.at(1).letter, 2);
+        QCOMPARE(pieces.at(2).letter, 2);
+        QCOMPARE(pieces.at(3).text, std::string(" : "));
+        QVERIFY(pieces.at(0).text.empty());
+        // No letter hides in a text piece: a capital A ... J there begins a German word.
+        const QRegularExpression standingAlone("[A-J](?![a-zäöüß])");
+        for (const ExplanationLine& line : lines)
+            for (const ExplanationPiece& piece : line.pieces)
+                QVERIFY2(!QString::fromStdString(piece.text).contains(standingAlone), piece.text.c_str());
+    }
+
     // Every catalogue puzzle ends in its solution, written as solve writes it.
     void catalogueEndsInItsSolution()
     {
