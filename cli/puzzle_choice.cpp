@@ -109,14 +109,17 @@ void PuzzleChoice::forEachTellingSeveral(const std::function<bool(const PuzzleRe
 {
     std::optional<PuzzleRecord> held;
     bool going = true;
+    bool handedOn = false; // the last puzzle is one of several when any came before it
     forEach([&](const PuzzleRecord& record) {
-        if (held)
+        if (held) {
             going = use(*held, true);
+            handedOn = true;
+        }
         held = record;
         return going;
     });
     if (held && going)
-        use(*held, false);
+        use(*held, handedOn);
 }
 
 std::vector<PuzzleRecord> PuzzleChoice::all() const
