@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "page_files.h"
+#include "sheet_text.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -71,7 +72,7 @@ QByteArray svgPageContent(const Worksheet& sheet, int page)
         sheet.paintPage(painter, page);
         painter.end();
     }
-    return buffer.data();
+    return portableSvgText(buffer.data());
 }
 
 QByteArray pngPageContent(const Worksheet& sheet, int page, int dotsPerInch)
