@@ -222,8 +222,8 @@ private slots:
         QVERIFY2(text.endsWith(solution), qPrintable(text.right(80)));
     }
 
-    // Over several pages every path still ends in its own solution: one "Lösung:" line per
-    // puzzle, the last page ending in one, and a path cut by a page going on under its name.
+    // Over several pages each path is exactly what `explain` writes for its puzzle, line by
+    // line, and ends in its solution; a path cut by a page goes on under its name.
     void pathsRunOnOverPages()
     {
         const QString pdf = print({"--catalogue", "1-7", "--explain", "--letters"});
@@ -233,12 +233,21 @@ private slots:
         QString solutions;
         for (int page = 4; page <= pages; ++page)
             solutions += pdfPageText(pdf, page);
-        QCOMPARE(solutions.count(QStringLiteral("Lösung:")), 7);
-        QCOMPARE(solutions.count(QRegularExpression(QStringLiteral("Lösungen, Seite \\d von %1").arg(pages - 3))),
-                 pages - 3);
+        QVERIFY(solutions.contains(QRegularExpression(QStringLiteral("Beispiel \\d \\(Fortsetzung\\)"))));
+        // What stands between two pieces of a path: a page's head and the name it goes on under.
+        for (const char* between : {"Zahlenbild – Lösungen", "Lösungen, Seite \\d von \\d",
+                                    "Jede Rechnung mit den Ziffern der Lösung; darunter jeder Buchstabe mit seiner Ziffer\\.",
+                                    "Nach jeder Lösung der Lösungsweg, ein Schritt je Zeile\\.", "Beispiel \\d \\(Fortsetzung\\)"})
+            solutions.remove(QRegularExpression(QString::fromUtf8(between)));
+        solutions = withoutSpaces(solutions);
+        for (int k = 1; k <= 7; ++k) {
+            const Run explained = runCli({"explain", "--catalogue", QString::number(k)});
+            QCOMPARE(explained.exitCode, 0);
+            const QString path = withoutSpaces(explained.out);
+            QVERIFY(path.contains(QStringLiteral("Lösung:")));
+            QVERIFY2(solutions.contains(path), qPrintable(QStringLiteral("Beispiel %1").arg(k)));
+        }
         QVERIFY(pathText(pdfPageText(pdf, pages)).contains(QRegularExpression(QStringLiteral("Lösung:(?:[A-J]=\\d)+$"))));
-        if (solutions.contains(QStringLiteral("(Fortsetzung)")))
-            QVERIFY(solutions.contains(QRegularExpression(QStringLiteral("Beispiel \\d \\(Fortsetzung\\)"))));
     }
 
     // SVG pages name fonts as a list that ends in a generic family, and right-aligned text
