@@ -24,7 +24,7 @@ constexpr double MaxBoardScale = 1.8;
 constexpr double KeyGap = 25;
 constexpr double KeySymbol = 34;
 constexpr int KeySize = 26;
-constexpr double KeyPitch = 86;
+constexpr double LargestKeyPitch = 110;
 constexpr double KeyHeight = 50;
 constexpr double BlockGap = 45;
 constexpr double BlockHeight = NameHeight + BoardGap + BoardHeight * MaxBoardScale + KeyGap + KeyHeight;
@@ -177,16 +177,18 @@ double SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QR
     const double boardHeight = drawing_.paintBoard(painter, record.cells, QRectF(area.left(), boardTop, area.width(), BoardHeight * MaxBoardScale),
                                                    MaxBoardScale, solution.key);
     const std::vector<int> letters = lettersUsedIn(record.cells);
-    double x = area.center().x() - static_cast<double>(letters.size()) * KeyPitch / 2;
+    // As wide apart as the area allows, up to a roomy 11 millimetres.
+    const double pitch = std::min(LargestKeyPitch, area.width() / static_cast<double>(std::max<std::size_t>(letters.size(), 1)));
+    double x = area.center().x() - static_cast<double>(letters.size()) * pitch / 2;
     const double keyTop = boardTop + boardHeight + KeyGap;
     for (const int letter : letters) {
         painter.setFont(sheetFont(KeySize, true));
         drawing_.paintSymbol(painter, letter, QRectF(x, keyTop + (KeyHeight - KeySymbol) / 2, KeySymbol, KeySymbol));
         painter.setFont(sheetFont(KeySize, false));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x + KeySymbol + 4, keyTop, KeyPitch - KeySymbol - 4, KeyHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(x + KeySymbol + 4, keyTop, pitch - KeySymbol - 4, KeyHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("= %1").arg(digitOf(solution.key, letter)));
-        x += KeyPitch;
+        x += pitch;
     }
     painter.restore();
     return BlockHeight;

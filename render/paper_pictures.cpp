@@ -9,14 +9,14 @@ namespace zb {
 namespace {
 
 // In a 35 x 35 box: strokes 3.4 pixels wide (the bold board font's digit stems) and 20 long,
-// the equals sign's bars 9 apart, the dots of "·" and ":" a little heavier than a stroke so
-// they do not vanish in a copy.
+// the equals sign's bars 9 apart, the dots of "·" and ":" twice a stroke across so they do
+// not vanish in a copy.
 constexpr double Box = PictureBox;
 constexpr double Stroke = 3.4;
 constexpr double Arm = 10;
 constexpr double EqualsGap = 4.5;
-constexpr double DotRadius = 3.0;
-constexpr double ColonGap = 5.5;
+constexpr double DotRadius = 3.5;
+constexpr double ColonGap = 6;
 
 QPainterPath signPath(int holder)
 {

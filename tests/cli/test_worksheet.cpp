@@ -30,12 +30,19 @@ Run runCli(const QStringList& arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// One page's text (1-based), ligatures written out ("ﬀ" as "ff").
-QString pdfPageText(const QString& pdf, int page)
+enum class TextOrder { Layout, Drawn };
+
+// One page's text (1-based), ligatures written out ("ﬀ" as "ff"): as pdftotext reads the
+// page's layout, or in the order it was drawn (a path line after its board's key row, where
+// the layout reading may pull key entries in between lines).
+QString pdfPageText(const QString& pdf, int page, TextOrder order = TextOrder::Layout)
 {
+    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                          pdf, QStringLiteral("-")};
+    if (order == TextOrder::Drawn)
+        arguments.prepend(QStringLiteral("-raw"));
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                               QString::number(page), pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QStringLiteral("(pdftotext, poppler-utils from scripts/deps, does not run)");
     return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
@@ -218,7 +225,7 @@ private slots:
         const QString pdf = print(QStringList{"--catalogue", "1", "--explain"} + options);
         QVERIFY(!pdf.isEmpty());
         QCOMPARE(pdfPageCount(pdf), 2);
-        const QString text = pathText(pdfPageText(pdf, 2));
+        const QString text = pathText(pdfPageText(pdf, 2, TextOrder::Drawn));
         QVERIFY2(text.endsWith(solution), qPrintable(text.right(80)));
     }
 
@@ -232,7 +239,7 @@ private slots:
         QVERIFY(pages > 4);
         QString solutions;
         for (int page = 4; page <= pages; ++page)
-            solutions += pdfPageText(pdf, page);
+            solutions += pdfPageText(pdf, page, TextOrder::Drawn);
         QVERIFY(solutions.contains(QRegularExpression(QStringLiteral("Beispiel \\d \\(Fortsetzung\\)"))));
         // What stands between two pieces of a path: a page's head and the name it goes on under.
         for (const char* between : {"Zahlenbild – Lösungen", "Lösungen, Seite \\d von \\d",
@@ -247,7 +254,7 @@ private slots:
             QVERIFY(path.contains(QStringLiteral("Lösung:")));
             QVERIFY2(solutions.contains(path), qPrintable(QStringLiteral("Beispiel %1").arg(k)));
         }
-        QVERIFY(pathText(pdfPageText(pdf, pages)).contains(QRegularExpression(QStringLiteral("Lösung:(?:[A-J]=\\d)+$"))));
+        QVERIFY(pathText(pdfPageText(pdf, pages, TextOrder::Drawn)).contains(QRegularExpression(QStringLiteral("Lösung:(?:[A-J]=\\d)+$"))));
     }
 
     // SVG pages name fonts as a list that ends in a generic family, and right-aligned text
