@@ -4,10 +4,15 @@
 // solution, and SVG text that any viewer lines up. Texts come from poppler's pdftotext.
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -276,7 +281,53 @@ private slots:
         QVERIFY(text.contains(pageNumber));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("text-anchor=\"end\"[^>]*\\s*>Stufe \\w+<"))));
     }
+
+    // SVG and PDF show the same sheet: the SVG page as QtSvg draws it and the PDF page as
+    // poppler draws it, both at 100 dots per inch, differ only in the edges of letters and
+    // lines (anti-aliasing, hinting), not in anything placed differently.
+    void svgAndPdfShowTheSameSheet()
+    {
+        const QString pdf = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.pdf"));
+        const QString svg = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.svg"));
+        QVERIFY(!pdf.isEmpty() && !svg.isEmpty());
+        for (int page = 1; page <= 2; ++page) {
+            QProcess raster;
+            const QString stem = dir_.filePath(QStringLiteral("pdf-%1").arg(page));
+            raster.start(QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-png", "-singlefile", "-f", QString::number(page),
+                                                       "-l", QString::number(page), pdf, stem});
+            QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+            const QImage fromPdf = QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
+            QImage fromSvg(fromPdf.size(), QImage::Format_Grayscale8);
+            fromSvg.fill(Qt::white);
+            {
+                QSvgRenderer renderer(dir_.filePath(QStringLiteral("gleich-%1.svg").arg(page)));
+                QVERIFY(renderer.isValid());
+                QPainter painter(&fromSvg);
+                painter.setRenderHint(QPainter::Antialiasing);
+                renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(fromSvg.size())));
+            }
+            // A pixel "differs" when it is ink in one picture and the other has no ink within
+            // a pixel of it: edges shifted by rounding do not count, a word or picture moved,
+            // missing or set in another face does.
+            const auto inkNear = [](const QImage& image, int x, int y) {
+                int darkest = 255;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        darkest = std::min(darkest, qGray(image.pixel(x + dx, y + dy)));
+                return darkest < 160;
+            };
+            int inked = 0, differing = 0;
+            for (int y = 1; y + 1 < fromPdf.height(); ++y)
+                for (int x = 1; x + 1 < fromPdf.width(); ++x) {
+                    const bool pdfInk = qGray(fromPdf.pixel(x, y)) < 96, svgInk = qGray(fromSvg.pixel(x, y)) < 96;
+                    inked += pdfInk;
+                    differing += (pdfInk && !inkNear(fromSvg, x, y)) || (svgInk && !inkNear(fromPdf, x, y));
+                }
+            QVERIFY(inked > 10000);
+            QVERIFY2(differing < inked / 100, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(TestWorksheet)
+QTEST_MAIN(TestWorksheet)
 #include "test_worksheet.moc"
