@@ -17,7 +17,7 @@ int runPrint(const QStringList& arguments)
     CommandParser parser(QStringLiteral("print"),
         QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
                        "[--explain] [--per-page N] [--no-header] [--score] [--dpi N] --output AUSGABE.pdf|.svg|.png"),
-        QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben auf jeder A4-Seite, gezeichnet wie im "
+        QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben (oder --per-page N) auf jeder A4-Seite, gezeichnet wie im "
                        "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern; oben eine Zeile "
                        "für Name, Klasse und Datum und eine Legende. Die Seiten der Schüler sind für sich "
                        "gezählt, die Lösungsseiten ebenso.\n"
@@ -30,7 +30,7 @@ int runPrint(const QStringList& arguments)
         QStringLiteral("Am Ende Seiten mit den Lösungen anfügen, unter denselben Namen: jede Rechnung mit "
                        "den Ziffern der Lösung.")));
     parser.addOption(QCommandLineOption(QStringLiteral("explain"),
-        QStringLiteral("Nach jeder Lösung den Lösungsweg, in den Bildern der Aufgabe (mit --solutions).")));
+        QStringLiteral("Nach jeder Lösung den Lösungsweg, in den Bildern der Aufgabe; bringt die Lösungsseiten mit.")));
     parser.addOption(QCommandLineOption(QStringLiteral("per-page"),
         QStringLiteral("Aufgaben je Seite, %1 bis %2 (sonst 3); bei 1 und 2 bleibt unter jeder Aufgabe Platz zum Rechnen.")
             .arg(MinPuzzlesPerPage).arg(MaxPuzzlesPerPage), QStringLiteral("N")));
