@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "generated_puzzles.h"
 #include "leveled_puzzles.h"
 #include "puzzle_choice.h"
 #include "puzzle_report.h"
@@ -22,10 +23,7 @@ public:
     std::string noteFor(const PuzzleRecord& record)
     {
         ++place_;
-        std::string cells;
-        for (const std::string& cell : record.cells)
-            cells += cell + '\n';
-        const auto [first, isNew] = seen_.try_emplace(std::move(cells), First{place_, record.name});
+        const auto [first, isNew] = seen_.try_emplace(cellsText(record.cells), First{place_, record.name});
         if (isNew)
             return {};
         return "Hinweis: Nr. " + std::to_string(place_) + " \"" + record.name + "\" ist dieselbe Aufgabe wie Nr. "
@@ -48,28 +46,25 @@ int runCheck(const QStringList& arguments)
     CommandParser parser(QStringLiteral("check"), QStringLiteral("(DATEI | - | --catalogue all|LISTE)"),
         QStringLiteral("Prüft jede Aufgabe und schreibt eine Zeile: Name, benutzte Buchstaben, ob die "
                        "sechs Gleichungen unter dem Schlüssel stimmen, ob ein Wort mit der Ziffer 0 "
-                       "beginnt, die Zahl der Lösungen und bei genau einer die Stufe (leicht, mittel, schwer).\n"
+                       "beginnt, die Zahl der Lösungen und bei genau einer die Stufe (leicht, mittel, schwer, knifflig).\n"
                        "Exit-Status 0 nur, wenn jede Aufgabe in Ordnung ist und genau eine Lösung hat, "
                        "die ihrem Schlüssel gleicht; sonst 1."));
-    addPuzzleChoice(parser, false);
-    const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
-    if (choice.exitStatus)
-        return *choice.exitStatus;
-
-    bool allSound = true;
-    DuplicateFinder duplicates;
-    choice.forEach([&](const PuzzleRecord& record) {
-        const PuzzleCheck check = checkPuzzle(record);
-        allSound = allSound && check.sound();
-        writeOut(checkLine(record.name, check, levelText(record.cells)) + "\n");
-        // A note only: a repeated puzzle is no fault of the puzzle.
-        if (const std::string note = duplicates.noteFor(record); !note.empty())
-            writeOut(note + "\n");
-        return !outputFailed();
+    return runCommand(parser, arguments, CommandInput::Puzzles, [](const PuzzleChoice& choice) {
+        bool allSound = true;
+        DuplicateFinder duplicates;
+        choice.forEach([&](const PuzzleRecord& record) {
+            const PuzzleCheck check = checkPuzzle(record);
+            allSound = allSound && check.sound();
+            writeOut(checkLine(record.name, check, levelText(record.cells)) + "\n");
+            // A note only: a repeated puzzle is no fault of the puzzle.
+            if (const std::string note = duplicates.noteFor(record); !note.empty())
+                writeOut(note + "\n");
+            return !outputFailed();
+        });
+        if (!finishOutput())
+            return ExitFailed;
+        return allSound ? ExitOk : ExitFailed;
     });
-    if (!finishOutput())
-        return ExitFailed;
-    return allSound ? ExitOk : ExitFailed;
 }
 
 } // namespace zb::cli

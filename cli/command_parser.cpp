@@ -35,6 +35,20 @@ QString shownArgument(const QString& argument)
     return QLatin1Char('\'') + shownFileName(argumentBytes(argument)) + QLatin1Char('\'');
 }
 
+// An unknown option as it was written: "-x" or "--schnell" (a single-dash word is read as a
+// long option, so the parser's name alone does not tell).
+QString writtenOption(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString written = argument.section(QLatin1Char('='), 0, 0);
+        if (written == QLatin1Char('-') + name || written == QLatin1String("--") + name)
+            return written;
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 } // namespace
 
 QString versionText()
@@ -92,37 +106,28 @@ const QCommandLineOption* CommandParser::findOption(const QString& name) const
     return nullptr;
 }
 
-// Unknown options, as written ("-x", "--schnell"), and options given more than once: a second
+// Unknown options as written ("-x", "--schnell"), and options given more than once: a second
 // --seed would otherwise silently win over the first.
 QString CommandParser::optionMistake(const QStringList& arguments) const
 {
     QStringList unknown;
-    QStringList repeated;
-    QList<const QCommandLineOption*> seen;
-    for (qsizetype k = 0; k < arguments.size(); ++k) {
-        const QString& argument = arguments[k];
-        if (argument == QLatin1String("--"))
-            break;
-        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
-            continue;
-        const QString written = argument.section(QLatin1Char('='), 0, 0);
-        const QString name = written.mid(written.startsWith(QLatin1String("--")) ? 2 : 1);
-        const QCommandLineOption* option = findOption(name);
-        if (option == nullptr) {
-            unknown << shownArgument(written);
-            continue;
-        }
-        const QString label = QStringLiteral("--") + option->names().constLast();
-        if (seen.contains(option) && !repeated.contains(label))
-            repeated << label;
-        seen << option;
-        if (!option->valueName().isEmpty() && !argument.contains(QLatin1Char('=')))
-            ++k; // its value follows, whatever it looks like
-    }
+    for (const QString& name : parser_.unknownOptionNames())
+        unknown << shownArgument(writtenOption(arguments, name));
     if (unknown.size() == 1)
         return QStringLiteral("unbekannte Option %1").arg(unknown.front());
     if (!unknown.isEmpty())
         return QStringLiteral("unbekannte Optionen: %1").arg(unknown.join(QStringLiteral(", ")));
+
+    // The parser names every option once for each time it was found, in order.
+    QStringList repeated;
+    QList<const QCommandLineOption*> seen;
+    for (const QString& name : parser_.optionNames()) {
+        const QCommandLineOption* option = findOption(name);
+        const QString label = QStringLiteral("--") + option->names().constLast();
+        if (seen.contains(option) && !repeated.contains(label))
+            repeated << label;
+        seen << option;
+    }
     if (!repeated.isEmpty())
         return QStringLiteral("%1 %2 mehrfach angegeben; jede Option gilt nur einmal")
             .arg(repeated.join(QStringLiteral(", ")), repeated.size() == 1 ? QStringLiteral("ist") : QStringLiteral("sind"));

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 
 namespace zb::cli {
 
@@ -98,6 +100,23 @@ QString shownFileName(const QByteArray& name)
         at = end;
     }
     return shown;
+}
+
+QString shownValue(const QString& argument)
+{
+    return shownFileName(argumentBytes(argument));
+}
+
+void reopenClosedStandardDescriptors()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() takes the lowest free descriptor, which is this one: the lower ones are open.
+        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (opened != fd && opened >= 0)
+            ::close(opened);
+    }
 }
 
 bool finishOutput(const QString& note)

@@ -28,6 +28,14 @@ QByteArray argumentBytes(const QString& text);
 
 // A file name as bytes, shown as text: UTF-8 as it is, any other byte as \xHH.
 QString shownFileName(const QByteArray& name);
+// Any value from the command line as a message shows it: escaped like a file name, so an
+// escape sequence in it never reaches the terminal.
+QString shownValue(const QString& argument);
+
+// Standard input, output or error closed at the start would be taken by the next file opened,
+// and the messages would name that file's faults. Each closed one is opened on /dev/null in the
+// direction it is not used, so any use fails as "nicht geöffnet". Called first thing.
+void reopenClosedStandardDescriptors();
 
 // Flushes standard output; false, with one message naming the reason and then `note`, when
 // anything written to it was lost.

@@ -8,7 +8,6 @@
 
 #include "engine/reasoning/explanation.h"
 
-#include <optional>
 
 namespace zb::cli {
 
@@ -32,10 +31,14 @@ const char* const Legend =
     "    Größen: AB = DEF : BC ist mindestens 368 : 24, also A = 3.\n"
     "  Paar: Teilen sich zwei Buchstaben zwei Ziffern, hat kein anderer eine davon.\n"
     "    Paar: D und G teilen sich 2 und 3, also B, C, H ≠ 2, 3.\n"
-    "  Spalten: Schriftlich gerechnet, Stelle für Stelle mit dem Übertrag; bei Malaufgaben die\n"
-    "  letzten Stellen.\n"
-    "    Zehnerstelle: H + B + 1 (Übertrag) endet auf B, also H = 9.\n"
+    "  Spalten: Schriftlich gerechnet, Stelle für Stelle mit dem Übertrag, bis alle Stellen\n"
+    "  zusammen nachgerechnet sind; bei Malaufgaben die letzten zwei Stellen.\n"
+    "    Zehnerstelle: B + D + 1 (Übertrag) endet auf D, also B = 9.\n"
+    "    Alle Stellen: ABC + IF = EFB, also A ≠ 7.\n"
     "    Letzte 2 Stellen: AB × AB endet auf AB, also A ∈ {0, 2, 7}; B ≠ 0.\n"
+    "  Einsetzen: Zwei oder drei Plus- oder Minusaufgaben zusammen: eine wird in die andere\n"
+    "  eingesetzt, bis ein Buchstabe wegfällt.\n"
+    "    D + E = 9 in 1 + D = E eingesetzt: 2 · E = 10, also E = 5.\n"
     "  Fallunterscheidung: Hilft keine Regel mehr, wird jede mögliche Ziffer eines Buchstabens\n"
     "  probiert. Eine Ziffer, die nicht geht, steht in einer Zeile mit ihrem Widerspruch; die\n"
     "  Ziffer, die zur Lösung führt, folgt Schritt für Schritt.\n"
@@ -65,6 +68,8 @@ bool writeExplanation(const PuzzleRecord& record, bool named, ExplanationOptions
     return result.outcome == ReasoningOutcome::Unique;
 }
 
+int explainEach(const PuzzleChoice& choice, ExplanationOptions options);
+
 } // namespace
 
 int runExplain(const QStringList& arguments)
@@ -82,31 +87,32 @@ int runExplain(const QStringList& arguments)
                        "AB × BC = DEF ⇒ B, C ≠ 0, 1\"), jeder Zweig, die Lösung als Schlüssel.")));
     parser.addOption(QCommandLineOption(QStringLiteral("all-branches"),
         QStringLiteral("Schreibt jeden Zweig einer Fallunterscheidung ganz, auch nach der Lösung.")));
-    addPuzzleChoice(parser, false);
-    const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
-    if (choice.exitStatus)
-        return *choice.exitStatus;
+    return runCommand(parser, arguments, CommandInput::Puzzles, [&parser](const PuzzleChoice& choice) {
+        const ExplanationOptions options{parser.isSet(QStringLiteral("all-branches")),
+                                         parser.isSet(QStringLiteral("short"))};
+        return explainEach(choice, options);
+    });
+}
 
-    const ExplanationOptions options{parser.isSet(QStringLiteral("all-branches")), parser.isSet(QStringLiteral("short"))};
-    // Names head the paths only when there are several: the first puzzle waits until the
-    // second is read, so one puzzle at a time is held.
-    std::optional<PuzzleRecord> waiting;
-    bool several = false;
+namespace {
+
+// One puzzle at a time, so a long file never sits in memory as records, and the work stops as
+// soon as the output is lost. Names head the paths only when there are several.
+int explainEach(const PuzzleChoice& choice, ExplanationOptions options)
+{
     bool allUnique = true;
-    choice.forEach([&](const PuzzleRecord& record) {
-        if (waiting) {
-            allUnique = writeExplanation(*waiting, true, options) && allUnique;
+    std::size_t k = 0;
+    choice.forEachTellingSeveral([&](const PuzzleRecord& record, bool several) {
+        if (several && k++ > 0)
             writeOut(std::string("\n"));
-            several = true;
-        }
-        waiting = record;
+        allUnique = writeExplanation(record, several, options) && allUnique;
         return !outputFailed();
     });
-    if (waiting && !outputFailed())
-        allUnique = writeExplanation(*waiting, several, options) && allUnique;
     if (!finishOutput())
         return ExitFailed;
     return allUnique ? ExitOk : ExitFailed;
 }
+
+} // namespace
 
 } // namespace zb::cli

@@ -8,9 +8,43 @@
 #include "number_list.h"
 #include "puzzle_choice.h"
 
-#include <limits>
-
 namespace zb::cli {
+
+namespace {
+
+int generateChosen(const CommandParser& parser)
+{
+    int status = ExitUsage;
+    int count = 1;
+    if (parser.isSet(QStringLiteral("count"))) {
+        const auto given = numberOption(parser, QStringLiteral("count"), 1, MaxGeneratedCount, status);
+        if (!given)
+            return status;
+        count = static_cast<int>(*given);
+    }
+    const auto seed = chosenSeed(parser, status);
+    if (!seed)
+        return status;
+
+    if (parser.isSet(QStringLiteral("difficulty"))) {
+        QString error;
+        const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
+        if (!level)
+            return parser.usageError(error);
+        const LeveledRecords made = generateLeveledPuzzles(*seed, count, *level);
+        for (const PuzzleRecord& record : made.records)
+            writeOut(formatPuzzleRecord(record));
+        if (!made.error.isEmpty())
+            reportError(made.error);
+        return finishOutput() && made.error.isEmpty() ? ExitOk : ExitFailed;
+    }
+
+    for (const PuzzleRecord& record : generatePuzzles(*seed, count))
+        writeOut(formatPuzzleRecord(record));
+    return finishOutput() ? ExitOk : ExitFailed;
+}
+
+} // namespace
 
 int runGenerate(const QStringList& arguments)
 {
@@ -23,46 +57,9 @@ int runGenerate(const QStringList& arguments)
     parser.addOption(seedOption());
     parser.addOption(countOption());
     parser.addOption(difficultyOption());
-    if (const auto done = parser.parse(arguments))
-        return *done;
-    if (!parser.positionalArguments().isEmpty())
-        return parser.usageError(QStringLiteral("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().front()));
-
-    int count = 1;
-    if (parser.isSet(QStringLiteral("count"))) {
-        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("count")), 1, MaxGeneratedCount,
-                                                   QStringLiteral("--count"));
-        if (!given.ok())
-            return parser.usageError(given.error);
-        count = static_cast<int>(given.value);
-    }
-    std::uint64_t seed = 0;
-    if (parser.isSet(QStringLiteral("seed"))) {
-        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("seed")), 0,
-                                                   std::numeric_limits<std::uint64_t>::max(), QStringLiteral("--seed"));
-        if (!given.ok())
-            return parser.usageError(given.error);
-        seed = given.value;
-    } else {
-        seed = freshSeed();
-    }
-
-    if (parser.isSet(QStringLiteral("difficulty"))) {
-        QString error;
-        const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
-        if (!level)
-            return parser.usageError(error);
-        const LeveledRecords made = generateLeveledPuzzles(seed, count, *level);
-        for (const PuzzleRecord& record : made.records)
-            writeOut(formatPuzzleRecord(record));
-        if (!made.error.isEmpty())
-            reportError(made.error);
-        return finishOutput() && made.error.isEmpty() ? ExitOk : ExitFailed;
-    }
-
-    for (const PuzzleRecord& record : generatePuzzles(seed, count))
-        writeOut(formatPuzzleRecord(record));
-    return finishOutput() ? ExitOk : ExitFailed;
+    return runCommand(parser, arguments, CommandInput::Nothing, [&parser](const PuzzleChoice&) {
+        return generateChosen(parser);
+    });
 }
 
 } // namespace zb::cli

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <random>
+#include <unordered_set>
 
 namespace zb::cli {
 
@@ -13,8 +14,13 @@ std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count)
     // One random stream for all: puzzle k is the k-th drawn from the seed.
     SeededRandom random(seed);
     std::vector<PuzzleRecord> records;
+    std::unordered_set<std::string> made;
     for (int k = 1; k <= count; ++k) {
         GeneratedPuzzle puzzle = generatePuzzle(random);
+        if (!made.insert(cellsText(puzzle.cells)).second) {
+            --k;
+            continue;
+        }
         PuzzleRecord record;
         record.name = "Startwert " + std::to_string(seed) + ", Nr. " + std::to_string(k);
         record.cells = std::move(puzzle.cells);
@@ -22,6 +28,14 @@ std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count)
         records.push_back(std::move(record));
     }
     return records;
+}
+
+std::string cellsText(const CellTexts& cells)
+{
+    std::string text;
+    for (const std::string& cell : cells)
+        text += cell + '\n';
+    return text;
 }
 
 std::uint64_t freshSeed()

@@ -5,13 +5,19 @@
 #include "model/puzzle_file.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zb::cli {
 
 inline constexpr int MaxGeneratedCount = 1000;
 
+// No puzzle comes twice: a repeat of one made before is skipped and the next one drawn, so
+// the first puzzle of a seed is always the same.
 std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count);
+
+// The fifteen cells as one text, a line each: two puzzles are the same when these are.
+std::string cellsText(const CellTexts& cells);
 
 // A seed for a run without --seed; it is printed with the puzzles, so they can be made again.
 std::uint64_t freshSeed();

@@ -51,8 +51,14 @@ InputText readInputText(const QByteArray& fileName, std::size_t limit)
 
     const Descriptor fd(standardInput ? STDIN_FILENO : ::open(fileName.constData(), O_RDONLY | O_CLOEXEC),
                         !standardInput);
-    if (fd.get() < 0)
-        return fail(systemErrorText(errno));
+    if (fd.get() < 0) {
+        // A socket cannot be opened as a file; say so rather than "no such device".
+        const int error = errno;
+        struct stat named {};
+        if (error == ENXIO && ::stat(fileName.constData(), &named) == 0 && S_ISSOCK(named.st_mode))
+            return fail(QStringLiteral("das ist ein Socket, keine Datei"));
+        return fail(systemErrorText(error));
+    }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0)
         return fail(systemErrorText(errno));

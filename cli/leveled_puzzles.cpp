@@ -2,29 +2,58 @@
 // puzzle by check and print.
 #include "leveled_puzzles.h"
 
+#include "console.h"
+#include "generated_puzzles.h"
+
 #include "engine/generation/leveled_generation.h"
 
+#include <unordered_set>
+
 namespace zb::cli {
+
+namespace {
+
+// The first `count` distinct puzzles of the level in candidate order: a repeat of an earlier
+// one is skipped. Candidates are made afresh for each look, so the first look asks for exactly
+// `count`, and only a run with repeats looks again, further.
+std::vector<LeveledPuzzle> distinctAtLevel(std::uint64_t seed, Difficulty level, int count, std::uint64_t limit)
+{
+    int asked = count;
+    for (;;) {
+        std::vector<LeveledPuzzle> found = generateAtLevel(seed, level, asked, limit);
+        const bool limitReached = static_cast<int>(found.size()) < asked;
+        std::vector<LeveledPuzzle> distinct;
+        std::unordered_set<std::string> seen;
+        for (LeveledPuzzle& puzzle : found)
+            if (static_cast<int>(distinct.size()) < count && seen.insert(cellsText(puzzle.puzzle.cells)).second)
+                distinct.push_back(std::move(puzzle));
+        if (static_cast<int>(distinct.size()) == count || limitReached)
+            return distinct;
+        asked += count - static_cast<int>(distinct.size());
+    }
+}
+
+} // namespace
 
 QCommandLineOption difficultyOption()
 {
     return QCommandLineOption(QStringLiteral("difficulty"),
-        QStringLiteral("Nur Aufgaben dieser Stufe: leicht, mittel oder schwer."), QStringLiteral("STUFE"));
+        QStringLiteral("Nur Aufgaben dieser Stufe: leicht, mittel, schwer oder knifflig."), QStringLiteral("STUFE"));
 }
 
 std::optional<Difficulty> parseDifficulty(const QString& value, QString& error)
 {
     const auto level = difficultyNamed(value.toStdString());
     if (!level)
-        error = QStringLiteral("--difficulty: \"%1\" ist keine Stufe; es gibt leicht, mittel und schwer").arg(value);
+        error = QStringLiteral("--difficulty: \"%1\" ist keine Stufe; es gibt leicht, mittel, schwer und knifflig").arg(shownValue(value));
     return level;
 }
 
 LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level)
 {
     const std::uint64_t limit = CandidatesPerLeveledPuzzle * static_cast<std::uint64_t>(count);
+    const std::vector<LeveledPuzzle> puzzles = distinctAtLevel(seed, level, count, limit);
     LeveledRecords made;
-    const std::vector<LeveledPuzzle> puzzles = generateAtLevel(seed, level, count, limit);
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         PuzzleRecord record;
         record.name = "Startwert " + std::to_string(seed) + ", " + difficultyName(level) + ", Nr. " + std::to_string(k + 1);

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 using namespace zb::cli;
 
@@ -43,9 +44,36 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-} // namespace
+// The command named on the line, run; its exit status.
+int runNamedCommand(const QString& command, const QStringList& arguments)
+{
+    if (command == QLatin1String("solve"))
+        return runSolve(arguments);
+    if (command == QLatin1String("check"))
+        return runCheck(arguments);
+    if (command == QLatin1String("generate"))
+        return runGenerate(arguments);
+    if (command == QLatin1String("print"))
+        return runPrint(arguments);
+    if (command == QLatin1String("explain"))
+        return runExplain(arguments);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        writeOut(overviewText());
+        return finishOutput() ? ExitOk : ExitFailed;
+    }
+    if (command == QLatin1String("--version")) {
+        writeOut(versionText());
+        return finishOutput() ? ExitOk : ExitFailed;
+    }
+    if (command.isEmpty())
+        writeError(overviewText());
+    else
+        reportError(QStringLiteral("unbekannter Befehl \"%1\"; es gibt solve, check, generate, print und explain")
+                        .arg(shownValue(command)));
+    return ExitUsage;
+}
 
-int main(int argc, char* argv[])
+int runProgram(int argc, char* argv[])
 {
     const QString command = argc > 1 ? argumentText(argv[1]) : QString();
     QStringList arguments;
@@ -69,28 +97,23 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));
     GermanParserTexts germanTexts;
     QCoreApplication::installTranslator(&germanTexts);
+    return runNamedCommand(command, arguments);
+}
 
-    if (command == QLatin1String("solve"))
-        return runSolve(arguments);
-    if (command == QLatin1String("check"))
-        return runCheck(arguments);
-    if (command == QLatin1String("generate"))
-        return runGenerate(arguments);
-    if (printing)
-        return runPrint(arguments);
-    if (command == QLatin1String("explain"))
-        return runExplain(arguments);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        writeOut(overviewText());
-        return finishOutput() ? ExitOk : ExitFailed;
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before anything opens a file, so no file takes the place of a closed standard one.
+    reopenClosedStandardDescriptors();
+    // Whatever a command meets, it ends with a German message and a status, never an abort.
+    try {
+        return runProgram(argc, argv);
+    } catch (const std::bad_alloc&) {
+        reportError(QStringLiteral("nicht genug Speicher"));
+    } catch (...) {
+        reportError(QStringLiteral("ein unerwarteter Fehler hat den Befehl beendet"));
     }
-    if (command == QLatin1String("--version")) {
-        writeOut(versionText());
-        return finishOutput() ? ExitOk : ExitFailed;
-    }
-    if (command.isEmpty())
-        writeError(overviewText());
-    else
-        reportError(QStringLiteral("unbekannter Befehl \"%1\"; es gibt solve, check, generate, print und explain").arg(command));
-    return ExitUsage;
+    std::fflush(stdout);
+    return ExitFailed;
 }

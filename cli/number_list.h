@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zb::cli {
@@ -25,7 +26,13 @@ struct WholeNumber {
     bool ok() const { return error.isEmpty(); }
 };
 
-// A decimal whole number in first ... last; option names the option in the message.
+// Every number on the command line is written in plain decimal digits, leading zeros allowed:
+// no sign (neither + nor -), no blanks inside, no hexadecimal. Nothing when the text is not
+// such a number or does not fit 64 bits.
+std::optional<std::uint64_t> readWholeNumber(const QString& text);
+
+// A decimal whole number in first ... last, blanks around it allowed; option names the option
+// in the message.
 WholeNumber parseWholeNumber(const QString& text, std::uint64_t first, std::uint64_t last,
                              const QString& option);
 

@@ -5,7 +5,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -24,11 +26,27 @@ bool failed(const QByteArray& path, int error)
     return false;
 }
 
-// A hidden name in the target's folder, so the final rename stays on one file system.
+// A hidden name in the target's folder, so the final rename stays on one file system. The
+// target's own name is shortened as far as needed to keep the hidden one within NAME_MAX, so
+// any name that may be written may also be written through a temporary file.
 QByteArray temporaryPattern(const QByteArray& target)
 {
+    constexpr qsizetype Added = 8; // '.' before, ".XXXXXX" after
     const auto slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+    const QByteArray name = target.mid(slash + 1);
+    return target.left(slash + 1) + '.' + name.left(std::min<qsizetype>(name.size(), NAME_MAX - Added)) + ".XXXXXX";
+}
+
+// A free hidden name beside the target, not yet taken by any file.
+QByteArray freeHiddenName(const QByteArray& target)
+{
+    QByteArray name = temporaryPattern(target);
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    ::unlink(name.constData());
+    return name;
 }
 
 // The new file gets the old one's permissions, or those a new file gets.
@@ -64,12 +82,19 @@ bool isRegularFile(const QByteArray& path)
     return ::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool exists(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
 } // namespace
 
 PageFiles::~PageFiles()
 {
     for (const Pending& file : pending_)
-        ::unlink(file.temporary.constData());
+        if (!file.temporary.isEmpty())
+            ::unlink(file.temporary.constData());
 }
 
 bool PageFiles::add(const QByteArray& target, const QByteArray& content)
@@ -78,7 +103,7 @@ bool PageFiles::add(const QByteArray& target, const QByteArray& content)
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return failed(target, errno);
-    pending_.push_back({target, temporary});
+    pending_.push_back({target, temporary, {}, false});
     const bool written = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
     const int error = errno;
     if (::close(fd) != 0 && written)
@@ -93,7 +118,7 @@ bool PageFiles::addWritten(const QByteArray& target,
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return failed(target, errno);
-    pending_.push_back({target, temporary});
+    pending_.push_back({target, temporary, {}, false});
     QString failure;
     bool written = ::fchmod(fd, modeFor(target)) == 0;
     if (written) {
@@ -113,6 +138,45 @@ bool PageFiles::addWritten(const QByteArray& target,
     return false;
 }
 
+// A second name for the old page, so it stays where it is while the new one is not yet in
+// place; where links are not possible the old page is moved to it instead.
+bool PageFiles::keepOldPage(Pending& file)
+{
+    if (!exists(file.target))
+        return true;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        file.backup = freeHiddenName(file.target);
+        if (file.backup.isEmpty())
+            return false;
+        if (::link(file.target.constData(), file.backup.constData()) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue; // taken between choosing the name and linking; choose again
+        if (::rename(file.target.constData(), file.backup.constData()) == 0) {
+            file.movedAway = true;
+            return true;
+        }
+        break;
+    }
+    file.backup.clear();
+    return false;
+}
+
+// After a failure: every new page placed goes, every old page is back under its name.
+void PageFiles::putBackOldPages()
+{
+    for (Pending& file : pending_) {
+        const bool placed = file.temporary.isEmpty();
+        if (!file.backup.isEmpty() && (placed || file.movedAway))
+            ::rename(file.backup.constData(), file.target.constData());
+        else if (!file.backup.isEmpty())
+            ::unlink(file.backup.constData());
+        else if (placed)
+            ::unlink(file.target.constData());
+        file.backup.clear();
+    }
+}
+
 bool PageFiles::putInPlace()
 {
     // A folder of the target's name would stop the rename halfway through the pages.
@@ -121,34 +185,50 @@ bool PageFiles::putInPlace()
         if (::lstat(file.target.constData(), &status) == 0 && S_ISDIR(status.st_mode))
             return failed(file.target, EISDIR);
     }
-    while (!pending_.empty()) {
-        const Pending& file = pending_.front();
-        if (::rename(file.temporary.constData(), file.target.constData()) != 0)
-            return failed(file.target, errno);
-        pending_.erase(pending_.begin());
+    for (Pending& file : pending_) {
+        if (!keepOldPage(file)) {
+            const int error = errno;
+            putBackOldPages();
+            return failed(file.target, error);
+        }
     }
+    for (Pending& file : pending_) {
+        if (::rename(file.temporary.constData(), file.target.constData()) != 0) {
+            const int error = errno;
+            putBackOldPages();
+            return failed(file.target, error);
+        }
+        file.temporary.clear();
+    }
+    for (const Pending& file : pending_)
+        if (!file.backup.isEmpty())
+            ::unlink(file.backup.constData());
+    pending_.clear();
     return true;
 }
 
-bool removeStalePages(const QByteArray& output, int pageCount)
+bool removeStalePages(const QByteArray& output, int pageCount, const OwnPageTest& isOwnPage)
 {
     const QByteArray stem = output.left(output.size() - 4);
     const QByteArray ending = output.right(4);
     std::vector<QByteArray> stale;
-    if (pageCount > 1 && isRegularFile(output))
+    if (pageCount > 1 && isRegularFile(output) && isOwnPage(output))
         stale.push_back(output);
     for (int page = pageCount > 1 ? pageCount + 1 : 1;; ++page) {
         const QByteArray name = stem + '-' + QByteArray::number(page) + ending;
         if (!isRegularFile(name))
             break;
-        stale.push_back(name);
+        if (isOwnPage(name))
+            stale.push_back(name);
     }
-    for (const QByteArray& name : stale)
+    for (const QByteArray& name : stale) {
         if (::unlink(name.constData()) != 0) {
             reportError(QStringLiteral("%1: die alte Seite kann nicht entfernt werden (%2)")
                             .arg(shownFileName(name), systemErrorText(errno)));
             return false;
         }
+        reportError(QStringLiteral("%1: alte Seite entfernt").arg(shownFileName(name)));
+    }
     return true;
 }
 

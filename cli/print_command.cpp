@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "number_list.h"
 #include "puzzle_choice.h"
 #include "render/picture_masters.h"
 #include "worksheet.h"
@@ -59,25 +60,27 @@ int runPrint(const QStringList& arguments)
 
     int dotsPerInch = DefaultPngDotsPerInch;
     if (parser.isSet(QStringLiteral("dpi"))) {
-        bool number = false;
-        dotsPerInch = parser.value(QStringLiteral("dpi")).toInt(&number);
-        if (!number || dotsPerInch < MinPngDotsPerInch || dotsPerInch > MaxPngDotsPerInch)
+        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("dpi")), MinPngDotsPerInch,
+                                                   MaxPngDotsPerInch, QStringLiteral("--dpi"));
+        if (!given.ok())
             return parser.usageError(QStringLiteral("\"%1\": --dpi braucht eine ganze Zahl von %2 bis %3")
-                                         .arg(parser.value(QStringLiteral("dpi"))).arg(MinPngDotsPerInch)
+                                         .arg(shownValue(parser.value(QStringLiteral("dpi")))).arg(MinPngDotsPerInch)
                                          .arg(MaxPngDotsPerInch));
+        dotsPerInch = static_cast<int>(given.value);
     }
 
     int perPage = WorksheetOptions{}.perPage;
     if (parser.isSet(QStringLiteral("per-page"))) {
-        bool number = false;
-        perPage = parser.value(QStringLiteral("per-page")).toInt(&number);
-        if (!number || perPage < MinPuzzlesPerPage || perPage > MaxPuzzlesPerPage)
+        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("per-page")), MinPuzzlesPerPage,
+                                                   MaxPuzzlesPerPage, QStringLiteral("--per-page"));
+        if (!given.ok())
             return parser.usageError(QStringLiteral("\"%1\": --per-page braucht eine ganze Zahl von %2 bis %3")
-                                         .arg(parser.value(QStringLiteral("per-page"))).arg(MinPuzzlesPerPage)
+                                         .arg(shownValue(parser.value(QStringLiteral("per-page")))).arg(MinPuzzlesPerPage)
                                          .arg(MaxPuzzlesPerPage));
+        perPage = static_cast<int>(given.value);
     }
 
-    const PuzzleChoice choice = choosePuzzles(parser, true);
+    const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
 

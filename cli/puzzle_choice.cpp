@@ -58,6 +58,24 @@ QCommandLineOption countOption()
         QStringLiteral("Anzahl der Aufgaben (1 bis %1, sonst 1).").arg(MaxGeneratedCount), QStringLiteral("K"));
 }
 
+std::optional<std::uint64_t> numberOption(const CommandParser& parser, const QString& name, std::uint64_t first,
+                                          std::uint64_t last, int& status)
+{
+    const WholeNumber given = parseWholeNumber(parser.value(name), first, last, QStringLiteral("--") + name);
+    if (!given.ok()) {
+        status = parser.usageError(given.error);
+        return std::nullopt;
+    }
+    return given.value;
+}
+
+std::optional<std::uint64_t> chosenSeed(const CommandParser& parser, int& status)
+{
+    if (!parser.isSet(QStringLiteral("seed")))
+        return freshSeed();
+    return numberOption(parser, QStringLiteral("seed"), 0, std::numeric_limits<std::uint64_t>::max(), status);
+}
+
 void addPuzzleChoice(CommandParser& parser, bool offerGenerate)
 {
     parser.addPositional(QStringLiteral("DATEI"),
@@ -87,6 +105,20 @@ void PuzzleChoice::forEach(const std::function<bool(const PuzzleRecord&)>& use) 
     }
 }
 
+void PuzzleChoice::forEachTellingSeveral(const std::function<bool(const PuzzleRecord&, bool several)>& use) const
+{
+    std::optional<PuzzleRecord> held;
+    bool going = true;
+    forEach([&](const PuzzleRecord& record) {
+        if (held)
+            going = use(*held, true);
+        held = record;
+        return going;
+    });
+    if (held && going)
+        use(*held, false);
+}
+
 std::vector<PuzzleRecord> PuzzleChoice::all() const
 {
     std::vector<PuzzleRecord> records;
@@ -97,7 +129,14 @@ std::vector<PuzzleRecord> PuzzleChoice::all() const
     return records;
 }
 
-PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
+bool PuzzleChoice::holdsAtMost(std::size_t most) const
+{
+    std::size_t count = 0;
+    forEach([&count, most](const PuzzleRecord&) { return ++count <= most; });
+    return count <= most;
+}
+
+PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std::size_t most)
 {
     const QStringList files = parser.positionalArguments();
     const bool fromCatalogue = parser.isSet(QStringLiteral("catalogue"));
@@ -117,24 +156,14 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
         return PuzzleChoice(parser.usageError(QStringLiteral("--difficulty gilt nur zusammen mit --generate")));
 
     if (generating) {
-        const WholeNumber count = parseWholeNumber(parser.value(QStringLiteral("generate")), 1,
-                                                   MaxGeneratedCount, QStringLiteral("--generate"));
-        if (!count.ok())
-            return PuzzleChoice(parser.usageError(count.error));
-        std::uint64_t seed = 0;
-        if (parser.isSet(QStringLiteral("seed"))) {
-            const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("seed")), 0,
-                                                       std::numeric_limits<std::uint64_t>::max(),
-                                                       QStringLiteral("--seed"));
-            if (!given.ok())
-                return PuzzleChoice(parser.usageError(given.error));
-            seed = given.value;
-        } else {
-            seed = freshSeed();
-        }
+        int status = ExitUsage;
+        const auto count = numberOption(parser, QStringLiteral("generate"), 1, MaxGeneratedCount, status);
+        const auto seed = count ? chosenSeed(parser, status) : std::nullopt;
+        if (!seed)
+            return PuzzleChoice(status);
         if (parser.isSet(QStringLiteral("difficulty")))
-            return leveledChoice(parser, seed, static_cast<int>(count.value));
-        return PuzzleChoice(generatePuzzles(seed, static_cast<int>(count.value)));
+            return leveledChoice(parser, *seed, static_cast<int>(*count));
+        return PuzzleChoice(generatePuzzles(*seed, static_cast<int>(*count)));
     }
 
     if (fromCatalogue) {
@@ -154,19 +183,37 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate)
         writeError(input.error());
         return PuzzleChoice(ExitUsage);
     }
-    const QString fault = puzzleTextFault(input.text(), file == "-" ? QStringLiteral("-") : shownFileName(file));
+    const QString shownName = file == "-" ? QStringLiteral("-") : shownFileName(file);
+    const QString fault = puzzleTextFault(input.text(), shownName);
     if (!fault.isEmpty()) {
         writeError(fault);
         return PuzzleChoice(ExitUsage);
     }
-    return PuzzleChoice(std::move(input));
+    PuzzleChoice choice(std::move(input));
+    if (!choice.holdsAtMost(most)) {
+        reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName).arg(most));
+        return PuzzleChoice(ExitUsage);
+    }
+    return choice;
 }
 
-PuzzleChoice parseAndChoosePuzzles(CommandParser& parser, const QStringList& arguments, bool offerGenerate)
+int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput input,
+               const std::function<int(const PuzzleChoice&)>& work)
 {
+    if (input == CommandInput::Puzzles)
+        addPuzzleChoice(parser, false);
     if (const auto done = parser.parse(arguments))
-        return PuzzleChoice(*done);
-    return choosePuzzles(parser, offerGenerate);
+        return *done;
+    if (input == CommandInput::Nothing) {
+        if (!parser.positionalArguments().isEmpty())
+            return parser.usageError(QStringLiteral("unerwartetes Argument \"%1\"")
+                                         .arg(shownValue(parser.positionalArguments().front())));
+        return work(PuzzleChoice());
+    }
+    const PuzzleChoice choice = choosePuzzles(parser, false);
+    if (choice.exitStatus)
+        return *choice.exitStatus;
+    return work(choice);
 }
 
 } // namespace zb::cli

@@ -7,6 +7,7 @@
 #include "model/puzzle_file.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,12 @@ public:
 
     // Each puzzle in order, named; stops early when `use` returns false.
     void forEach(const std::function<bool(const PuzzleRecord&)>& use) const;
+    // The same, telling each time whether there are several puzzles: the next one is read
+    // before a puzzle is handed on, so no more than two are held at any time.
+    void forEachTellingSeveral(const std::function<bool(const PuzzleRecord&, bool several)>& use) const;
     std::vector<PuzzleRecord> all() const;
+    // Whether there are no more than `most` puzzles; counts no further than one past it.
+    bool holdsAtMost(std::size_t most) const;
 
     std::optional<int> exitStatus; // set when the command must end now (a mistake was reported)
 
@@ -42,14 +48,31 @@ QCommandLineOption generateOption();
 QCommandLineOption seedOption();
 QCommandLineOption countOption();
 
+// The value of a number option (--count, --generate, --seed) in first ... last; nothing, the
+// mistake reported and `status` set, when it is none.
+std::optional<std::uint64_t> numberOption(const CommandParser& parser, const QString& name, std::uint64_t first,
+                                          std::uint64_t last, int& status);
+// The --seed given, or a fresh one when there is none.
+std::optional<std::uint64_t> chosenSeed(const CommandParser& parser, int& status);
+
 // Adds the file argument and --catalogue (and --generate, --seed, --difficulty when generating
 // is offered).
 void addPuzzleChoice(CommandParser& parser, bool offerGenerate);
 
-PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate);
+// `most` bounds the puzzles of a file too (the command holds them all at once), with a message.
+PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate,
+                           std::size_t most = std::numeric_limits<std::size_t>::max());
 
-// Reads the command line, then chooses the puzzles; the exit status is set when the command
-// ends here (help shown, or a mistake reported).
-PuzzleChoice parseAndChoosePuzzles(CommandParser& parser, const QStringList& arguments, bool offerGenerate);
+// What a command reads besides its options.
+enum class CommandInput {
+    Nothing, // any argument is a mistake
+    Puzzles, // DATEI, - or --catalogue LISTE
+};
+
+// The start every command but print shares: the puzzle choice offered (for Puzzles), the
+// command line read (help, version and mistakes answered there), the puzzles chosen; then
+// `work` does the command's own part. Returns the exit status of whichever ended the command.
+int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput input,
+               const std::function<int(const PuzzleChoice&)>& work);
 
 } // namespace zb::cli

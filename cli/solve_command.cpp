@@ -57,24 +57,21 @@ int runSolve(const QStringList& arguments)
         QStringLiteral("Schreibt genau die versteckte Liste des Spiels nach einem vollständigen Lauf "
                        "(Kopfzeile, eine Zeile je Lösung, \"keine weiteren Lösungen\") und danach "
                        "key=SCHLÜSSEL.")));
-    addPuzzleChoice(parser, false);
-    const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
-    if (choice.exitStatus)
-        return *choice.exitStatus;
-
-    const bool listing = parser.isSet(QStringLiteral("listing"));
-    bool first = true;
-    choice.forEach([&](const PuzzleRecord& record) {
-        if (!first)
-            writeOut(std::string("\n"));
-        first = false;
-        if (listing)
-            writeListing(record);
-        else
-            writeSolutions(record);
-        return !outputFailed();
+    return runCommand(parser, arguments, CommandInput::Puzzles, [&parser](const PuzzleChoice& choice) {
+        const bool listing = parser.isSet(QStringLiteral("listing"));
+        bool first = true;
+        choice.forEach([&](const PuzzleRecord& record) {
+            if (!first)
+                writeOut(std::string("\n"));
+            first = false;
+            if (listing)
+                writeListing(record);
+            else
+                writeSolutions(record);
+            return !outputFailed();
+        });
+        return finishOutput() ? ExitOk : ExitFailed;
     });
-    return finishOutput() ? ExitOk : ExitFailed;
 }
 
 } // namespace zb::cli

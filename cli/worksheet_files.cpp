@@ -12,11 +12,22 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zb::cli {
 
 namespace {
 
 constexpr int PdfDotsPerInch = 600;
+// Every page carries the program's mark, so a later run removes only pages it wrote itself:
+// the PDF's creator, a comment at the top of an SVG, a text chunk of a PNG. The mark stands
+// within the first bytes of each file.
+const QByteArray SvgMark = "<!-- Arbeitsblatt von zahlenbild-cli -->";
+const QByteArray PngMarkKey = "Software";
+const QByteArray PngMarkChunk = QByteArray("tEXt") + PngMarkKey + '\0' + ProgramName;
+constexpr qsizetype MarkWithin = 4096;
 constexpr double TenthsOfMillimetrePerInch = 254.0;
 
 bool failed(const QByteArray& path, const QString& reason)
@@ -72,7 +83,11 @@ QByteArray svgPageContent(const Worksheet& sheet, int page)
         sheet.paintPage(painter, page);
         painter.end();
     }
-    return buffer.data();
+    QByteArray content = buffer.data();
+    const auto declarationEnd = content.indexOf("?>\n");
+    if (declarationEnd < 0)
+        return {};
+    return content.insert(declarationEnd + 3, SvgMark + '\n');
 }
 
 QByteArray pngPageContent(const Worksheet& sheet, int page, int dotsPerInch)
@@ -91,6 +106,7 @@ QByteArray pngPageContent(const Worksheet& sheet, int page, int dotsPerInch)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    writer.setText(QString::fromLatin1(PngMarkKey), QLatin1String(ProgramName));
     if (!writer.write(image))
         return {};
     return buffer.data();
@@ -104,6 +120,27 @@ QByteArray fileContent(const Worksheet& sheet, WorksheetFormat format, int page,
     case WorksheetFormat::Png: return pngPageContent(sheet, page, pngDotsPerInch);
     }
     return {};
+}
+
+// Whether the file begins like a page this program wrote.
+bool carriesMark(const QByteArray& path, WorksheetFormat format)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QByteArray head(MarkWithin, '\0');
+    qsizetype size = 0;
+    while (size < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + size, static_cast<std::size_t>(head.size() - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        size += n;
+    }
+    ::close(fd);
+    head.truncate(size);
+    return head.contains(format == WorksheetFormat::Png ? PngMarkChunk : SvgMark);
 }
 
 } // namespace
@@ -151,7 +188,8 @@ bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetForm
         return false;
     if (format == WorksheetFormat::Pdf)
         return true;
-    return removeStalePages(argumentBytes(output), sheet.pageCount());
+    return removeStalePages(argumentBytes(output), sheet.pageCount(),
+                            [format](const QByteArray& path) { return carriesMark(path, format); });
 }
 
 } // namespace zb::cli

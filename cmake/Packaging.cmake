@@ -8,8 +8,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic puzzles written in pictures")
 set(CPACK_PACKAGE_DESCRIPTION
     "Six equations, three across and three down, whose numbers are written in\n\
 pictures. Every picture stands for one digit. The game has 32 puzzles, makes\n\
-new ones at random, and comes with zahlenbild-cli to solve, check, generate\n\
-and print puzzles.")
+new ones at random, and comes with zahlenbild-cli to solve, check, generate,\n\
+print and explain puzzles, rated and made by level: leicht, mittel, schwer\n\
+and knifflig.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -27,14 +27,15 @@ std::string codePoint(char32_t c)
     return "U+" + digits;
 }
 
-// A character that reaches the terminal as it is: well-formed, no control, no bidi.
+// A character that reaches the terminal or the page as it is: well-formed, no control, no
+// invisible format character (bidirectional ones among them), no line or paragraph separator.
 bool isShowable(char32_t c)
 {
-    return !isControlCharacter(c) && !isBidiFormatting(c);
+    return !isControlCharacter(c) && !isFormatCharacter(c) && !isLineOrParagraphSeparator(c);
 }
 
-// A character of a refused line as the message shows it: controls and bidirectional
-// formatting characters would upset the terminal, so they are named instead.
+// A character of a refused line as the message shows it: controls, format characters and
+// separators would upset the terminal or hide, so they are named instead.
 std::string shownCharacter(std::string_view text, std::size_t at)
 {
     const auto c = static_cast<unsigned char>(text[at]);
@@ -54,6 +55,10 @@ std::string shownCharacter(std::string_view text, std::size_t at)
         return "das Steuerzeichen " + codePoint(*decoded);
     if (isBidiFormatting(*decoded))
         return "das Richtungszeichen " + codePoint(*decoded);
+    if (isLineOrParagraphSeparator(*decoded))
+        return "das Trennzeichen " + codePoint(*decoded);
+    if (isFormatCharacter(*decoded))
+        return "das Formatzeichen " + codePoint(*decoded);
     return "'" + std::string(text.substr(at, end - at)) + "'";
 }
 

@@ -2,7 +2,8 @@
 // tool. A file is a sequence of records, each
 //
 //   [name          optional header line; its rest is the puzzle's name: UTF-8 of at most
-//                  MaxPuzzleNameLength characters, no controls, no bidirectional formatting
+//                  MaxPuzzleNameLength characters, no controls, no format characters
+//                  (bidirectional ones among them), no line or paragraph separators
 //   fifteen cells  in record order: words of 1 to 8 characters 'A' ... 'J', '0' ... '9',
 //                  operators exactly one of "+", "-", "*", ":"
 //   key            optional: ten characters, a distinct digit for every letter that occurs

@@ -53,4 +53,29 @@ bool isBidiFormatting(char32_t c)
         || (c >= 0x2066 && c <= 0x2069);
 }
 
+bool isLineOrParagraphSeparator(char32_t c)
+{
+    return c == 0x2028 || c == 0x2029;
+}
+
+bool isFormatCharacter(char32_t c)
+{
+    // Unicode 15's general category Cf, as ranges.
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr Range formats[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    for (const Range& range : formats)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
+}
+
 } // namespace zb

@@ -16,5 +16,11 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at);
 
 bool isControlCharacter(char32_t c);
 bool isBidiFormatting(char32_t c);
+// The line and paragraph separators U+2028 and U+2029 (Unicode's Zl and Zp): a name holding
+// one breaks into two lines.
+bool isLineOrParagraphSeparator(char32_t c);
+// The invisible format characters (Unicode's Cf: soft hyphen, zero-width spaces and joiners,
+// the byte order mark, tags ...); the bidirectional formatting characters are among them.
+bool isFormatCharacter(char32_t c);
 
 } // namespace zb

@@ -1,5 +1,5 @@
-// Program start: --help and --version, the application titled "Zahlenbild", the window
-// form10k, the event loop.
+// Program start: the command line read before any display is opened (--help, --version,
+// mistakes), the application titled "Zahlenbild", the window form10k, the event loop.
 //
 // ZAHLENBILD_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the board's first paint;
 // the start-up benchmark measures with it.
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,27 +27,86 @@ const char* const HelpText =
     "  -h, --help     zeigt diese Hilfe und endet\n"
     "  -v, --version  zeigt die Version und endet\n";
 
+// An argument as a message shows it: control characters as \xHH, so no escape sequence on
+// the command line reaches the terminal.
+QByteArray shown(const QString& argument)
+{
+    QString text;
+    for (const QChar c : argument) {
+        if (c.category() == QChar::Other_Control)
+            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    return text.toUtf8();
+}
+
 // An option the program does not know, or an argument it takes none of.
 int mistake(const QString& argument)
 {
     const char* what = argument.startsWith(u'-') ? "unbekannte Option" : "unerwartetes Argument";
-    std::fprintf(stderr, "zahlenbild: %s „%s“\nMehr dazu: zahlenbild --help\n", what, qPrintable(argument));
+    std::fprintf(stderr, "zahlenbild: %s „%s“\nMehr dazu: zahlenbild --help\n", what, shown(argument).constData());
     return 2;
 }
 
-// --help and --version answer and end before any window or display is needed. The options of
-// the window platform (single dash, such as -platform) are left to QApplication; whatever it
-// does not take is a mistake (checked once it exists). Returns the exit code when the program
+// Help and version are the program's only output: one that cannot be written is a failure.
+int answer(const char* text)
+{
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fputs("zahlenbild: die Standardausgabe konnte nicht geschrieben werden\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+// The options of the window platform that QApplication takes from the command line (single
+// dash only), with a value and without.
+const QStringList QtOptionsWithValue{
+    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("title"),            QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),       QStringLiteral("display"),            QStringLiteral("name"),
+    QStringLiteral("session"),    QStringLiteral("style"),              QStringLiteral("stylesheet"),
+    QStringLiteral("visual"),     QStringLiteral("ncols"),
+};
+const QStringList QtSwitches{
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+    QStringLiteral("sync"),    QStringLiteral("testability"), QStringLiteral("cmap"),
+};
+
+// Sorts the command line before any display is opened: the program's own options (long ones
+// and -h, -v, -?) into `ours`, the window platform's left for QApplication; anything else is
+// the first mistake, returned with how to say it.
+std::optional<std::pair<QString, bool>> sortArguments(int argc, char* argv[], QStringList& ours)
+{
+    static const QRegularExpression shortOptions(QStringLiteral("^-[hv?]+$"));
+    std::optional<std::pair<QString, bool>> firstMistake; // the argument, and whether its value is missing
+    for (int k = 1; k < argc; ++k) {
+        const QString argument = QString::fromLocal8Bit(argv[k]);
+        if (argument.startsWith(QLatin1String("--")) || shortOptions.match(argument).hasMatch()) {
+            ours.append(argument);
+            continue;
+        }
+        const QString name = argument.startsWith(u'-') ? argument.mid(1) : QString();
+        if (QtSwitches.contains(name) || name.startsWith(QLatin1String("qmljsdebugger=")))
+            continue;
+        if (QtOptionsWithValue.contains(name) && k + 1 < argc) {
+            ++k;
+            continue;
+        }
+        if (!firstMistake)
+            firstMistake = std::pair{argument, QtOptionsWithValue.contains(name)};
+    }
+    return firstMistake;
+}
+
+// --help and --version answer and end before any window or display is needed; every mistake
+// on the command line ends the program the same way. Returns the exit code when the program
 // ends here.
 std::optional<int> answerOptions(int argc, char* argv[])
 {
     QStringList ours{QStringLiteral("zahlenbild")};
-    for (int k = 1; k < argc; ++k) {
-        const QString argument = QString::fromLocal8Bit(argv[k]);
-        static const QRegularExpression shortOptions(QStringLiteral("^-[hv?]+$"));
-        if (argument.startsWith(QLatin1String("--")) || shortOptions.match(argument).hasMatch())
-            ours.append(argument);
-    }
+    const auto firstMistake = sortArguments(argc, argv, ours);
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
@@ -56,14 +116,17 @@ std::optional<int> answerOptions(int argc, char* argv[])
         const QString name = parser.unknownOptionNames().value(0, ours.value(1).mid(2));
         return mistake(name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name);
     }
-    if (parser.isSet(help)) {
-        std::fputs(HelpText, stdout);
-        return 0;
+    if (parser.isSet(help))
+        return answer(HelpText);
+    if (parser.isSet(version))
+        return answer("zahlenbild " ZB_VERSION "\n");
+    if (firstMistake && firstMistake->second) {
+        std::fprintf(stderr, "zahlenbild: nach „%s“ fehlt ein Wert\nMehr dazu: zahlenbild --help\n",
+                     shown(firstMistake->first).constData());
+        return 2;
     }
-    if (parser.isSet(version)) {
-        std::printf("zahlenbild %s\n", ZB_VERSION);
-        return 0;
-    }
+    if (firstMistake)
+        return mistake(firstMistake->first);
     return std::nullopt;
 }
 

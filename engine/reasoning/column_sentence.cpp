@@ -65,9 +65,9 @@ StepSentence columnSentence(const ReasoningPuzzle& puzzle, const ReasoningStep& 
     const bool byColumn = !eq.product && (step.detail.place >= 0 || units);
     LineBuilder line;
     std::string label;
-    if (eq.longest == 1 || (!byColumn && place + 1 >= eq.longest)) {
+    if (eq.longest == 1 || step.detail.whole || (!byColumn && place + 1 >= eq.longest)) {
         // The places looked at are the whole equation: no "Einerstelle" for A + B = C.
-        label = eq.longest == 1 ? "Einstellige Rechnung" : "Ganze Rechnung";
+        label = eq.longest == 1 ? "Einstellige Rechnung" : "Alle Stellen";
         appendEquation(line, worked);
     } else if (byColumn) {
         label = placeName(place);

@@ -27,7 +27,7 @@ LineBuilder& LineBuilder::letter(int letter)
 
 LineBuilder& LineBuilder::number(std::int64_t value)
 {
-    return text(std::to_string(value));
+    return value < 0 ? text(Minus + std::to_string(-value)) : text(std::to_string(value));
 }
 
 LineBuilder& LineBuilder::word(std::string_view word)

@@ -41,15 +41,25 @@ void appendClash(LineBuilder& line, const ReasoningStep& step)
         line.text("Die ").number(detail.clashDigit).text(" passt zu keinem Buchstaben mehr.");
         return;
     }
+    // A letter that had a choice and has none left says most; then a fixed letter whose
+    // digit another letter holds; then a fixed letter the equation does not allow.
+    int emptied = -1;
     for (int l = 0; l < LetterCount; ++l) {
         if (step.before[at(l)] == 0 || step.after[at(l)] != 0)
             continue;
-        const int digit = digitCount(step.before[at(l)]) == 1 ? lowestDigit(step.before[at(l)]) : -1;
-        const int owner = digit >= 0 ? ownerOf(step.before, digit, l) : -1;
-        if (owner >= 0)
-            appendMustBe(line, l, digit, owner);
-        else
+        if (digitCount(step.before[at(l)]) > 1) {
             line.text("F\xC3\xBCr ").letter(l).text(" bleibt keine Ziffer.");
+            return;
+        }
+        const int digit = lowestDigit(step.before[at(l)]);
+        if (const int owner = ownerOf(step.before, digit, l); owner >= 0) {
+            appendMustBe(line, l, digit, owner);
+            return;
+        }
+        emptied = emptied < 0 ? l : emptied;
+    }
+    if (emptied >= 0) {
+        line.text("Mit ").letter(emptied).text(" = ").number(lowestDigit(step.before[at(emptied)])).text(" geht das nicht.");
         return;
     }
     line.text("Das geht mit keiner der m\xC3\xB6glichen Ziffern: Widerspruch.");
@@ -86,6 +96,22 @@ StepSentence pairSentence(const ReasoningStep& step, const Candidates& before)
     return {"Paar", line.pieces};
 }
 
+// A result "F = 9" that is all the step concludes needs no "also F = 9".
+bool saysItAll(const LinearRelation& r, const ReasoningStep& step, const Candidates& before)
+{
+    const bool leftAlone = r.left.size() == 1 && r.right.empty() && r.leftConstant == 0;
+    const bool rightAlone = r.right.size() == 1 && r.left.empty() && r.rightConstant == 0;
+    if (step.contradiction || leftAlone == rightAlone)
+        return false;
+    const LinearTerm& term = leftAlone ? r.left.front() : r.right.front();
+    const std::int64_t value = leftAlone ? r.rightConstant : r.leftConstant;
+    if (term.coefficient != 1 || term.letter < 0 || value < 0 || value > 9)
+        return false;
+    Candidates expected = before;
+    expected[at(term.letter)] = static_cast<DigitSet>(1u << value);
+    return step.after == expected;
+}
+
 // "G = B + E in E + G = 10 + B eingesetzt: 2 · E = 10, also E = 5."
 StepSentence substitutionSentence(const ReasoningStep& step, const Candidates& before)
 {
@@ -98,7 +124,10 @@ StepSentence substitutionSentence(const ReasoningStep& step, const Candidates& b
     else if (used.size() == 1)
         appendRelation(line.text("Aus "), used.back()).text(" folgt ");
     appendRelation(line, *step.detail.result);
-    appendOutcome(line, step, before);
+    if (saysItAll(*step.detail.result, step, before))
+        line.text(".");
+    else
+        appendOutcome(line, step, before);
     return {"", line.pieces, -1};
 }
 

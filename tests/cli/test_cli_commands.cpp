@@ -1,4 +1,5 @@
 // The built zahlenbild-cli, run as a user runs it: output, exit status and files of each command.
+#include "cli_run.h"
 #include "model/puzzle_file.h"
 
 #include <QDir>
@@ -15,40 +16,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace cli_test;
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// How a run differs from a plain one: more environment ("NAME=value"), something done in the
-// child before the tool starts, standard output into a file.
-struct RunSetup {
-    QStringList environment;
-    std::function<void()> inChild;
-    QString standardOutputFile;
-    // A shell command run instead of the tool itself, with the tool as $0: for arguments
-    // that are bytes rather than text.
-    QString shellCommand;
-    QString workingDirectory;
-};
-
-// The input size limit of the tool, 16 MiB, the same for files and standard input.
-constexpr qsizetype InputLimit = 16 * 1024 * 1024;
-// The smallest record: fifteen one-character lines.
-const QByteArray SmallRecord = "A\n+\nA\nA\n+\n+\n+\nA\n+\nA\nA\nA\n+\nA\nA\n";
-
-// Small records, repeated to at least `size` bytes.
-QByteArray manyRecords(qsizetype size)
-{
-    QByteArray text;
-    text.reserve(size + SmallRecord.size());
-    while (text.size() < size)
-        text += SmallRecord;
-    return text;
-}
 
 // The rows of a test that reads its puzzles from standard input and from a file.
 void addInputSources()
@@ -58,67 +28,6 @@ void addInputSources()
     QTest::newRow("file") << false;
 }
 
-// Runs the tool without any display, so printing must manage on its own.
-Run runCli(const QStringList& arguments, const QByteArray& input = {}, const RunSetup& setup = {})
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    for (const QString& variable : setup.environment)
-        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-    process.setProcessEnvironment(environment);
-    if (setup.inChild)
-        process.setChildProcessModifier(setup.inChild);
-    if (!setup.standardOutputFile.isEmpty())
-        process.setStandardOutputFile(setup.standardOutputFile);
-    if (!setup.workingDirectory.isEmpty())
-        process.setWorkingDirectory(setup.workingDirectory);
-    if (setup.shellCommand.isEmpty())
-        process.start(QStringLiteral(ZB_CLI_PATH), arguments);
-    else
-        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), setup.shellCommand, QStringLiteral(ZB_CLI_PATH)});
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-// The names in a folder as bytes, hidden ones too.
-QList<QByteArray> namesIn(const QString& folder)
-{
-    QList<QByteArray> names;
-    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
-    if (entries == nullptr)
-        return names;
-    while (const dirent* entry = ::readdir(entries))
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names << QByteArray(entry->d_name);
-    ::closedir(entries);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-QByteArray fileContent(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-const QByteArray Record1 = "[1\nAB\n*\nBC\nDEF\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\nCF\nGBF\n3247681:::\n";
 // A + A = B twice, and the other equations true for any digits: four solutions (B = 2A, A 1...4).
 const QByteArray Doubling = "[Verdoppeln\nA\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
 // Every equation holds for any digits of A ... G: 0 times anything, 0 plus anything.
@@ -328,7 +237,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         const QString help = QString::fromUtf8(run.out);
         for (const char* example : {"Vergeben: E = 6, also A, B, C, D, G ≠ 6.", "Einerstelle: C − B endet auf C, also B = 0; C ≠ 0.",
-                                    "Fallunterscheidung: A ist 0, 2 oder 7.", "GCC : BC = E heißt BC × E = GCC"})
+                                    "Fallunterscheidung: A ist 0, 2 oder 7.", "GCC : BC = E heißt BC × E = GCC",
+                                    "D + E = 9 in 1 + D = E eingesetzt: 2 · E = 10, also E = 5."})
             QVERIFY2(help.contains(QString::fromUtf8(example)), example);
         QVERIFY(help.contains("--all-branches"));
         QVERIFY(help.contains("--short"));
@@ -778,8 +688,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QStringList print{"print", "--catalogue", "1-4", "--output", dir.filePath("neu.svg")};
-        for (const char* old : {"neu.svg", "neu-1.svg", "neu-2.svg", "neu-3.svg", "neu-4.svg"})
-            writeFile(dir.filePath(old), "alte Seite");
+        // Pages this tool wrote before: four pages, and a single page under the plain name.
+        QCOMPARE(runCli({"print", "--catalogue", "1-12", "--output", dir.filePath("neu.svg")}).exitCode, 0);
+        QCOMPARE(runCli({"print", "--catalogue", "1", "--output", dir.filePath("einzeln.svg")}).exitCode, 0);
+        QVERIFY(QFile::rename(dir.filePath("einzeln.svg"), dir.filePath("neu.svg")));
         QCOMPARE(runCli(print).exitCode, 0);
         QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-1.svg", "neu-2.svg"}));
         QVERIFY(fileContent(dir.filePath("neu-2.svg")).contains("Beispiel 4<"));

@@ -100,10 +100,48 @@ private slots:
                               "Lösung: A=9 B=1 C=8"}));
     }
 
+    // Catalogue puzzle 4 (A + B = C, D + E = F, E + G = AB, A + D = E, B + E = G, C + F = AB),
+    // worked by hand line by line: one-digit sums bound their letters (A = 9 leaves no room, a
+    // 0 would repeat a digit); two one-digit numbers make at most 18, so A = 1; C = 1 + B put
+    // into C + F = 10 + B leaves F = 9; D = 9 − E put into 1 + D = E gives 2 · E = 10.
+    void combiningEquations()
+    {
+        QCOMPARE(explanationOf(shippedRecord(4).cells),
+                 QStringList({
+                              "Einstellige Rechnung: A + B = C, also A, B ≠ 0, 9; C ≠ 0, 1, 2.",
+                              "Einstellige Rechnung: D + E = F, also D, E ≠ 0, 9; F ≠ 0, 1, 2.",
+                              "Einerstelle: E + G endet auf B, also G ≠ 0.",
+                              "Einstellige Rechnung: A + D = E, also A, D ≠ 8; E ≠ 1, 2.",
+                              "Einstellige Rechnung: D + E = F, also D ≠ 7; F ≠ 3.",
+                              "Einstellige Rechnung: B + E = G, also B ≠ 7, 8; G ≠ 1, 2, 3.",
+                              "Längen: AB = E + G ist höchstens 9 + 9 = 18, also A = 1.",
+                              "Vergeben: A = 1, also B, D ≠ 1.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 8, 9.",
+                              "Einstellige Rechnung: D + E = F, also E ≠ 8; F ≠ 4.",
+                              "Einerstelle: E + G endet auf B, also G ≠ 4.",
+                              "1 + B = C in C + F = 10 + B eingesetzt: F = 9.",
+                              "Vergeben: F = 9, also G ≠ 9.",
+                              "Einerstelle: E + G endet auf B, also B ≠ 6; E ≠ 3.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 7.",
+                              "Einstellige Rechnung: D + E = F, also D ≠ 6.",
+                              "Einstellige Rechnung: A + D = E, also D ≠ 2; E ≠ 7.",
+                              "Einerstelle: E + G endet auf B, also B ≠ 5; G ≠ 5, 6.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 6.",
+                              "Einstellige Rechnung: B + E = G, also B ≠ 4.",
+                              "Einstellige Rechnung: A + B = C, also C ≠ 5.",
+                              "D + E = 9 in 1 + D = E eingesetzt: 2 · E = 10, also E = 5.",
+                              "Vergeben: E = 5, also D ≠ 5.",
+                              "Einstellige Rechnung: D + E = F, also D = 4.",
+                              "Vergeben: D = 4, also C = 3.",
+                              "Vergeben: C = 3, also B = 2.",
+                              "Einerstelle: E + G endet auf B, also G = 7.",
+                              "Lösung: A=1 B=2 C=3 D=4 E=5 F=9 G=7"}));
+    }
+
     // AB × AB = CAB, worked by hand: B² ends on B for 0, 1, 5, 6; AB² ends on AB for 01, 25
-    // and 76. A = 0 leaves AB at most 06 while CAB is at least 101; A = 2 puts AB² between
-    // 21² = 441 and 26² = 676 and the last two places give 25. A = 7, tried after the
-    // solution, is not written.
+    // and 76. A = 0 leaves AB at most 06 while CAB is at least 101; A = 7 makes AB at least 71
+    // while AB = CAB : AB is at most 976 : 71, under 14; A = 2 puts AB² between 21² = 441 and
+    // 26² = 676, and the last two places give 25. The branch that solves comes last.
     void caseSplit()
     {
         QCOMPARE(explanationOf(oneEquation("AB", "*", "AB", "CAB")),
@@ -111,6 +149,7 @@ private slots:
                               "Letzte 2 Stellen: AB × AB endet auf AB, also A ∈ {0, 2, 7}; B ≠ 0.",
                               "Fallunterscheidung: A ist 0, 2 oder 7.",
                               "  A = 0 geht nicht. Größen: AB = CAB : AB ist mindestens 101 : 6, aber AB ist höchstens 6.",
+                              "  A = 7 geht nicht. Größen: AB = CAB : AB ist höchstens 976 : 71, aber AB ist mindestens 71.",
                               "  Annahme: A = 2.",
                               "  Vergeben: A = 2, also C ≠ 2.",
                               "  Größen: CAB = AB × AB ist mindestens 21 × 21 = 441 und höchstens 26 × 26 = 676, also C ∈ {5, 6}.",
@@ -233,6 +272,23 @@ private slots:
         QVERIFY2(lineText(lines[0]).ends_with(", also C ≠ 8, 9; D ≠ 9."), lineText(lines[0]).c_str());
     }
 
+    // Two size steps the engine merged: C ≤ 2 + 6 takes 9 from C, and then, with C = 6,
+    // A ≤ 6 − 5 takes 2 from A. Each figure is the one that took its digit.
+    void mergedSizeSteps()
+    {
+        Candidates before{};
+        before[0] = digitsOf({1, 2});
+        before[1] = digitsOf({5, 6});
+        before[2] = digitsOf({6, 9});
+        Candidates after = before;
+        after[0] = digitsOf({1});
+        after[2] = digitsOf({6});
+        ReasoningStep step = stepOn(ReasoningRule::Groessen, before, after);
+        step.detail.merged = 2;
+        QCOMPARE(linesOfStep(oneEquation("A", "+", "B", "C"), step).first(),
+                 QStringLiteral("Größen: A = C − B ist höchstens 6 − 5 = 1; C = A + B ist höchstens 2 + 6 = 8, also A = 1; C = 6."));
+    }
+
     // What a step records names its column and carry, the equations it combines, its clash.
     void sentencesFromDetails_data()
     {
@@ -288,6 +344,11 @@ private slots:
         // One relation alone; a difference and a constant taken away.
         step.detail.used = {{{{1, 0}, {-1, 1}}, {{3, 2}}, 0, -4, 0}};
         QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Aus A − B = 3 · C − 4 folgt 2 · E = 10, also E = 5."));
+        // A result that names the digit says all: no "also E = 5" after "E = 5".
+        step.detail.result = LinearRelation{{{1, 4}}, {}, 0, 5, -1};
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Aus A − B = 3 · C − 4 folgt E = 5."));
+        step.after[0] = 1u << 3;
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Aus A − B = 3 · C − 4 folgt E = 5, also A = 3; E = 5."));
     }
 
     void clashes_data()
@@ -348,6 +409,60 @@ private slots:
         step.after[7] = 0;
         step.contradiction = true;
         QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Vergeben: D = 6. H müsste 6 sein, aber 6 hat schon D."));
+        // A letter that had a choice and has none left is named before the fixed one.
+        step.rule = ReasoningRule::Einerstelle;
+        step.equation = 0;
+        step.after[5] = 0;
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Einerstelle: B × C endet auf F. Für F bleibt keine Ziffer."));
+        // A fixed letter that nobody else holds: its digit does not fit.
+        step.after = before;
+        step.after[0] = 0;
+        step.before[0] = 1u << 3;
+        QCOMPARE(linesOfStep(Puzzle1, step).first(), QStringLiteral("Einerstelle: B × C endet auf F. Mit A = 3 geht das nicht."));
+    }
+
+    // CAB at least 900 makes AB at least 900 : 99, more than any 0B; the square's two
+    // factors say it once.
+    void squareFactorOnce()
+    {
+        Candidates before = freeLetters(3);
+        before[2] = 1u << 9;
+        Candidates after = before;
+        after[0] = static_cast<DigitSet>(AllDigits & ~1u);
+        QCOMPARE(linesOfStep(oneEquation("AB", "*", "AB", "CAB"), stepOn(ReasoningRule::Groessen, before, after)).first(),
+                 QStringLiteral("Größen: AB = CAB : AB ist mindestens 900 : 99, also A ≠ 0."));
+    }
+
+    void sizeClashes_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<int>>("digits"); // the one digit of A, B, C, D; -1: free
+        QTest::addColumn<QString>("line");
+        QTest::newRow("above its room") << "+" << QList<int>{9, 1, 0, -1}
+                                        << "A = CD − B ist höchstens 9 − 1 = 8, aber A ist mindestens 9.";
+        QTest::newRow("below its room") << "+" << QList<int>{-1, 1, 9, -1}
+                                        << "A = CD − B ist mindestens 90 − 1 = 89, aber A ist höchstens 9.";
+        QTest::newRow("below zero") << "-" << QList<int>{4, 5, 6, -1}
+                                    << "B = A − CD ist höchstens 4 − 60 = −56, aber B ist mindestens 5.";
+        QTest::newRow("not whole") << "*" << QList<int>{-1, 2, 1, 3}
+                                   << "A = CD : B = 13 : 2, aber das geht nicht auf.";
+    }
+
+    // A size step that ends a branch says which word has no room.
+    void sizeClashes()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QList<int>, digits);
+        QFETCH(QString, line);
+        Candidates before = freeLetters(4);
+        for (std::size_t l = 0; l < 4; ++l)
+            if (digits[static_cast<qsizetype>(l)] >= 0)
+                before[l] = static_cast<DigitSet>(1u << digits[static_cast<qsizetype>(l)]);
+        before[0] &= static_cast<DigitSet>(~(1u << 1) & ~(1u << 2) & ~(1u << 3));
+        ReasoningStep step = stepOn(ReasoningRule::Groessen, before, before);
+        step.contradiction = true;
+        const QStringList lines = linesOfStep(oneEquation("A", qPrintable(operation), "B", "CD"), step);
+        QCOMPARE(lines.first(), "Größen: " + line);
     }
 
     // A division is stated as its product once, before it is first worked on.
@@ -382,6 +497,45 @@ private slots:
         const QStringList lines = explanationOf(oneEquation("A", "*", "A", "AB"));
         QCOMPARE(lines.last(), QStringLiteral("keine Lösung"));
         QVERIFY2(lines.size() >= 2 && !lines.at(lines.size() - 2).contains("also"), qPrintable(lines.join('\n')));
+    }
+
+    // Each line tells the steps from its firstStep to its lastStep, in order and without a gap:
+    // the game's Tipp finds the line that takes a digit away. The failing branches come
+    // before the solving one, so every step is told.
+    void linesTellTheSteps()
+    {
+        for (int n = 1; n <= 32; ++n) {
+            const auto puzzle = reasoningPuzzleOf(shippedRecord(n).cells);
+            const ReasoningResult result = reasonAbout(*puzzle);
+            int next = 0;
+            for (const ExplanationLine& line : explainSolution(*puzzle, result)) {
+                if (line.firstStep < 0)
+                    continue;
+                QCOMPARE(line.firstStep, next);
+                QVERIFY(line.lastStep >= line.firstStep);
+                next = line.lastStep + 1;
+            }
+            QCOMPARE(next, int(result.steps.size()));
+        }
+    }
+
+    // Letters stand apart from the text, so they can be drawn as pictures.
+    void lettersApart()
+    {
+        const auto puzzle = reasoningPuzzleOf(Puzzle1);
+        const auto lines = explainSolution(*puzzle, reasonAbout(*puzzle));
+        // "GCC : BC = E heißt ...": G, C, C, then the text " : ".
+        const std::vector<ExplanationPiece>& pieces = lines.at(1).pieces;
+        QCOMPARE(pieces.at(0).letter, 6);
+        QCOMPARE(pieces.at(1).letter, 2);
+        QCOMPARE(pieces.at(2).letter, 2);
+        QCOMPARE(pieces.at(3).text, std::string(" : "));
+        QVERIFY(pieces.at(0).text.empty());
+        // No letter hides in a text piece: a capital A ... J there begins a German word.
+        const QRegularExpression standingAlone("[A-J](?![a-zäöüß])");
+        for (const ExplanationLine& line : lines)
+            for (const ExplanationPiece& piece : line.pieces)
+                QVERIFY2(!QString::fromStdString(piece.text).contains(standingAlone), piece.text.c_str());
     }
 
     // Every catalogue puzzle ends in its solution, written as solve writes it.

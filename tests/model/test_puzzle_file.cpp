@@ -144,6 +144,21 @@ private slots:
             "der Name \"Name?\" enthält ein Wagenrücklaufzeichen");
         row("tab in a name", "[Na\tme\n" + Record1.substr(3), 1,
             "der Name \"Na?me\" enthält einen Tabulator");
+        // Separators and format characters break a printed name into lines or hide in it.
+        row("line separator in a name", "[Eins\u2028Zwei\n" + Record1.substr(3), 1,
+            "der Name \"Eins?Zwei\" enthält das Trennzeichen U+2028");
+        row("paragraph separator in a name", "[Eins\u2029Zwei\n" + Record1.substr(3), 1,
+            "der Name \"Eins?Zwei\" enthält das Trennzeichen U+2029");
+        row("byte order mark inside a name", "[Eins\uFEFF\n" + Record1.substr(3), 1,
+            "der Name \"Eins?\" enthält das Formatzeichen U+FEFF");
+        row("zero width space in a name", "[Ein\u200Bs\n" + Record1.substr(3), 1,
+            "der Name \"Ein?s\" enthält das Formatzeichen U+200B");
+        row("soft hyphen in a name", "[Ein\u00ADs\n" + Record1.substr(3), 1,
+            "der Name \"Ein?s\" enthält das Formatzeichen U+00AD");
+        row("tag character in a name", "[Eins\U000E0041\n" + Record1.substr(3), 1,
+            "der Name \"Eins?\" enthält das Formatzeichen U+0E0041");
+        row("right-to-left mark in a name", "[Eins\u200F\n" + Record1.substr(3), 1,
+            "der Name \"Eins?\" enthält das Richtungszeichen U+200F");
         row("empty word", withLine(Record1, 4, ""), 4, "leere Zeile statt eines Worts");
         row("unknown operator", withLine(Record1, 3, "x"), 3,
             "\"x\" ist kein Rechenzeichen; erlaubt sind +, -, * und :");

@@ -12,9 +12,11 @@ struct Run {
 };
 
 // No display at all: the answers must not need one.
-Run runGame(const QStringList& arguments, bool withScreen = false)
+Run runGame(const QStringList& arguments, bool withScreen = false, const QString& standardOutput = {})
 {
     QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
@@ -78,6 +80,11 @@ private slots:
         // Single-dash words go to the window platform first (-platform, -style ...).
         QTest::newRow("unknown short option") << "-x" << QByteArray("zahlenbild: unbekannte Option „-x“") << true;
         QTest::newRow("an argument") << "puzzle.txt" << QByteArray("zahlenbild: unerwartetes Argument „puzzle.txt“") << true;
+        // The options are read before a display is opened: without one, the same answers.
+        QTest::newRow("unknown short option, no display") << "-x" << QByteArray("zahlenbild: unbekannte Option „-x“") << false;
+        QTest::newRow("an argument, no display") << "extra" << QByteArray("zahlenbild: unerwartetes Argument „extra“") << false;
+        QTest::newRow("an escape sequence") << "\x1b]0;t\a" << QByteArray("zahlenbild: unerwartetes Argument „\\x1b]0;t\\x07“") << false;
+        QTest::newRow("a platform option without its value") << "-platform" << QByteArray("zahlenbild: nach „-platform“ fehlt ein Wert") << false;
     }
 
     void mistakesEndWithExitCode2()
@@ -89,6 +96,22 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.contains(message + "\nMehr dazu: zahlenbild --help\n"), run.err.constData());
+    }
+
+    // A help or version that cannot be written is a failure, said in German.
+    void aFullOutputFails_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("--version") << "--version";
+    }
+
+    void aFullOutputFails()
+    {
+        QFETCH(QString, option);
+        const Run run = runGame({option}, false, QStringLiteral("/dev/full"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QByteArray("zahlenbild: die Standardausgabe konnte nicht geschrieben werden\n"));
     }
 };
 
