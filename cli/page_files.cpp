@@ -3,6 +3,8 @@
 #include "console.h"
 #include "system_errors.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -107,6 +109,33 @@ bool PageFiles::add(const QByteArray& target, const QByteArray& content)
     if (::close(fd) != 0 && written)
         return failed(target, errno);
     return written || failed(target, error);
+}
+
+bool PageFiles::addWritten(const QByteArray& target,
+                           const std::function<bool(QIODevice& file, QString& failure)>& write)
+{
+    QByteArray temporary = temporaryPattern(target);
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return failed(target, errno);
+    pending_.push_back({target, temporary, {}, false});
+    QString failure;
+    bool written = ::fchmod(fd, modeFor(target)) == 0;
+    if (written) {
+        QFile file;
+        written = file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && write(file, failure)
+            && file.flush();
+    }
+    written = written && ::fsync(fd) == 0;
+    const int error = errno != 0 ? errno : EIO;
+    if (::close(fd) != 0 && written)
+        return failed(target, errno);
+    if (written)
+        return true;
+    if (failure.isEmpty())
+        return failed(target, error);
+    reportError(QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(shownFileName(target), failure));
+    return false;
 }
 
 // A second name for the old page, so it stays where it is while the new one is not yet in

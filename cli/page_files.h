@@ -7,9 +7,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <vector>
+
+class QIODevice;
 
 namespace zb::cli {
 
@@ -23,6 +26,10 @@ public:
 
     // Writes `content` to a temporary file for `target`; false (reported) on a failure.
     bool add(const QByteArray& target, const QByteArray& content);
+    // The same for a file written piece by piece (a PDF page by page), so it is never held
+    // whole in memory: `write` writes into the open temporary file and returns false when it
+    // cannot (the failure is then reported with `failure`, as the reason).
+    bool addWritten(const QByteArray& target, const std::function<bool(QIODevice& file, QString& failure)>& write);
     // Renames every temporary file over its target; false (reported, every old page back in
     // place) on a failure.
     bool putInPlace();

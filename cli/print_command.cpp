@@ -17,16 +17,28 @@ int runPrint(const QStringList& arguments)
 {
     CommandParser parser(QStringLiteral("print"),
         QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
-                       "[--dpi N] --output AUSGABE.pdf|.svg|.png"),
-        QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben auf jeder A4-Seite, gezeichnet wie im "
-                       "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern.\n"
+                       "[--explain] [--per-page N] [--no-header] [--score] [--dpi N] --output AUSGABE.pdf|.svg|.png"),
+        QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben (oder --per-page N) auf jeder A4-Seite, gezeichnet wie im "
+                       "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern; oben eine Zeile "
+                       "für Name, Klasse und Datum und eine Legende. Die Seiten der Schüler sind für sich "
+                       "gezählt, die Lösungsseiten ebenso.\n"
                        "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
                        "(bei mehreren Seiten AUSGABE-1.svg, AUSGABE-2.svg ...)."));
     addPuzzleChoice(parser, true);
     parser.addOption(QCommandLineOption(QStringLiteral("letters"),
         QStringLiteral("Buchstaben statt der Bilder zeichnen.")));
     parser.addOption(QCommandLineOption(QStringLiteral("solutions"),
-        QStringLiteral("Am Ende Seiten mit den Lösungen anfügen, unter denselben Namen.")));
+        QStringLiteral("Am Ende Seiten mit den Lösungen anfügen, unter denselben Namen: jede Rechnung mit "
+                       "den Ziffern der Lösung.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("explain"),
+        QStringLiteral("Nach jeder Lösung den Lösungsweg, in den Bildern der Aufgabe; bringt die Lösungsseiten mit.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("per-page"),
+        QStringLiteral("Aufgaben je Seite, %1 bis %2 (sonst 3); bei 1 und 2 bleibt unter jeder Aufgabe Platz zum Rechnen.")
+            .arg(MinPuzzlesPerPage).arg(MaxPuzzlesPerPage), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-header"),
+        QStringLiteral("Ohne die Zeile für Name, Klasse und Datum.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("score"),
+        QStringLiteral("Hinter der Stufe ihre Punktzahl, die die Aufgaben einer Stufe ordnet.")));
     parser.addOption(QCommandLineOption(QStringLiteral("dpi"),
         QStringLiteral("Auflösung der PNG-Seiten in Punkten je Zoll (%1 bis %2, sonst %3).")
             .arg(MinPngDotsPerInch).arg(MaxPngDotsPerInch).arg(DefaultPngDotsPerInch), QStringLiteral("N")));
@@ -57,6 +69,17 @@ int runPrint(const QStringList& arguments)
         dotsPerInch = static_cast<int>(given.value);
     }
 
+    int perPage = WorksheetOptions{}.perPage;
+    if (parser.isSet(QStringLiteral("per-page"))) {
+        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("per-page")), MinPuzzlesPerPage,
+                                                   MaxPuzzlesPerPage, QStringLiteral("--per-page"));
+        if (!given.ok())
+            return parser.usageError(QStringLiteral("\"%1\": --per-page braucht eine ganze Zahl von %2 bis %3")
+                                         .arg(shownValue(parser.value(QStringLiteral("per-page")))).arg(MinPuzzlesPerPage)
+                                         .arg(MaxPuzzlesPerPage));
+        perPage = static_cast<int>(given.value);
+    }
+
     const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
@@ -68,7 +91,12 @@ int runPrint(const QStringList& arguments)
     }
     WorksheetOptions options;
     options.letters = parser.isSet(QStringLiteral("letters"));
-    options.solutions = parser.isSet(QStringLiteral("solutions"));
+    options.paths = parser.isSet(QStringLiteral("explain"));
+    // A path belongs after its solution: --explain brings the solution pages with it.
+    options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths;
+    options.nameLine = !parser.isSet(QStringLiteral("no-header"));
+    options.score = parser.isSet(QStringLiteral("score"));
+    options.perPage = perPage;
     const Worksheet sheet(choice.all(), options, pictures);
     if (!writeWorksheet(sheet, output, *format, dotsPerInch))
         return ExitFailed;

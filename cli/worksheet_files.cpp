@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "page_files.h"
+#include "sheet_text.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -35,35 +36,35 @@ bool failed(const QByteArray& path, const QString& reason)
     return false;
 }
 
-// Each format is drawn into memory first; an empty result means the drawing could not begin.
-QByteArray pdfContent(const Worksheet& sheet)
+// The PDF is written page by page into its file, so only the page being drawn is in memory;
+// false (and why) when the drawing cannot begin.
+bool writePdf(const Worksheet& sheet, QIODevice& file, QString& failure)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(PdfDotsPerInch);
-        writer.setTitle(QStringLiteral("Zahlenbild – Arbeitsblatt"));
-        writer.setCreator(QLatin1String(ProgramName));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return {};
-        const double scale = PdfDotsPerInch / TenthsOfMillimetrePerInch;
-        for (int page = 0; page < sheet.pageCount(); ++page) {
-            if (page > 0)
-                writer.newPage();
-            painter.save();
-            painter.scale(scale, scale);
-            sheet.paintPage(painter, page);
-            painter.restore();
-        }
-        painter.end();
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(PdfDotsPerInch);
+    writer.setTitle(QStringLiteral("Zahlenbild – Arbeitsblatt"));
+    writer.setCreator(QLatin1String(ProgramName));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        failure = QStringLiteral("die Seite kann nicht gezeichnet werden");
+        return false;
     }
-    return buffer.data();
+    const double scale = PdfDotsPerInch / TenthsOfMillimetrePerInch;
+    for (int page = 0; page < sheet.pageCount(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        sheet.paintPage(painter, page);
+        painter.restore();
+    }
+    return painter.end();
 }
 
+// SVG and PNG pages are drawn into memory, one at a time; an empty result means the drawing
+// could not begin.
 QByteArray svgPageContent(const Worksheet& sheet, int page)
 {
     QBuffer buffer;
@@ -114,8 +115,8 @@ QByteArray pngPageContent(const Worksheet& sheet, int page, int dotsPerInch)
 QByteArray fileContent(const Worksheet& sheet, WorksheetFormat format, int page, int pngDotsPerInch)
 {
     switch (format) {
-    case WorksheetFormat::Pdf: return pdfContent(sheet);
-    case WorksheetFormat::Svg: return svgPageContent(sheet, page);
+    case WorksheetFormat::Pdf: return {}; // written straight into its file
+    case WorksheetFormat::Svg: return portableSvgText(svgPageContent(sheet, page));
     case WorksheetFormat::Png: return pngPageContent(sheet, page, pngDotsPerInch);
     }
     return {};
@@ -170,6 +171,10 @@ QStringList worksheetFileNames(const QString& output, WorksheetFormat format, in
 bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetFormat format, int pngDotsPerInch)
 {
     PageFiles files;
+    if (format == WorksheetFormat::Pdf)
+        return files.addWritten(argumentBytes(output), [&sheet](QIODevice& file, QString& failure) {
+            return writePdf(sheet, file, failure);
+        }) && files.putInPlace();
     const QStringList names = worksheetFileNames(output, format, sheet.pageCount());
     for (int page = 0; page < names.size(); ++page) {
         const QByteArray target = argumentBytes(names[page]);

@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         const QByteArray sheet = fileContent(svg);
         QVERIFY(sheet.contains("Startwert 4, mittel, Nr. 2"));
-        QVERIFY(sheet.contains("Stufe mittel ("));
+        QVERIFY(sheet.contains("Stufe mittel<")); // the word alone; the score only with --score
     }
 
     void printWritesPdfAndSvgWithoutADisplay()

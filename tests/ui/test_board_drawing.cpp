@@ -5,6 +5,7 @@
 #include "cli/worksheet.h"
 #include "model/board_layout.h"
 #include "model/column_widths.h"
+#include "render/paper_pictures.h"
 #include "render/picture_masters.h"
 
 #include <QCheckBox>
@@ -229,7 +230,7 @@ private slots:
             QPainter painter(&paper);
             painter.setRenderHint(QPainter::Antialiasing);
             // n = 12 cells and the rule's 10 pixels at either end: 452 x 216 from (217, 60).
-            QCOMPARE(sheet.paintBoard(painter, puzzle, QRectF(217, 60, 452, 216)), 216.0);
+            QCOMPARE(sheet.paintBoard(painter, puzzle, QRectF(217, 60, 452, 216), MasterPictures(masters)), 216.0);
         }
         QVERIFY(largestDifference(paper, window) <= 6);
         QCOMPARE(paper.copy(0, 218, 886, 8), window.copy(0, 218, 886, 8));
