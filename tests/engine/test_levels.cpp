@@ -97,6 +97,10 @@ private slots:
         // 8: B = 0 at the units, A = 1 by length; the sizes of EA × C = ABC, EA × F = GF and EC + GF = DD
         // close in on E = 2, C = 5, F = 3, G = 6, D = 8.
         QTest::newRow("Beispiel 8") << shippedRecord(8).cells << int(Difficulty::Leicht);
+        // 9: J = 0, and no other units or size step fixes a letter; GCE + EAC = HJH through all places has
+        // no carry from the units, so C = G + 1 and A = 9 − G; ABC + ADB = GCE gives G = 2 · A + carry: A =
+        // 3, G = 6 (Spalten).
+        QTest::newRow("Beispiel 9") << shippedRecord(9).cells << int(Difficulty::Mittel);
         // 11: F = 0; BCAH + EACG = JCCF: H + G = 10 carries, the tens A + C + 1 end in C, so A = 9 (no
         // single units or size step fixes a letter).
         QTest::newRow("Beispiel 11") << shippedRecord(11).cells << int(Difficulty::Mittel);
