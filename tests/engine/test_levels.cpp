@@ -179,6 +179,11 @@ private slots:
         QTest::newRow("Spalten, Hunderter") << shippedRecord(22).cells << int(Difficulty::Mittel);
         // Einsetzen: see Beispiel 4.
         QTest::newRow("Einsetzen") << shippedRecord(4).cells << int(Difficulty::Schwer);
+        // knifflig: AB × AB = CAB has the one solution 25 × 25 = 625 (01 would need C = 0 = A, 76² has
+        // four places). The units leave B in {0, 1, 5, 6}, the last two places AB in {01, 25, 76};
+        // the sizes never compare a square with itself and a product with no known factor gives
+        // no relation to substitute, so only a case split decides.
+        QTest::newRow("knifflig") << oneEquation("AB", "*", "AB", "CAB") << int(Difficulty::Knifflig);
     }
 
     void levelBoundaries()
