@@ -177,6 +177,10 @@ private slots:
         QTest::newRow("Längen") << oneEquation("A", "*", "9", "8B") << int(Difficulty::Leicht);
         // Spalten through every place: see Beispiel 22.
         QTest::newRow("Spalten, Hunderter") << shippedRecord(22).cells << int(Difficulty::Mittel);
+        // Spalten on a product, last two places: AB × AB = 6AB has the one solution 25 × 25 = 625
+        // (26² = 676). Units leave B in {0, 1, 5, 6}, sizes A in 1 ... 6 (a square is never compared
+        // with itself); AB × AB ending in AB leaves AB in {01, 25, 76}, so A = 2, B = 5.
+        QTest::newRow("Spalten, Produkt") << oneEquation("AB", "*", "AB", "6AB") << int(Difficulty::Mittel);
         // Einsetzen: see Beispiel 4.
         QTest::newRow("Einsetzen") << shippedRecord(4).cells << int(Difficulty::Schwer);
         // knifflig: AB × AB = CAB has the one solution 25 × 25 = 625 (01 would need C = 0 = A, 76² has
