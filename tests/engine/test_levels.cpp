@@ -175,6 +175,10 @@ private slots:
         QTest::newRow("Einerstelle") << oneEquation("A", "+", "5", "8") << int(Difficulty::Leicht);
         // Längen: 9 · A is at least 80, so A = 9 (9 · 8 = 72); the units of 81 give B = 1.
         QTest::newRow("Längen") << oneEquation("A", "*", "9", "8B") << int(Difficulty::Leicht);
+        // Größen: A × A = 4B. Lengths give A ≥ 5 (4B is at least 40), the units A ∈ {7, 8, 9}
+        // (A × A ends in B, another digit); only the sizes of the candidates, 41 ... 49 : 7, give
+        // A ≤ 7, so A = 7 and B = 9.
+        QTest::newRow("Größen") << oneEquation("A", "*", "A", "4B") << int(Difficulty::Leicht);
         // Spalten through every place: see Beispiel 22.
         QTest::newRow("Spalten, Hunderter") << shippedRecord(22).cells << int(Difficulty::Mittel);
         // Spalten on a product, last two places: AB × AB = 6AB has the one solution 25 × 25 = 625
