@@ -124,6 +124,10 @@ private slots:
         // gives B in {2, 3}, so D = 10 - B in {7, 8}; A - C = D needs A = 9, C = 2 (not 1 = E),
         // D = 7, B = 3, and C × D = EF gives F = 4: leicht.
         QTest::newRow("Beispiel 18") << shippedRecord(18).cells << int(Difficulty::Leicht);
+        // 19: C = 0; GD × AI = HFC ends in 0 and HE × AI = JJJ rules out I = 5, so D = 5; units chains H
+        // odd, E = 10 − H, J = H + 5; sizes F ≤ 7, GD × AI ≤ 370 gives AI ≤ 24, so HE × AI = JJJ ≥ 666
+        // needs HE ≥ 24: H = 3, E = 7, J = 8, AI = 24.
+        QTest::newRow("Beispiel 19") << shippedRecord(19).cells << int(Difficulty::Leicht);
         // 20: B = 0; CDE + GFH = JFI: the tens D + F + carry end in F, so D = 9; IB + JFI = HBI gives I + F
         // = 10 and H = J + 1; sizes and units leave digits 1, 4, 5, 6 one letter each (Nur hier): C = 1, J
         // = 4, H = 5, A = 6.
