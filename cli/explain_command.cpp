@@ -1,46 +1,106 @@
-// zahlenbild-cli explain: the solution path of each puzzle in German, one line a step.
+// zahlenbild-cli explain: the solution path of each puzzle in plain German, one line a step,
+// written puzzle by puzzle as the puzzles are read.
 #include "command_parser.h"
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
 
-#include "engine/reasoning/reasoning_text.h"
+#include "engine/reasoning/explanation.h"
+
+#include <optional>
 
 namespace zb::cli {
 
+namespace {
+
+// Each rule with a line it writes; the same legend stands in zahlenbild-cli(6).
+const char* const Legend =
+    "Die Regeln, jede mit einem Beispiel:\n"
+    "  Vergeben: Eine Ziffer, die ein Buchstabe hat, hat kein anderer.\n"
+    "    Vergeben: C = 1, also A, B, D ≠ 1.\n"
+    "  Nur hier: Sind alle zehn Buchstaben im Spiel, gehört eine Ziffer, die nur noch ein\n"
+    "  Buchstabe haben kann, ihm.\n"
+    "    Nur hier: Alle zehn Ziffern werden gebraucht, und die 7 passt nur noch zu G, also G = 7.\n"
+    "  Einerstelle: Die Einer links und rechts enden auf dieselbe Ziffer.\n"
+    "    Einerstelle: C − B endet auf C, also B = 0.\n"
+    "  Einstellige Rechnung: Eine Rechnung nur mit einstelligen Zahlen, ganz nachgerechnet.\n"
+    "    Einstellige Rechnung: A + A = A, also A = 0.\n"
+    "  Längen: Wie groß eine Zahl nach der Zahl ihrer Stellen höchstens werden kann.\n"
+    "    Längen: CD = A + B ist höchstens 9 + 9 = 18, also C ∈ {0, 1}.\n"
+    "  Größen: Wie groß eine Zahl mit den Ziffern, die noch möglich sind, werden kann.\n"
+    "    Größen: E = GCC : BC ist höchstens 988 : 12, also höchstens 82, also ...\n"
+    "  Paar: Teilen sich zwei Buchstaben zwei Ziffern, hat kein anderer eine davon.\n"
+    "    Paar: A und B teilen sich 2 und 3, also C, D ≠ 2, 3.\n"
+    "  Einer und Zehner: Die letzten beiden Stellen, mit dem Übertrag aus den Einern.\n"
+    "    Einer und Zehner: BC × E endet auf CC, also E = 6.\n"
+    "  Fallunterscheidung: Wenn keine Regel mehr hilft, wird jede mögliche Ziffer eines\n"
+    "  Buchstabens probiert. Eine Ziffer, die nicht geht, steht in einer Zeile mit ihrem\n"
+    "  Widerspruch; die Ziffer, die zur Lösung führt, folgt Schritt für Schritt.\n"
+    "    Fallunterscheidung: E ist 3 oder 5.\n"
+    "      E = 3 geht nicht. Vergeben: H = 3. E müsste 3 sein, aber 3 hat schon H.\n"
+    "      Annahme: E = 5.\n"
+    "Eine Division wird als Malaufgabe nachgerechnet: GCC : BC = E heißt BC × E = GCC.\n"
+    "Ziffern werden als Ausschluss (A ≠ 0, 1) oder als Rest (A ∈ {2, 3}) genannt, je nachdem, was\n"
+    "kürzer ist.";
+
+bool writeExplanation(const PuzzleRecord& record, bool named, ExplanationOptions options)
+{
+    if (named)
+        writeOut(record.name + ":\n");
+    // Puzzle files hold only readable words and operators, so the puzzle always reads.
+    const auto puzzle = reasoningPuzzleOf(record.cells);
+    if (!puzzle) {
+        writeOut(std::string("die Aufgabe ist nicht lesbar\n"));
+        return false;
+    }
+    const ReasoningResult result = reasonAbout(*puzzle);
+    std::string text;
+    for (const ExplanationLine& line : explainSolution(*puzzle, result, options))
+        text += lineText(line) + "\n";
+    writeOut(text);
+    return result.outcome == ReasoningOutcome::Unique;
+}
+
+} // namespace
+
 int runExplain(const QStringList& arguments)
 {
-    CommandParser parser(QStringLiteral("explain"), QStringLiteral("(DATEI | - | --catalogue N)"),
-        QStringLiteral("Schreibt den Lösungsweg jeder Aufgabe, eine Zeile je Schritt: die Regel, die "
-                       "Gleichung in Buchstaben und was folgt (\"C = 1\", \"E ≠ 0, 5\"). "
-                       "Fallunterscheidungen sind eingerückt; die letzte Zeile nennt die Lösung als "
-                       "Schlüssel. Bei mehreren Aufgaben steht vor jedem Weg ihr Name.\n"
-                       "Exit-Status 0, wenn jede Aufgabe genau eine Lösung hat; sonst 1."));
+    CommandParser parser(QStringLiteral("explain"), QStringLiteral("[--short] [--all-branches] (DATEI | - | --catalogue LISTE)"),
+        QStringLiteral("Schreibt den Lösungsweg jeder Aufgabe in Sätzen, eine Zeile je Schritt, mit den "
+                       "Zahlen, die ihn begründen. In einer Fallunterscheidung steht der Zweig, der zur "
+                       "Lösung führt, ganz da, jeder andere in einer Zeile mit seinem Widerspruch. Die "
+                       "letzte Zeile nennt die Lösung (\"Lösung: A=3 B=2 C=4\"). Bei mehreren Aufgaben "
+                       "steht vor jedem Weg ihr Name.\n"
+                       "Exit-Status 0, wenn jede Aufgabe genau eine Lösung hat; sonst 1.\n\n")
+            + QString::fromUtf8(Legend));
+    parser.addOption(QCommandLineOption(QStringLiteral("short"),
+        QStringLiteral("Die knappe Form für Autoren: Regel, Gleichung und was folgt (\"Einerstelle: "
+                       "AB × BC = DEF ⇒ B, C ≠ 0, 1\"), jeder Zweig, die Lösung als Schlüssel.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("all-branches"),
+        QStringLiteral("Schreibt jeden Zweig einer Fallunterscheidung ganz, auch nach der Lösung.")));
     addPuzzleChoice(parser, false);
     const PuzzleChoice choice = parseAndChoosePuzzles(parser, arguments, false);
     if (choice.exitStatus)
         return *choice.exitStatus;
 
-    // Names head the paths only when there are several, so the puzzles are counted first.
-    const std::vector<PuzzleRecord> records = choice.all();
+    const ExplanationOptions options{parser.isSet(QStringLiteral("all-branches")), parser.isSet(QStringLiteral("short"))};
+    // Names head the paths only when there are several: the first puzzle waits until the
+    // second is read, so one puzzle at a time is held.
+    std::optional<PuzzleRecord> waiting;
+    bool several = false;
     bool allUnique = true;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const PuzzleRecord& record = records[k];
-        if (records.size() > 1)
-            writeOut((k > 0 ? "\n" : "") + record.name + ":\n");
-        // Puzzle files hold only readable words and operators, so the puzzle always reads.
-        const auto puzzle = reasoningPuzzleOf(record.cells);
-        if (!puzzle) {
-            allUnique = false;
-            writeOut(std::string("die Aufgabe ist nicht lesbar\n"));
-            continue;
+    choice.forEach([&](const PuzzleRecord& record) {
+        if (waiting) {
+            allUnique = writeExplanation(*waiting, true, options) && allUnique;
+            writeOut(std::string("\n"));
+            several = true;
         }
-        const ReasoningResult result = reasonAbout(*puzzle);
-        allUnique = allUnique && result.outcome == ReasoningOutcome::Unique;
-        for (const std::string& line : explanationLines(*puzzle, result))
-            writeOut(line + "\n");
-    }
+        waiting = record;
+        return !outputFailed();
+    });
+    if (waiting && !outputFailed())
+        allUnique = writeExplanation(*waiting, several, options) && allUnique;
     if (!finishOutput())
         return ExitFailed;
     return allUnique ? ExitOk : ExitFailed;

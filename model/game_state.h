@@ -1,6 +1,6 @@
-// The game's state: the puzzle on the board, its solution and the start of the clock. The
-// clock runs on a monotonic time line, so the elapsed time stays right across midnight and
-// clock changes.
+// The game's state, held by the Game (game.h): the puzzle on the board, its solution and the
+// start of the clock. The clock runs on a monotonic time line, so the elapsed time stays right
+// across midnight and clock changes.
 #pragma once
 
 #include "board.h"

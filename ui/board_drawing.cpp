@@ -61,8 +61,8 @@ void Tform10k::drawBoard(QPainter& painter)
     // pictures stay sharp.
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const zb::BoardLayout layout =
-        zb::layoutBoard(gameState_.board, gameState_.columnWidths, size.width(), size.height());
-    const zb::SymbolOrder order = gameState_.symbolOrder;
+        zb::layoutBoard(game_.board(), game_.state().columnWidths, size.width(), size.height());
+    const zb::SymbolOrder order = game_.symbolOrder();
     const bool showDigits = showsDigits();
     zb::paintBoard(
         painter, layout,

@@ -1,10 +1,10 @@
 // The engine commands: "Neue Aufgabe" (D1Click), Enter (D4C) and Esc (S13Click).
 //
-// A solver run lives inside D4C and lets the window's events run at its dispatch points;
-// SolverIdle is the only guard. Enter or Esc handled there stops the run; a further Enter in
-// the same dispatch finds the solver idle and starts a nested run with its own penalty, after
-// which the outer run ends as a stopped run. A new puzzle (here or a catalogue load) stops a
-// running solver as well, and the stopped run writes nothing more (WindowSolverHost).
+// A solver run lives inside D4C and lets the window's events run at its dispatch points. Enter
+// or Esc handled there stops the run; a further Enter in the same dispatch finds no run active
+// and starts a nested run with its own penalty, after which the outer run ends as a stopped
+// run. A new puzzle (here or a catalogue load) stops a running solver as well, and the stopped
+// run writes nothing more. The game keeps these rules (model/solver_runs.h); the window asks.
 #include "uzahlo.h"
 #include "window_solver_host.h"
 
@@ -13,53 +13,37 @@
 
 #include <cstdint>
 
-void Tform10k::stopSolverForNewPuzzle()
-{
-    flags_.solverIdle = true;
-    ++flags_.puzzleChanges;
-}
-
 void Tform10k::D1Click()
 {
-    stopSolverForNewPuzzle();
-    const zb::GameClock::time_point clickTime = now();
-    gameState_.startTime = clickTime;
-    if (!Timer1->isActive())
-        Timer1->start();
+    const zb::GameClock::time_point start = game_.startNewPuzzle();
+    followGameClock();
     LB3->clear();
-    flags_.loadingGuard = true;
+    loadingGuard_ = true;
 
     // Seeded from the window's clock, so a test that fixes the clock knows the seed.
-    random_.seed(static_cast<std::uint64_t>(clickTime.time_since_epoch().count()));
+    random_.seed(static_cast<std::uint64_t>(start.time_since_epoch().count()));
     const zb::GeneratedPuzzle puzzle = zb::generatePuzzle(random_);
 
     // The new key is in force before the first field changes.
-    gameState_.solutionKey = puzzle.key;
-    for (int k = 1; k <= zb::RecordCellCount; ++k)
-        cellField(k)->setText(QString::fromLatin1(puzzle.cells[static_cast<std::size_t>(k - 1)]));
-    flags_.loadingGuard = false;
+    game_.setSolutionKey(puzzle.key);
+    writeCellFields(puzzle.cells);
+    loadingGuard_ = false;
     // Resets the selectors while the old board is still in place, then takes the new one.
     uebertragen();
 }
 
 void Tform10k::D4C()
 {
-    if (!flags_.solverIdle) {
-        // The stop request; it costs nothing.
-        flags_.solverIdle = true;
+    if (game_.stopSolverRun())
         return;
-    }
-    gameState_.startTime -= zb::SolverPenalty;
-    flags_.solverIdle = false;
-    WindowSolverHost host(*this);
+    WindowSolverHost host(*this, game_.startSolverRun());
     zb::ListAllSolutions(host);
-    flags_.solverIdle = true;
+    game_.endSolverRun();
 }
 
 void Tform10k::S13Click()
 {
-    if (flags_.solverIdle)
+    // With a run active, Esc only stops it and the window stays open.
+    if (!game_.stopSolverRun())
         close();
-    else
-        flags_.solverIdle = true; // the stop request; the window stays open
 }

@@ -6,8 +6,6 @@
 #include "list_catalogue_lines.h"
 #include "uzahlo.h"
 
-#include "model/column_widths.h"
-
 #include <QtGlobal>
 
 #include <cstdint>
@@ -18,13 +16,13 @@ void Tform10k::FormCreate()
     const auto wall = wallClock_().time_since_epoch().count();
     const auto monotonic = now().time_since_epoch().count();
     random_.seed(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(monotonic) << 1));
-    flags_.loadingGuard = false;
+    loadingGuard_ = false;
     const auto count = zb::catalogueCount(ListCatalogueLines(*LB5));
     if (count.ok())
         rx2->setMaximum(count.value);
     else // the catalogue is built into the program, so this is a broken build: say what is wrong
         qWarning("%s", count.error.c_str());
-    gameState_.startTime = now();
+    game_.startClockNow();
     Rx2Change();
 }
 
@@ -45,24 +43,22 @@ void Tform10k::Rx2Change()
     if (!zb::catalogueRecord(lines, rx2->number()).ok())
         return;
 
-    stopSolverForNewPuzzle();
+    game_.startCatalogueLoad();
     LB3->clear();
-    flags_.loadingGuard = true;
+    loadingGuard_ = true;
     resetDigitSelectors();
     // Read after the reset: a reset may congratulate and so let waiting events run, among
     // them a further step of rx2, whose number is then the one to load.
     const auto record = zb::catalogueRecord(lines, rx2->number());
     if (!record.ok()) {
-        flags_.loadingGuard = false;
+        loadingGuard_ = false;
         return;
     }
-    for (int k = 1; k <= zb::RecordCellCount; ++k)
-        cellField(k)->setText(QString::fromLatin1(record.value.cells[static_cast<std::size_t>(k - 1)]));
-    gameState_.solutionKey = record.value.key;
-    flags_.loadingGuard = false;
-    // A catalogue load lets the clock run on from the old start.
-    if (!Timer1->isActive())
-        Timer1->start();
+    writeCellFields(record.value.cells);
+    // The clock runs on from the old start.
+    game_.finishCatalogueLoad(record.value.key);
+    loadingGuard_ = false;
+    followGameClock();
     uebertragen();
 }
 
@@ -73,16 +69,21 @@ void Tform10k::resetDigitSelectors()
         digitSelector(number)->setValue(zb::UnsetDigit);
 }
 
+// The fields' own change events find LoadingGuard set and return at once.
+void Tform10k::writeCellFields(const zb::CellTexts& cells)
+{
+    for (int k = 1; k <= zb::RecordCellCount; ++k)
+        cellField(k)->setText(QString::fromLatin1(cells[static_cast<std::size_t>(k - 1)]));
+}
+
 void Tform10k::uebertragen()
 {
-    if (flags_.loadingGuard)
+    if (loadingGuard_)
         return;
     resetDigitSelectors();
     zb::CellTexts cells;
     for (int k = 1; k <= zb::RecordCellCount; ++k)
         cells[static_cast<std::size_t>(k - 1)] = cellField(k)->text().toLatin1().toStdString();
-    gameState_.columnWidths = zb::columnWidthsOf(cells);
-    gameState_.board = zb::Board::fromRecord(cells);
-    gameState_.symbolOrder = zb::makeSymbolOrder(random_);
+    game_.takeBoard(cells);
     PB1Paint();
 }

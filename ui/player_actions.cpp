@@ -1,67 +1,62 @@
 // What the player does with a puzzle: choosing digits (Lx1Change), asking for a hint
-// (D2Click) and the clock (Timer1Timer).
-//
-// The congratulation comes once per run of the clock: Lx1Change congratulates only while
-// Timer1 runs and stops it first, so a change made while the box is open, or any later one,
-// finds the clock stopped.
+// (D2Click) and the clock (Timer1Timer). The rules are the Game's: when to congratulate, what a
+// hint costs and reveals, what the clock shows. Timer1 ticks while the game's clock runs.
 #include "uzahlo.h"
 #include "window_message_box.h"
-
-#include "model/clock_text.h"
-#include "model/hint.h"
-#include "model/keys.h"
 
 #include <QApplication>
 
 #include <array>
-#include <chrono>
 #include <string>
 
 namespace {
 
 const QString Congratulation = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
 
+} // namespace
+
 // Built afresh whenever it is needed; the selectors are the only record of the guess.
-std::string currentGuess(const Tform10k& form, const zb::SymbolOrder& order)
+std::string Tform10k::currentGuess() const
 {
     // Index k is selector Lx<k+1>, beside picture holder I<k>.
     std::array<int, zb::LetterCount> values{};
     for (std::size_t k = 0; k < values.size(); ++k)
-        values[k] = form.digitSelector(static_cast<int>(k) + 1)->value();
-    return zb::guessKey(values, order);
+        values[k] = digitSelector(static_cast<int>(k) + 1)->value();
+    return game_.guessOf(values);
 }
 
-} // namespace
+void Tform10k::followGameClock()
+{
+    if (!game_.clockRunning())
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
 
 void Tform10k::Lx1Change()
 {
-    const std::string guess = currentGuess(*this, gameState_.symbolOrder);
+    const std::string guess = currentGuess();
     // Unticked, the board shows pictures only, which no selector changes.
     if (CB1->isChecked())
         PB1Paint();
-    if (guess != gameState_.solutionKey || !Timer1->isActive())
+    if (!game_.congratulates(guess))
         return;
 
-    Timer1->stop();
+    // The clock has stopped before waiting events run and the box opens, so a change made
+    // meanwhile congratulates no more.
+    followGameClock();
     QCoreApplication::processEvents();
     showWindowMessage(*this, Congratulation);
 }
 
 void Tform10k::D2Click()
 {
-    // Every hint costs its time, also one that has nothing left to reveal.
-    gameState_.startTime -= zb::HintPenalty;
-
-    const std::string guess = currentGuess(*this, gameState_.symbolOrder);
-    const zb::HintChoice hint = zb::chooseHint(gameState_.solutionKey, guess, random_);
-    if (hint.kind == zb::HintChoice::Kind::Nothing)
-        return;
     // Runs Lx1Change, which may congratulate before this click returns.
-    digitSelector(zb::selectorNumberOf(gameState_.symbolOrder, hint.letter))->setValue(hint.value);
+    if (const auto hint = game_.hint(currentGuess()))
+        digitSelector(hint->selector)->setValue(hint->value);
 }
 
 void Tform10k::Timer1Timer()
 {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now() - gameState_.startTime);
-    Label6->setText(QString::fromStdString(zb::clockText(elapsed)));
+    Label6->setText(QString::fromStdString(game_.clockText()));
 }

@@ -52,7 +52,7 @@ Tform10k::Tform10k(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , Timer1(new QTimer(this))
-    , timeSource_([] { return zb::GameClock::now(); })
+    , game_(random_)
     , wallClock_([] { return std::chrono::system_clock::now(); })
     , capitalLetters_(new CapitalLetterTyping(this))
 {
@@ -74,8 +74,8 @@ Tform10k::Tform10k(QWidget* parent)
     connectEvents();
     Lx1->setFocus();
 
-    // The clock runs from the start.
-    Timer1->start();
+    // The game's clock runs from the start.
+    followGameClock();
     FormCreate();
     // After FormCreate, which sets the count of catalogue puzzles the tooltip names.
     addRulesAtHand();
@@ -151,19 +151,9 @@ void Tform10k::loadCatalogue()
     LB5->addItems(lines);
 }
 
-void Tform10k::setTimeSource(TimeSource source)
-{
-    timeSource_ = std::move(source);
-}
-
 void Tform10k::setWallClock(WallClock clock)
 {
     wallClock_ = std::move(clock);
-}
-
-zb::GameClock::time_point Tform10k::now() const
-{
-    return timeSource_();
 }
 
 QLineEdit* Tform10k::cellField(int recordPosition) const

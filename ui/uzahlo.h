@@ -1,6 +1,7 @@
-// The game's one window, Tform10k, with the GameState every handler shares and the window's
-// own flags. The controls come from tform10k.ui and stay inside the window; other code gets
-// the few it needs through accessors; the handlers are spread over one source file per group:
+// The game's one window, Tform10k. The rules of the game in progress are the Game's
+// (model/game.h): the handlers read the controls, ask the Game and show its answer. The
+// controls come from tform10k.ui and stay inside the window; other code gets the few it needs
+// through accessors; the handlers are spread over one source file per group:
 //   uzahlo.cpp            construction, FormActivate and the picture loader, Esc and Enter
 //   rules_at_hand.cpp     tooltips and the F1 box "Spielregeln"
 //   loading_transfer.cpp  FormCreate, Rx2Change, uebertragen
@@ -10,7 +11,7 @@
 #pragma once
 
 #include "engine/seeded_random.h"
-#include "model/game_state.h"
+#include "model/game.h"
 #include "ui_tform10k.h"
 
 #include <QTimer>
@@ -20,6 +21,7 @@ class QPainter;
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 class Tform10k : public QWidget, protected Ui::Tform10k {
     Q_OBJECT
@@ -29,15 +31,16 @@ public:
     ~Tform10k() override;
 
     // The clock behind StartTime and the elapsed time; tests replace it.
-    using TimeSource = std::function<zb::GameClock::time_point()>;
-    void setTimeSource(TimeSource source);
-    zb::GameClock::time_point now() const;
+    using TimeSource = zb::Game::TimeSource;
+    void setTimeSource(TimeSource source) { game_.setTimeSource(std::move(source)); }
+    zb::GameClock::time_point now() const { return game_.now(); }
     // The time of day, read only to seed the random source when the window is created; the
     // clock never reads it. Tests replace it.
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
     void setWallClock(WallClock clock);
 
-    zb::GameState& gameState() { return gameState_; }
+    zb::Game& game() { return game_; }
+    zb::GameState& gameState() { return game_.state(); }
     // The source of the symbol shuffle (and of the generator and the hint).
     zb::SeededRandom& random() { return random_; }
 
@@ -47,13 +50,11 @@ public:
     DigitSelector* digitSelector(int number) const;
     QLabel* pictureHolder(int number) const;
 
-    // What the solver's host needs: the hidden listing LB3, the end mark L35, the stop
-    // request and the count of puzzles put on the board so far.
+    // What the solver's host needs: the hidden listing LB3 and the end mark L35.
     QListWidget* solverListing() const { return LB3; }
     QLabel* solverEndMark() const { return L35; }
-    bool solverIdle() const { return flags_.solverIdle; }
-    bool loadingGuard() const { return flags_.loadingGuard; }
-    unsigned puzzleChanges() const { return flags_.puzzleChanges; }
+    bool solverIdle() const { return !game_.solverRunning(); }
+    bool loadingGuard() const { return loadingGuard_; }
     // Where FormActivate reads the fifteen pictures (NAME.gif); the program's resources
     // unless a test points elsewhere.
     void setPictureFolder(const QString& folder);
@@ -96,27 +97,19 @@ private:
     // Runs Rx2Change once for each new text rx2 shows, whichever signal reports it first.
     void rx2TextChanged();
     void resetDigitSelectors();
-    // A new puzzle stops a running solver, whose later results would belong to the old one
-    // (engine_commands.cpp).
-    void stopSolverForNewPuzzle();
+    // Writes the fifteen cell fields under LoadingGuard (loading_transfer.cpp).
+    void writeCellFields(const zb::CellTexts& cells);
+    // The guess the ten selectors make now (player_actions.cpp).
+    std::string currentGuess() const;
+    // Timer1 ticks while the game's clock runs.
+    void followGameClock();
 
-    // State only the window's handlers use.
-    struct Flags {
-        // Set while a puzzle is written into the cell fields, whose change events then
-        // return at once.
-        bool loadingGuard = false;
-        // False while a solver run is active; Enter, Esc or a new puzzle set it to stop the run.
-        bool solverIdle = true;
-        // Counts the puzzles put on the board. A solver run remembers the count at its start
-        // and writes nothing once a newer puzzle has come, so the new puzzle's listing and
-        // key stay its own.
-        unsigned puzzleChanges = 0;
-    };
-
-    zb::GameState gameState_;
-    Flags flags_;
+    // The source of every random draw; declared before the game, which draws from it.
     zb::SeededRandom random_;
-    TimeSource timeSource_;
+    zb::Game game_;
+    // Set while a puzzle is written into the cell fields, whose change events then return at
+    // once.
+    bool loadingGuard_ = false;
     WallClock wallClock_;
     QString rx2Shown_;
     QObject* capitalLetters_;

@@ -1,20 +1,19 @@
-// The solver's host over the window's listing, end mark, flags and GameState.
+// The solver's host over the window's listing and end mark, and the game's solver runs.
 #include "window_solver_host.h"
 
 #include "uzahlo.h"
 
 #include <QCoreApplication>
 
-
-WindowSolverHost::WindowSolverHost(Tform10k& window)
+WindowSolverHost::WindowSolverHost(Tform10k& window, zb::SolverRun run)
     : window_(window)
-    , puzzle_(window.puzzleChanges())
+    , run_(run)
 {
 }
 
 bool WindowSolverHost::stale() const
 {
-    return window_.puzzleChanges() != puzzle_;
+    return !window_.game().solverRunCurrent(run_);
 }
 
 // The fields hold single-byte texts (letters, digits, operators).
@@ -45,8 +44,7 @@ void WindowSolverHost::setEndCaption(const std::string& caption)
 
 void WindowSolverHost::setSolutionKey(const std::string& key)
 {
-    if (!stale())
-        window_.gameState().solutionKey = key;
+    window_.game().takeSolverKey(run_, key);
 }
 
 void WindowSolverHost::dispatchPendingEvents()
@@ -54,9 +52,9 @@ void WindowSolverHost::dispatchPendingEvents()
     QCoreApplication::processEvents();
 }
 
-// A new puzzle has asked for the stop through SolverIdle already; a stale run also stops on
-// its own account, whatever SolverIdle says by the time it looks.
+// A stale run stops on its own account, whatever a later Enter has started by the time it
+// looks.
 bool WindowSolverHost::solverIdle() const
 {
-    return stale() || window_.solverIdle();
+    return window_.game().solverRunShouldStop(run_);
 }

@@ -3,12 +3,13 @@
 // window's pending events run.
 //
 // A run belongs to the puzzle that was on the board when it started. Once another puzzle has
-// come (a catalogue load or "Neue Aufgabe" handled at a dispatch point), the host drops every
-// later write and reports the run as stopped, so nothing of the old puzzle lands in the new
-// puzzle's listing or key.
+// come (a catalogue load or "Neue Aufgabe" handled at a dispatch point), the game calls the run
+// stale: the host drops every later write and reports the run as stopped, so nothing of the old
+// puzzle lands in the new puzzle's listing or key.
 #pragma once
 
 #include "engine/search/solver_host.h"
+#include "model/solver_runs.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class Tform10k;
 
 class WindowSolverHost final : public zb::SolverHost {
 public:
-    explicit WindowSolverHost(Tform10k& window);
+    WindowSolverHost(Tform10k& window, zb::SolverRun run);
 
     std::string cellField(int recordPosition) const override;
     void clearListing() override;
@@ -31,5 +32,5 @@ public:
 
 private:
     Tform10k& window_;
-    unsigned puzzle_;
+    zb::SolverRun run_;
 };

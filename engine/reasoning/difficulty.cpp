@@ -47,14 +47,19 @@ const char* difficultyName(Difficulty level)
     case Difficulty::Leicht: return "leicht";
     case Difficulty::Mittel: return "mittel";
     case Difficulty::Schwer: return "schwer";
+    case Difficulty::Knifflig: return "knifflig";
     }
     return "";
 }
 
 std::optional<Difficulty> difficultyNamed(std::string_view name)
 {
-    for (const Difficulty level : {Difficulty::Leicht, Difficulty::Mittel, Difficulty::Schwer})
-        if (name == difficultyName(level))
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    for (const Difficulty level : AllDifficulties)
+        if (lower == difficultyName(level))
             return level;
     return std::nullopt;
 }

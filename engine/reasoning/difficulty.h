@@ -12,13 +12,16 @@
 
 #include "engine/reasoning/reasoning_solver.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zb {
 
-enum class Difficulty { Leicht, Mittel, Schwer };
+enum class Difficulty { Leicht, Mittel, Schwer, Knifflig };
+inline constexpr std::array<Difficulty, 4> AllDifficulties = {Difficulty::Leicht, Difficulty::Mittel, Difficulty::Schwer,
+                                                              Difficulty::Knifflig};
 
 struct DifficultyRating {
     ReasoningOutcome outcome = ReasoningOutcome::Unreadable;
@@ -32,8 +35,9 @@ struct DifficultyRating {
 DifficultyRating rateReasoning(const ReasoningResult& result);
 DifficultyRating ratePuzzle(const CellTexts& cells);
 
-// "leicht", "mittel", "schwer"
+// "leicht", "mittel", "schwer", "knifflig"
 const char* difficultyName(Difficulty level);
+// The level of a name in any letter case ("Schwer", "KNIFFLIG"); nothing for any other word.
 std::optional<Difficulty> difficultyNamed(std::string_view name);
 
 // "leicht (14)"; for a puzzle that is not rated, why: "nicht bewertet, mehrere Lösungen".

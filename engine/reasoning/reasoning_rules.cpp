@@ -24,7 +24,7 @@ std::optional<RuleFinding> givenAway(const ReasoningPuzzle& puzzle, const Candid
         const DigitSet digit = c[static_cast<std::size_t>(fixed)];
         if (!inUse(puzzle, fixed) || digitCount(digit) != 1)
             continue;
-        RuleFinding finding{ReasoningRule::Vergeben, -1, fixed, -1, c, false};
+        RuleFinding finding{ReasoningRule::Vergeben, -1, fixed, -1, c, false, {}};
         for (int other = 0; other < LetterCount; ++other)
             if (other != fixed && inUse(puzzle, other))
                 finding.after[static_cast<std::size_t>(other)] &= static_cast<DigitSet>(~digit);
@@ -48,9 +48,9 @@ std::optional<RuleFinding> onlyPlace(const ReasoningPuzzle& puzzle, const Candid
                 ++holders;
             }
         if (holders == 0)
-            return RuleFinding{ReasoningRule::NurHier, -1, d, -1, c, true};
+            return RuleFinding{ReasoningRule::NurHier, -1, d, -1, c, true, {}};
         if (holders == 1 && digitCount(c[static_cast<std::size_t>(holder)]) > 1) {
-            RuleFinding finding{ReasoningRule::NurHier, -1, d, -1, c, false};
+            RuleFinding finding{ReasoningRule::NurHier, -1, d, -1, c, false, {}};
             finding.after[static_cast<std::size_t>(holder)] = static_cast<DigitSet>(1u << d);
             return finding;
         }
@@ -68,7 +68,7 @@ std::optional<RuleFinding> pair(const ReasoningPuzzle& puzzle, const Candidates&
         for (int j = i + 1; j < LetterCount; ++j) {
             if (!inUse(puzzle, j) || c[static_cast<std::size_t>(j)] != both)
                 continue;
-            RuleFinding finding{ReasoningRule::Paar, -1, i, j, c, false};
+            RuleFinding finding{ReasoningRule::Paar, -1, i, j, c, false, {}};
             for (int other = 0; other < LetterCount; ++other)
                 if (other != i && other != j && inUse(puzzle, other))
                     finding.after[static_cast<std::size_t>(other)] &= static_cast<DigitSet>(~both);
@@ -83,7 +83,7 @@ std::optional<RuleFinding> asFinding(ReasoningRule rule, int equation, const std
 {
     if (!n)
         return std::nullopt;
-    return RuleFinding{rule, equation, -1, -1, n->after, n->contradiction};
+    return RuleFinding{rule, equation, -1, -1, n->after, n->contradiction, {}};
 }
 
 template <class Narrow>

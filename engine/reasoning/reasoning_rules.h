@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/reasoning/reasoning_puzzle.h"
+#include "engine/reasoning/step_detail.h"
 
 #include <optional>
 
@@ -45,6 +46,7 @@ struct RuleFinding {
     int subject2 = -1; // Paar: the second letter
     Candidates after{};
     bool contradiction = false; // no solution is left: a letter without a candidate, or an equation false
+    StepDetail detail{};
 };
 
 // The next step from the simplest rule that narrows the candidates; nothing at a standstill.

@@ -13,12 +13,8 @@ class Reasoner {
 public:
     Reasoner(const ReasoningPuzzle& puzzle, std::size_t stepLimit) : puzzle_(puzzle), stepLimit_(stepLimit) {}
 
-    ReasoningResult run()
+    ReasoningResult run(const Candidates& start)
     {
-        Candidates start{};
-        for (int l = 0; l < LetterCount; ++l)
-            if (puzzle_.lettersInUse & (1u << l))
-                start[static_cast<std::size_t>(l)] = AllDigits;
         explore(start, 0);
         result_.outcome = tooLong()                        ? ReasoningOutcome::TooLong
                           : result_.solutions.empty()        ? ReasoningOutcome::None
@@ -47,7 +43,7 @@ private:
         while (auto finding = nextFinding(puzzle_, c)) {
             if (tooLong())
                 return Standing::Failed;
-            const ReasoningStep step{finding->rule, depth, finding->equation, finding->subject, finding->subject2, c, finding->after, finding->contradiction};
+            const ReasoningStep step{finding->rule, depth, finding->equation, finding->subject, finding->subject2, c, finding->after, finding->contradiction, finding->detail};
             c = finding->after;
             result_.steps.push_back(step);
             if (step.contradiction)
@@ -70,13 +66,13 @@ private:
         const int letter = splitLetter(c);
         ++result_.splits;
         result_.deepestSplit = std::max(result_.deepestSplit, depth + 1);
-        result_.steps.push_back({ReasoningRule::Fallunterscheidung, depth, -1, letter, -1, c, c, false});
+        result_.steps.push_back({ReasoningRule::Fallunterscheidung, depth, -1, letter, -1, c, c, false, {}});
         for (int d = 0; d < 10 && result_.solutions.size() < SolutionsWanted && !tooLong(); ++d) {
             if (!(c[static_cast<std::size_t>(letter)] & (1u << d)))
                 continue;
             Candidates branch = c;
             branch[static_cast<std::size_t>(letter)] = static_cast<DigitSet>(1u << d);
-            result_.steps.push_back({ReasoningRule::Annahme, depth + 1, -1, letter, d, c, branch, false});
+            result_.steps.push_back({ReasoningRule::Annahme, depth + 1, -1, letter, d, c, branch, false, {}});
             explore(branch, depth + 1);
         }
     }
@@ -99,7 +95,16 @@ std::string keyOfCandidates(const ReasoningPuzzle& puzzle, const Candidates& can
 
 ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle, std::size_t stepLimit)
 {
-    return Reasoner(puzzle, stepLimit).run();
+    Candidates start{};
+    for (int l = 0; l < LetterCount; ++l)
+        if (puzzle.lettersInUse & (1u << l))
+            start[static_cast<std::size_t>(l)] = AllDigits;
+    return reasonFrom(puzzle, start, stepLimit);
+}
+
+ReasoningResult reasonFrom(const ReasoningPuzzle& puzzle, const Candidates& start, std::size_t stepLimit)
+{
+    return Reasoner(puzzle, stepLimit).run(start);
 }
 
 ReasoningResult reasonAbout(const CellTexts& cells, std::size_t stepLimit)

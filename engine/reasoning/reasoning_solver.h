@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/reasoning/reasoning_rules.h"
+#include "engine/reasoning/step_detail.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct ReasoningStep {
     Candidates before{};
     Candidates after{};
     bool contradiction = false;
+    StepDetail detail; // what the step's sentence can name: place, carry, relations, clash
 };
 
 enum class ReasoningOutcome {
@@ -46,6 +48,11 @@ struct ReasoningResult {
 
 ReasoningResult reasonAbout(const ReasoningPuzzle& puzzle, std::size_t stepLimit = ReasoningStepLimit);
 ReasoningResult reasonAbout(const CellTexts& cells, std::size_t stepLimit = ReasoningStepLimit);
+
+// The same rules and case splits, from `start` instead of every digit for every letter in use
+// (the Tipp fixes the letters a player has set right and asks what follows).
+ReasoningResult reasonFrom(const ReasoningPuzzle& puzzle, const Candidates& start,
+                           std::size_t stepLimit = ReasoningStepLimit);
 
 // The key of a state in which every letter in use has one candidate: ':' for other letters.
 std::string keyOfCandidates(const ReasoningPuzzle& puzzle, const Candidates& candidates);

@@ -134,13 +134,34 @@ private slots:
         QVERIFY(generateAtLevel(5, Difficulty::Schwer, 1000, 50, 2).size() < 50);
     }
 
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("level"); // -1: no level
+        QTest::newRow("leicht") << "leicht" << int(Difficulty::Leicht);
+        QTest::newRow("mittel") << "mittel" << int(Difficulty::Mittel);
+        QTest::newRow("schwer") << "schwer" << int(Difficulty::Schwer);
+        QTest::newRow("knifflig") << "knifflig" << int(Difficulty::Knifflig);
+        QTest::newRow("capital first") << "Schwer" << int(Difficulty::Schwer);
+        QTest::newRow("all capitals") << "KNIFFLIG" << int(Difficulty::Knifflig);
+        QTest::newRow("mixed") << "mItTeL" << int(Difficulty::Mittel);
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("longer") << "schwerer" << -1;
+        QTest::newRow("shorter") << "leich" << -1;
+        QTest::newRow("space") << " leicht" << -1;
+    }
+
+    // Every level's word names it in any letter case, and comes back as the lower-case word.
     void names()
     {
-        QCOMPARE(difficultyNamed("leicht"), std::optional<Difficulty>(Difficulty::Leicht));
-        QCOMPARE(difficultyNamed("mittel"), std::optional<Difficulty>(Difficulty::Mittel));
-        QCOMPARE(difficultyNamed("schwer"), std::optional<Difficulty>(Difficulty::Schwer));
-        QCOMPARE(difficultyNamed("Schwer"), std::optional<Difficulty>());
-        QCOMPARE(difficultyNamed(""), std::optional<Difficulty>());
+        QFETCH(QString, name);
+        QFETCH(int, level);
+        const auto named = difficultyNamed(name.toStdString());
+        QCOMPARE(named.has_value(), level >= 0);
+        if (named) {
+            QCOMPARE(int(*named), level);
+            QCOMPARE(QString::fromLatin1(difficultyName(*named)), name.toLower());
+        }
     }
 };
 

@@ -1,6 +1,6 @@
 // The written solution path: worked small puzzles line by line, the grouping of conclusions,
 // and every catalogue puzzle's path ending in its key.
-#include "engine/reasoning/reasoning_text.h"
+#include "engine/reasoning/explanation.h"
 #include "reasoning_checks.h"
 
 #include <QTest>
@@ -10,14 +10,14 @@ using namespace zb::test;
 
 namespace {
 
-QStringList explanationOf(const CellTexts& cells)
+QStringList explanationOf(const CellTexts& cells, ExplanationOptions options = {})
 {
     const auto puzzle = reasoningPuzzleOf(cells);
     if (!puzzle)
         return {};
     QStringList lines;
-    for (const std::string& line : explanationLines(*puzzle, reasonAbout(*puzzle)))
-        lines << QString::fromStdString(line);
+    for (const ExplanationLine& line : explainSolution(*puzzle, reasonAbout(*puzzle), options))
+        lines << QString::fromStdString(lineText(line));
     return lines;
 }
 
@@ -61,20 +61,6 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("keine Lösung"));
     }
 
-    void conclusions()
-    {
-        ReasoningStep step;
-        step.before.fill(AllDigits);
-        step.after = step.before;
-        step.after[0] = step.after[1] = step.after[3] = AllDigits & ~(1u << 1);
-        step.after[2] = 1u << 2;
-        QCOMPARE(conclusionText(step), std::string("A, B, D ≠ 1; C = 2"));
-        step.after[1] = AllDigits & ~(1u << 0) & ~(1u << 5);
-        QCOMPARE(conclusionText(step), std::string("A, D ≠ 1; B ≠ 0, 5; C = 2"));
-        step.contradiction = true;
-        QCOMPARE(conclusionText(step), std::string("Widerspruch"));
-    }
-
     void catalogueEndsInItsKey()
     {
         for (int n = 1; n <= 32; ++n) {
@@ -85,4 +71,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ReasoningTextTest)
-#include "test_reasoning_text.moc"
+#include "test_explanation.moc"

@@ -1,0 +1,93 @@
+// The rules of a game in progress, apart from any window.
+#include "game.h"
+
+#include "clock_text.h"
+#include "column_widths.h"
+#include "hint.h"
+
+#include <chrono>
+
+namespace zb {
+
+Game::Game(RandomSource& random, TimeSource now)
+    : random_(random)
+    , now_(std::move(now))
+{
+}
+
+std::string Game::clockText() const
+{
+    return zb::clockText(std::chrono::duration_cast<std::chrono::nanoseconds>(now() - state_.startTime));
+}
+
+void Game::startClockNow()
+{
+    state_.startTime = now();
+}
+
+void Game::chargeHint()
+{
+    state_.startTime -= HintPenalty;
+}
+
+GameClock::time_point Game::startNewPuzzle()
+{
+    solverRuns_.puzzleChanged();
+    state_.startTime = now();
+    clockRunning_ = true;
+    return state_.startTime;
+}
+
+void Game::startCatalogueLoad()
+{
+    solverRuns_.puzzleChanged();
+}
+
+void Game::finishCatalogueLoad(std::string solutionKey)
+{
+    state_.solutionKey = std::move(solutionKey);
+    clockRunning_ = true;
+}
+
+void Game::takeBoard(const CellTexts& cells)
+{
+    state_.columnWidths = columnWidthsOf(cells);
+    state_.board = Board::fromRecord(cells);
+    state_.symbolOrder = makeSymbolOrder(random_);
+}
+
+std::string Game::guessOf(const std::array<int, LetterCount>& selectorValues) const
+{
+    return guessKey(selectorValues, state_.symbolOrder);
+}
+
+bool Game::congratulates(std::string_view guess)
+{
+    if (!solvedBy(guess) || !clockRunning_)
+        return false;
+    clockRunning_ = false;
+    return true;
+}
+
+std::optional<HintEffect> Game::hint(std::string_view guess)
+{
+    chargeHint();
+    const HintChoice choice = chooseHint(state_.solutionKey, guess, random_);
+    if (choice.kind == HintChoice::Kind::Nothing)
+        return std::nullopt;
+    return HintEffect{selectorNumberOf(state_.symbolOrder, choice.letter), choice.value};
+}
+
+SolverRun Game::startSolverRun()
+{
+    state_.startTime -= SolverPenalty;
+    return solverRuns_.start();
+}
+
+void Game::takeSolverKey(SolverRun run, std::string key)
+{
+    if (solverRunCurrent(run))
+        state_.solutionKey = std::move(key);
+}
+
+} // namespace zb

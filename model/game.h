@@ -1,0 +1,107 @@
+// A game in progress, without a window: the puzzle on the board and its solution key, the
+// clock with its penalties, the hint, the congratulation once per run of the clock and the
+// solver runs' token. The window reads its controls, asks the game and shows the answer; a
+// box that explains the next step (F2 "Tipp") asks the same game.
+//
+// The clock: it runs from the start of the game. A new puzzle ("Neue Aufgabe") starts it at
+// now; a catalogue load lets it run on from the old start; the first guess that solves the
+// puzzle while it runs stops it, and with it the congratulation, so there is one per run.
+// Penalties move the start back, running or not: 2 minutes a hint, 10 a solver run.
+#pragma once
+
+#include "board.h"
+#include "game_state.h"
+#include "keys.h"
+#include "random_source.h"
+#include "solver_runs.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zb {
+
+// What a hint does: set this selector (1 ... 10) to this value (a digit, or UnsetDigit).
+struct HintEffect {
+    int selector = 0;
+    int value = 0;
+    friend bool operator==(const HintEffect&, const HintEffect&) = default;
+};
+
+class Game {
+public:
+    using TimeSource = std::function<GameClock::time_point()>;
+
+    // The random source shuffles the pictures and draws the hints; the time source is the
+    // clock's time line (a monotonic clock unless a test sets its own).
+    explicit Game(RandomSource& random, TimeSource now = [] { return GameClock::now(); });
+
+    void setTimeSource(TimeSource now) { now_ = std::move(now); }
+    GameClock::time_point now() const { return now_(); }
+
+    // The puzzle on the board, its solution and its pictures. Mutable for the window's tests,
+    // which set the clock's start and the pictures' order as they need.
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    const Board& board() const { return state_.board; }
+    const std::string& solutionKey() const { return state_.solutionKey; }
+    // Which picture (and selector) each letter has.
+    const SymbolOrder& symbolOrder() const { return state_.symbolOrder; }
+
+    // --- the clock ---
+    bool clockRunning() const { return clockRunning_; }
+    // The elapsed time as the clock label shows it, "mm:ss".
+    std::string clockText() const;
+    // The game's first start: the clock counts from now; whether it runs stays as it is.
+    void startClockNow();
+    // The two-minute penalty of a hint, charged also when the hint has nothing to show.
+    void chargeHint();
+
+    // --- putting a puzzle on the board ---
+    // "Neue Aufgabe": a running solver stops, and the clock starts at now and runs. Returns
+    // the start, which seeds the generator.
+    GameClock::time_point startNewPuzzle();
+    // A catalogue load begins: a running solver stops. The clock is not touched yet.
+    void startCatalogueLoad();
+    // The loaded puzzle's key is in force, and the clock runs on from its old start.
+    void finishCatalogueLoad(std::string solutionKey);
+    void setSolutionKey(std::string solutionKey) { state_.solutionKey = std::move(solutionKey); }
+    // The cells become the board: the column widths, the cells, and a new order of pictures.
+    void takeBoard(const CellTexts& cells);
+
+    // --- the player ---
+    // The guess from the ten selectors' values (index k: selector k + 1).
+    std::string guessOf(const std::array<int, LetterCount>& selectorValues) const;
+    bool solvedBy(std::string_view guess) const { return guess == state_.solutionKey; }
+    // A selector changed: true when the guess solves the puzzle while the clock runs. The
+    // clock then stops, so any later change, or one made while the congratulation is still
+    // being shown, congratulates no more.
+    bool congratulates(std::string_view guess);
+    // "Hilfe geben": charges the penalty first, then chooses what to reveal; nothing when the
+    // guess is the solution already.
+    std::optional<HintEffect> hint(std::string_view guess);
+
+    // --- the solver ---
+    // Enter or Esc while a run is active: the stop request, free. False when none is active.
+    bool stopSolverRun() { return solverRuns_.requestStop(); }
+    bool solverRunning() const { return solverRuns_.active(); }
+    // Enter with no run active: ten minutes on the clock, and a run begins.
+    SolverRun startSolverRun();
+    void endSolverRun() { solverRuns_.end(); }
+    // A run writes only while it is current; it stops when asked to or when stale.
+    bool solverRunCurrent(SolverRun run) const { return solverRuns_.current(run); }
+    bool solverRunShouldStop(SolverRun run) const { return solverRuns_.shouldStop(run); }
+    // The run's last solution becomes the key, unless another puzzle has come meanwhile.
+    void takeSolverKey(SolverRun run, std::string key);
+
+private:
+    RandomSource& random_;
+    TimeSource now_;
+    GameState state_;
+    bool clockRunning_ = true;
+    SolverRuns solverRuns_;
+};
+
+} // namespace zb
