@@ -184,3 +184,15 @@ Tipp tippFor(const CellTexts& cells, std::string_view solutionKey, std::string_v
 }
 
 } // namespace zb
+
+namespace zb {
+
+Tipp tippFor(const Board& board, std::string_view solutionKey, std::string_view guess)
+{
+    CellTexts cells;
+    for (std::size_t k = 0; k < RecordOrder.size(); ++k)
+        cells[k] = board.cell(RecordOrder[k]);
+    return tippFor(cells, solutionKey, guess);
+}
+
+} // namespace zb

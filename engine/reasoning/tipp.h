@@ -47,5 +47,7 @@ struct Tipp {
 // `cells`: the puzzle; `solutionKey`: its key; `guess`: the player's digit per letter as a key
 // ('0' ... '9', ':' for none).
 Tipp tippFor(const CellTexts& cells, std::string_view solutionKey, std::string_view guess);
+// The same for the puzzle on the board.
+Tipp tippFor(const Board& board, std::string_view solutionKey, std::string_view guess);
 
 } // namespace zb
