@@ -238,6 +238,8 @@ private slots:
         QCOMPARE(tipp.cost, minutes == 2 ? QStringLiteral("Dieser Tipp kostet 2 Minuten.") : QStringLiteral("Dieser Tipp kostet nichts."));
         QCOMPARE(tipp.letters, lettersNamed(pictures));
         checkPictures(tipp);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(window_->gameState().startTime, start - std::chrono::minutes(minutes));
         if (minutes > 0)
