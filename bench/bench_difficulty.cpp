@@ -3,7 +3,7 @@
 //
 //   BM_Rate                 rated puzzles a second on one core (generated puzzles, seed 1)
 //   BM_RateCatalogue        the same over the 32 catalogue puzzles
-//   BM_LevelShares          the shares of leicht, mittel, schwer among 10,000 generated puzzles,
+//   BM_LevelShares          the shares of the four levels among 10,000 generated puzzles,
 //                           seeds 1 ... 10 with 1,000 each (as `generate --seed S --count 1000`)
 //   BM_GenerateAtLevel/L    puzzles a second that `generate --difficulty` delivers, every core
 #include "engine/reasoning/difficulty.h"
@@ -49,7 +49,7 @@ BENCHMARK(BM_RateCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_LevelShares(benchmark::State& state)
 {
-    std::array<double, 3> counts{};
+    std::array<double, zb::AllDifficulties.size()> counts{};
     double all = 0;
     for (auto _ : state) {
         counts = {};
@@ -59,11 +59,12 @@ void BM_LevelShares(benchmark::State& state)
                 if (rating.rated())
                     counts[static_cast<std::size_t>(rating.level)] += 1;
             }
-        all = counts[0] + counts[1] + counts[2];
+        all = 0;
+        for (const double n : counts)
+            all += n;
     }
-    state.counters["leicht"] = counts[0] / all;
-    state.counters["mittel"] = counts[1] / all;
-    state.counters["schwer"] = counts[2] / all;
+    for (const zb::Difficulty level : zb::AllDifficulties)
+        state.counters[zb::difficultyName(level)] = counts[static_cast<std::size_t>(level)] / all;
     state.counters["rated"] = all;
 }
 BENCHMARK(BM_LevelShares)->Iterations(1)->Unit(benchmark::kSecond);
@@ -77,6 +78,6 @@ void BM_GenerateAtLevel(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 20);
     state.SetLabel(zb::difficultyName(level));
 }
-BENCHMARK(BM_GenerateAtLevel)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateAtLevel)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

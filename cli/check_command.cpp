@@ -48,7 +48,7 @@ int runCheck(const QStringList& arguments)
     CommandParser parser(QStringLiteral("check"), QStringLiteral("(DATEI | - | --catalogue all|LISTE)"),
         QStringLiteral("Prüft jede Aufgabe und schreibt eine Zeile: Name, benutzte Buchstaben, ob die "
                        "sechs Gleichungen unter dem Schlüssel stimmen, ob ein Wort mit der Ziffer 0 "
-                       "beginnt, die Zahl der Lösungen und bei genau einer die Stufe (leicht, mittel, schwer).\n"
+                       "beginnt, die Zahl der Lösungen und bei genau einer die Stufe (leicht, mittel, schwer, knifflig).\n"
                        "Exit-Status 0 nur, wenn jede Aufgabe in Ordnung ist und genau eine Lösung hat, "
                        "die ihrem Schlüssel gleicht; sonst 1."));
     addPuzzleChoice(parser, false);

@@ -9,14 +9,14 @@ namespace zb::cli {
 QCommandLineOption difficultyOption()
 {
     return QCommandLineOption(QStringLiteral("difficulty"),
-        QStringLiteral("Nur Aufgaben dieser Stufe: leicht, mittel oder schwer."), QStringLiteral("STUFE"));
+        QStringLiteral("Nur Aufgaben dieser Stufe: leicht, mittel, schwer oder knifflig."), QStringLiteral("STUFE"));
 }
 
 std::optional<Difficulty> parseDifficulty(const QString& value, QString& error)
 {
     const auto level = difficultyNamed(value.toStdString());
     if (!level)
-        error = QStringLiteral("--difficulty: \"%1\" ist keine Stufe; es gibt leicht, mittel und schwer").arg(value);
+        error = QStringLiteral("--difficulty: \"%1\" ist keine Stufe; es gibt leicht, mittel, schwer und knifflig").arg(value);
     return level;
 }
 

@@ -15,7 +15,7 @@
 namespace zb::cli {
 
 // How many candidates the generator may make for each puzzle asked for: far more than any
-// level needs (the rarest, schwer, comes about once in forty).
+// level needs (the rarest, knifflig, comes about once in twenty candidates of its requests).
 inline constexpr std::uint64_t CandidatesPerLeveledPuzzle = 2000;
 
 QCommandLineOption difficultyOption();

@@ -1,5 +1,5 @@
 // The hint's choice: which letter "Hilfe geben" reveals, from the solution key, the player's
-// guess and a random source. The window applies the choice to the letter's selector.
+// guess and a random source. The game (game.h) names the selector the choice sets.
 //
 // A letter qualifies when it occurs in the puzzle and its selector holds a wrong digit or
 // none. Positions below 10 are drawn until one qualifies, so each qualifying letter is

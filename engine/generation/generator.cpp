@@ -46,11 +46,11 @@ constexpr std::array<Transformation, 3> Transformations = {{
     {{{{0, 8}, {1, 5}, {3, 7}}}, {{{0, 5}, {1, 4}, {2, 3}}}, 3, true}, // reversal
 }};
 
-Layout additiveFamily(RandomSource& random)
+Layout additiveFamily(RandomSource& random, int below = 1000, int offset = 10)
 {
     std::array<std::int64_t, 4> p{};
     for (auto& v : p)
-        v = random.below(1000) + 10;
+        v = random.below(below) + offset;
     Layout layout;
     layout.numbers = {p[0], p[1], p[0] + p[1], p[2], p[3], p[2] + p[3], p[0] + p[2], p[1] + p[3],
                       p[0] + p[1] + p[2] + p[3]};
@@ -153,6 +153,15 @@ GeneratedPuzzle generatePuzzle(RandomSource& random)
 {
     for (;;) {
         GeneratedPuzzle puzzle = constructPuzzle(random);
+        if (countSolutions(puzzle.cells, 2) == 1)
+            return puzzle;
+    }
+}
+
+GeneratedPuzzle generateSmallAdditivePuzzle(RandomSource& random, int largest)
+{
+    for (;;) {
+        GeneratedPuzzle puzzle = toWords(additiveFamily(random, largest, 1));
         if (countSolutions(puzzle.cells, 2) == 1)
             return puzzle;
     }

@@ -4,6 +4,8 @@
 // steps on one equation are the tightest and still justify every digit the run takes away.
 #include "engine/reasoning/step_sentence.h"
 
+#include "engine/reasoning/reasoning_equation_rules.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -94,7 +96,8 @@ struct Binding {
 };
 
 // Which bounds of word w take away digits that the step (or run) took away.
-Binding bindingOf(const ReasoningWord& word, const Range& target, const ReasoningStep& step, const Candidates& before, bool lengthsOnly)
+Binding bindingOf(const ReasoningWord& word, const Range& target, const ReasoningStep& step, const Candidates& tight,
+                  const Candidates& before, bool lengthsOnly)
 {
     Binding b;
     for (int p = 0; p < word.length; ++p) {
@@ -104,7 +107,7 @@ Binding bindingOf(const ReasoningWord& word, const Range& target, const Reasonin
         const auto removed = static_cast<DigitSet>(before[static_cast<std::size_t>(code)] & ~step.after[static_cast<std::size_t>(code)]);
         for (int d = 0; d < 10; ++d)
             if (removed & (1u << d)) {
-                const Range with = rangeOf(word, {step.before, lengthsOnly, code, d});
+                const Range with = rangeOf(word, {tight, lengthsOnly, code, d});
                 b.hi = b.hi || with.lo > target.hi;
                 b.lo = b.lo || with.hi < target.lo;
             }
@@ -131,44 +134,95 @@ void appendWordAsExpression(LineBuilder& line, const ReasoningEquation& eq, cons
 
 } // namespace
 
+namespace {
+
+// An equation's words with their smallest and largest values before the step.
+struct BoundView {
+    const ReasoningEquation& eq;
+    std::array<std::string, 3> words; // in the order of a + b = c or a × b = c
+    std::array<Range, 3> ranges;
+};
+
+void appendBounds(LineBuilder& line, const BoundView& view, int w, Binding b)
+{
+    const Target target = targetOf(view.eq, w, view.ranges);
+    appendWordAsExpression(line, view.eq, view.words, w);
+    if (b.lo && b.hi && target.range.lo == target.range.hi) {
+        appendFigure(line.text(" ist "), target.lo);
+        return;
+    }
+    if (b.lo)
+        appendFigure(line.text(" ist mindestens "), target.lo);
+    if (b.hi)
+        appendFigure(line.text(b.lo ? " und h\xC3\xB6" "chstens " : " ist h\xC3\xB6" "chstens "), target.hi);
+}
+
+// The candidates before the last of the steps the engine merged into `step`: each of them
+// narrowed the same equation by its bounds once more.
+Candidates tightestBefore(const ReasoningEquation& eq, const ReasoningStep& step, bool lengthsOnly)
+{
+    Candidates c = step.before;
+    for (int k = 1; k < step.detail.merged; ++k) {
+        const auto narrowed = narrowByBounds(eq, lengthsOnly, c);
+        if (!narrowed || narrowed->contradiction)
+            break;
+        c = narrowed->after;
+    }
+    return c;
+}
+
+// A word with no room between its bounds, or outside them: the clash of the equation itself.
+bool appendNoRoom(LineBuilder& line, const BoundView& view)
+{
+    for (int w = 0; w < 3; ++w) {
+        const Target target = targetOf(view.eq, w, view.ranges);
+        const Range& own = view.ranges[static_cast<std::size_t>(w)];
+        const std::string& word = view.words[static_cast<std::size_t>(w)];
+        if (own.lo > target.range.hi) {
+            appendBounds(line, view, w, {false, true});
+            line.text(", aber ").word(word).text(" ist mindestens ").number(own.lo).text(".");
+        } else if (own.hi < target.range.lo) {
+            appendBounds(line, view, w, {true, false});
+            line.text(", aber ").word(word).text(" ist h\xC3\xB6" "chstens ").number(own.hi).text(".");
+        } else if (target.range.lo > target.range.hi && target.lo.op == ":" && target.lo.first == target.hi.first
+                   && target.lo.second == target.hi.second) {
+            appendWordAsExpression(line, view.eq, view.words, w);
+            line.text(" = ").number(target.lo.first).text(" : ").number(target.lo.second).text(", aber das geht nicht auf.");
+        } else if (target.range.lo > target.range.hi) {
+            appendBounds(line, view, w, {true, true});
+            line.text(", aber das geht nicht zusammen.");
+        } else {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 StepSentence boundSentence(const ReasoningPuzzle& puzzle, const ReasoningStep& step, const Candidates& before)
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(step.equation)];
     const WrittenEquation worked = workedEquationOf(eq);
-    // The words in the order of a + b = c or a × b = c.
     const bool reversed = worked.op == Minus;
-    const std::array<std::string, 3> words = reversed ? std::array<std::string, 3>{worked.right, worked.result, worked.left}
-                                                      : std::array<std::string, 3>{worked.left, worked.right, worked.result};
     const bool lengthsOnly = step.rule == ReasoningRule::Laengen;
-    std::array<Range, 3> ranges;
+    const Candidates tight = tightestBefore(eq, step, lengthsOnly);
+    BoundView view{eq, reversed ? std::array<std::string, 3>{worked.right, worked.result, worked.left}
+                                : std::array<std::string, 3>{worked.left, worked.right, worked.result}, {}};
     for (std::size_t w = 0; w < 3; ++w)
-        ranges[w] = rangeOf(eq.words[w], {step.before, lengthsOnly});
+        view.ranges[w] = rangeOf(eq.words[w], {tight, lengthsOnly});
     LineBuilder line;
+    if (step.contradiction && step.detail.clashLetter < 0 && appendNoRoom(line, view))
+        return {ruleName(step.rule), line.pieces, step.equation};
     for (int w = 0; w < 3; ++w) {
-        const Target target = targetOf(eq, w, ranges);
-        const Range& own = ranges[static_cast<std::size_t>(w)];
-        Binding b = bindingOf(eq.words[static_cast<std::size_t>(w)], target.range, step, before, lengthsOnly);
-        // A contradiction from this word: no room left, or a word of digits outside its room.
-        if (target.range.lo > target.range.hi || own.lo > target.range.hi || own.hi < target.range.lo)
-            b = {own.hi < target.range.lo || target.range.lo > target.range.hi, own.lo > target.range.hi || target.range.lo > target.range.hi};
-        if (!b.lo && !b.hi)
+        // A square's two factors are the same word and say the same.
+        if (w == 1 && view.words[1] == view.words[0])
             continue;
-        if (!line.pieces.empty())
-            line.text("; ");
-        appendWordAsExpression(line, eq, words, w);
-        if (b.lo && b.hi && target.range.lo == target.range.hi) {
-            line.text(" ist ");
-            appendFigure(line, target.lo);
-            continue;
-        }
-        if (b.lo) {
-            line.text(" ist mindestens ");
-            appendFigure(line, target.lo);
-        }
-        if (b.hi) {
-            line.text(b.lo ? " und h\xC3\xB6" "chstens " : " ist h\xC3\xB6" "chstens ");
-            appendFigure(line, target.hi);
-        }
+        const Target target = targetOf(eq, w, view.ranges);
+        const Binding b = bindingOf(eq.words[static_cast<std::size_t>(w)], target.range, step, tight, before, lengthsOnly);
+        if (b.lo || b.hi)
+            appendBounds(line.pieces.empty() ? line : line.text("; "), view, w, b);
     }
     if (line.pieces.empty())
         appendEquation(line, worked);

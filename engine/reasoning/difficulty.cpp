@@ -1,18 +1,19 @@
 // The rating of a reasoning path; see difficulty.h.
 #include "engine/reasoning/difficulty.h"
 
+#include <algorithm>
+
 namespace zb {
 
 namespace {
 
 int weightOf(ReasoningRule rule)
 {
-    if (isSimpleRule(rule))
-        return 1;
     switch (rule) {
     case ReasoningRule::Fallunterscheidung: return 10;
     case ReasoningRule::Annahme: return 2;
-    default: return 3;
+    case ReasoningRule::Einsetzen: return 5;
+    default: return levelOfRule(rule) == Difficulty::Leicht ? 1 : 3;
     }
 }
 
@@ -25,14 +26,10 @@ DifficultyRating rateReasoning(const ReasoningResult& result)
     if (!rating.rated())
         return rating;
     rating.key = result.solutions.front();
-    bool harder = false;
-    bool split = false;
     for (const ReasoningStep& step : result.steps) {
-        rating.score += weightOf(step.rule);
-        harder = harder || !isSimpleRule(step.rule);
-        split = split || step.rule == ReasoningRule::Fallunterscheidung;
+        rating.score += weightOf(step.rule) * step.detail.merged;
+        rating.level = std::max(rating.level, levelOfRule(step.rule));
     }
-    rating.level = split ? Difficulty::Schwer : harder ? Difficulty::Mittel : Difficulty::Leicht;
     return rating;
 }
 

@@ -1,27 +1,31 @@
-// How hard a puzzle is, by what its reasoning path needs:
+// How hard a puzzle is: the lowest level whose deductions solve it without a case split.
 //
-//   leicht  the simple rules alone (Vergeben, Nur hier, Einerstelle, Längen, Größen)
-//   mittel  also Paar or Spalten, but no case split
-//   schwer  at least one case split
+//   leicht    one equation at a time: Vergeben, Nur hier, Einerstelle, Längen, Größen
+//   mittel    also written column arithmetic (Spalten) and Paar
+//   schwer    also equations combined (Einsetzen)
+//   knifflig  a case split is needed
 //
-// and a number that orders puzzles within a level: every step of the path counts, a simple
-// rule 1, Paar and Spalten 3, a case split 10 and each of its branches 2. The path is
-// deterministic, so the same puzzle always gets the same rating. Only a puzzle with exactly one
-// solution is rated.
+// The rules are tried simplest first and take away only digits no solution has, so what the
+// rules of a level leave does not depend on their order: the path uses a rule of a higher level
+// only where those of the lower levels are at a standstill, and the highest level on the path
+// is the puzzle's level.
+//
+// The number orders puzzles within a level by the work their path asks for: every step counts,
+// a rule of leicht 1, of mittel 3, Einsetzen 5, a case split 10 and each of its branches 2; size
+// steps merged into one count each. The path is deterministic, so the same puzzle always gets
+// the same rating. Only a puzzle with exactly one solution is rated.
 #pragma once
 
 #include "engine/reasoning/reasoning_solver.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zb {
 
-enum class Difficulty { Leicht, Mittel, Schwer, Knifflig };
-inline constexpr std::array<Difficulty, 4> AllDifficulties = {Difficulty::Leicht, Difficulty::Mittel, Difficulty::Schwer,
-                                                              Difficulty::Knifflig};
+// enum class Difficulty { Leicht, Mittel, Schwer, Knifflig } stands in reasoning_rules.h, with
+// the level of each rule.
 
 struct DifficultyRating {
     ReasoningOutcome outcome = ReasoningOutcome::Unreadable;

@@ -27,7 +27,7 @@ LineBuilder& LineBuilder::letter(int letter)
 
 LineBuilder& LineBuilder::number(std::int64_t value)
 {
-    return text(std::to_string(value));
+    return value < 0 ? text(Minus + std::to_string(-value)) : text(std::to_string(value));
 }
 
 LineBuilder& LineBuilder::word(std::string_view word)
@@ -147,6 +147,42 @@ WrittenEquation asProduct(const WrittenEquation& division)
 void appendEquation(LineBuilder& line, const WrittenEquation& equation)
 {
     line.word(equation.left).text(" " + equation.op + " ").word(equation.right).text(" = ").word(equation.result);
+}
+
+namespace {
+
+// One side of a relation: a constant from place values first ("10 + B"), one taken away last.
+void appendSide(LineBuilder& line, const std::vector<LinearTerm>& terms, std::int64_t constant)
+{
+    bool first = true;
+    if (constant > 0 || terms.empty()) {
+        line.number(constant);
+        first = false;
+    }
+    for (const LinearTerm& term : terms) {
+        const bool negative = term.coefficient < 0;
+        if (first)
+            line.text(negative ? Minus : "");
+        else
+            line.text(negative ? " " + Minus + " " : " + ");
+        const int size = negative ? -term.coefficient : term.coefficient;
+        if (size != 1)
+            line.number(size).text(" \xC2\xB7 ");
+        line.letter(term.letter);
+        first = false;
+    }
+    if (constant < 0)
+        line.text(" " + Minus + " ").number(-constant);
+}
+
+} // namespace
+
+LineBuilder& appendRelation(LineBuilder& line, const LinearRelation& relation)
+{
+    appendSide(line, relation.left, relation.leftConstant);
+    line.text(" = ");
+    appendSide(line, relation.right, relation.rightConstant);
+    return line;
 }
 
 void appendAssignment(LineBuilder& line, const std::string& key)

@@ -48,6 +48,9 @@ WrittenEquation asProduct(const WrittenEquation& division);
 
 void appendEquation(LineBuilder& line, const WrittenEquation& equation);
 
+// "E + G = 10 + B", "2 · E = 10".
+LineBuilder& appendRelation(LineBuilder& line, const LinearRelation& relation);
+
 // "A=3 B=2 C=4", as solve writes a solution.
 void appendAssignment(LineBuilder& line, const std::string& key);
 

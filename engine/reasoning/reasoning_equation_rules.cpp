@@ -61,10 +61,23 @@ public:
             const auto l = static_cast<std::size_t>(order_[static_cast<std::size_t>(m)]);
             after[l] = supported_[l];
         }
-        return narrowingIfChanged(candidates_, after);
+        auto narrowing = narrowingIfChanged(candidates_, after);
+        if (narrowing && (carriesSeen_ == 1u || carriesSeen_ == 2u))
+            narrowing->carryIn = carriesSeen_ == 1u ? 0 : 1;
+        return narrowing;
     }
 
 private:
+    // The carry of a sum's lower places into its highest place looked at; for a product none.
+    void noteCarry()
+    {
+        if (eq_.product || places_ < 2)
+            return;
+        const int below = places_ - 1;
+        const std::int64_t carry = (low(eq_.words[0], below) + low(eq_.words[1], below)) / PowerOfTen[static_cast<std::size_t>(below)];
+        carriesSeen_ |= carry == 0 ? 1u : 2u;
+    }
+
     std::int64_t low(const ReasoningWord& w, int places) const
     {
         std::int64_t value = 0;
@@ -105,6 +118,7 @@ private:
         if (++nodes_ > PlaceSearchNodeLimit)
             return true;
         if (m == count_) {
+            noteCarry();
             for (int i = 0; i < count_; ++i) {
                 const auto l = static_cast<std::size_t>(order_[static_cast<std::size_t>(i)]);
                 supported_[l] = static_cast<DigitSet>(supported_[l] | (1u << digit_[l]));
@@ -138,6 +152,7 @@ private:
     std::array<int, LetterCount> digit_{};
     int count_ = 0;
     unsigned used_ = 0;
+    unsigned carriesSeen_ = 0; // bit 0: a carry of 0 seen, bit 1: a carry of 1
     int nodes_ = 0;
 };
 

@@ -11,6 +11,8 @@ namespace zb {
 struct EquationNarrowing {
     Candidates after{};
     bool contradiction = false; // the equation cannot hold at all
+    int carryIn = -1;           // a sum's places: the carry into the highest place looked at, when
+                                // every supported assignment has the same (0 or 1), else -1
 };
 
 // The last `places` places of the equation: (a op b) and c agree modulo 10^places; once the

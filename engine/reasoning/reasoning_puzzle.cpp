@@ -46,6 +46,7 @@ std::optional<ReasoningPuzzle> reasoningPuzzleOf(const CellTexts& cells)
             return std::nullopt;
         eq.shown = cellOfRecord(cells, where.left) + " " + std::string(operatorSymbol(op)) + " " + cellOfRecord(cells, where.right) + " = "
                    + cellOfRecord(cells, where.result);
+        eq.op = cellOfRecord(cells, where.op)[0];
         eq.product = op == OperatorCode::Multiply || op == OperatorCode::Divide;
         eq.firstNonZero = op == OperatorCode::Divide;
         switch (op) {

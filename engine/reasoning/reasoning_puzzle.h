@@ -31,6 +31,7 @@ struct ReasoningWord {
 
 struct ReasoningEquation {
     std::string shown;                    // as written, with letters: "GCC : BC = E"
+    char op = '+';                        // the operator as written: '+', '-', '*' or ':'
     bool product = false;                 // a * b = c, else a + b = c
     bool firstNonZero = false;            // a is a divisor
     std::array<ReasoningWord, 3> words{}; // a, b, c

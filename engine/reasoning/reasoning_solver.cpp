@@ -1,6 +1,10 @@
 // Rules until a standstill, then a case split, recursively; see reasoning_solver.h.
 #include "engine/reasoning/reasoning_solver.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace zb {
 
 namespace {
@@ -43,10 +47,11 @@ private:
         while (auto finding = nextFinding(puzzle_, c)) {
             if (tooLong())
                 return Standing::Failed;
-            const ReasoningStep step{finding->rule, depth, finding->equation, finding->subject, finding->subject2, c, finding->after, finding->contradiction, finding->detail};
+            ReasoningStep step{finding->rule, depth, finding->equation, finding->subject, finding->subject2, c, finding->after, finding->contradiction, std::move(finding->detail)};
             c = finding->after;
-            result_.steps.push_back(step);
-            if (step.contradiction)
+            if (!mergedIntoLast(step))
+                result_.steps.push_back(std::move(step));
+            if (finding->contradiction)
                 return Standing::Failed;
         }
         if (splitLetter(c) >= 0)
@@ -54,6 +59,30 @@ private:
         return allEquationsHoldFor(puzzle_, c) ? Standing::Solved : Standing::Failed;
     }
 
+    // Größen steps on one equation that each take away one digit read as one step.
+    bool mergedIntoLast(const ReasoningStep& step)
+    {
+        if (result_.steps.empty() || step.rule != ReasoningRule::Groessen || step.contradiction || removedDigits(step) != 1)
+            return false;
+        ReasoningStep& last = result_.steps.back();
+        if (last.rule != step.rule || last.equation != step.equation || last.depth != step.depth
+            || removedDigits(last) != last.detail.merged)
+            return false;
+        last.after = step.after;
+        ++last.detail.merged;
+        return true;
+    }
+
+    static int removedDigits(const ReasoningStep& step)
+    {
+        int removed = 0;
+        for (std::size_t l = 0; l < step.before.size(); ++l)
+            removed += digitCount(step.before[l]) - digitCount(step.after[l]);
+        return removed;
+    }
+
+    // The branches in turn; a single branch that reaches a solution is moved behind the others,
+    // so the path ends where the solution is found and the failing branches come before it.
     void explore(Candidates c, int depth)
     {
         const Standing standing = propagate(c, depth);
@@ -67,14 +96,23 @@ private:
         ++result_.splits;
         result_.deepestSplit = std::max(result_.deepestSplit, depth + 1);
         result_.steps.push_back({ReasoningRule::Fallunterscheidung, depth, -1, letter, -1, c, c, false, {}});
+        std::optional<std::pair<std::size_t, std::size_t>> solvingBranch;
+        int solvingBranches = 0;
         for (int d = 0; d < 10 && result_.solutions.size() < SolutionsWanted && !tooLong(); ++d) {
             if (!(c[static_cast<std::size_t>(letter)] & (1u << d)))
                 continue;
             Candidates branch = c;
             branch[static_cast<std::size_t>(letter)] = static_cast<DigitSet>(1u << d);
+            const std::size_t begin = result_.steps.size();
+            const std::size_t solutionsBefore = result_.solutions.size();
             result_.steps.push_back({ReasoningRule::Annahme, depth + 1, -1, letter, d, c, branch, false, {}});
             explore(branch, depth + 1);
+            if (result_.solutions.size() > solutionsBefore && ++solvingBranches == 1)
+                solvingBranch = std::make_pair(begin, result_.steps.size());
         }
+        if (solvingBranches == 1)
+            std::rotate(result_.steps.begin() + static_cast<std::ptrdiff_t>(solvingBranch->first),
+                        result_.steps.begin() + static_cast<std::ptrdiff_t>(solvingBranch->second), result_.steps.end());
     }
 
     const ReasoningPuzzle& puzzle_;

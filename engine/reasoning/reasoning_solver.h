@@ -2,7 +2,9 @@
 // rules (reasoning_rules.h) until every letter is fixed. Only where no rule applies does it
 // split cases, on the letter with the fewest candidates (the first such letter), following
 // each branch until it fails or solves. Every branch is followed, so the path shows why each
-// other digit fails, and a second solution is found when there is one.
+// other digit fails, and a second solution is found when there is one; the branch that reaches
+// the solution stands last, so the path ends with the solution. Größen steps on one equation
+// that each take away a single digit are written as one step (detail.merged).
 #pragma once
 
 #include "engine/reasoning/reasoning_rules.h"

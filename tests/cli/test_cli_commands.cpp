@@ -269,14 +269,16 @@ private slots:
     }
 
     // The units of AB × BC = DEF: B = 0 or 1 would repeat a digit in F, and F = 5 or 9 needs
-    // a factor with the same units digit.
+    // a factor with the same units digit. The units of BC × E = GCC: C × E ends on C only for
+    // E = 1, 3, 6, 7 or 9 once C is neither 0 nor 1.
     void explainCataloguePuzzle1()
     {
         const Run run = runCli({"explain", "--catalogue", "1"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.front(), QStringLiteral("Einerstelle: AB × BC = DEF ⇒ B, C ≠ 0, 1; F ≠ 5, 9"));
-        QCOMPARE(lines.back(), QStringLiteral("Lösung: 3247681:::"));
+        QCOMPARE(lines.at(0), QStringLiteral("Einerstelle: B × C endet auf F, also B, C ≠ 0, 1; F ≠ 5, 9."));
+        QCOMPARE(lines.at(1), QStringLiteral("GCC : BC = E heißt BC × E = GCC. Einerstelle: C × E endet auf C, also E ≠ 0, 2, 4, 5, 8."));
+        QCOMPARE(lines.back(), QStringLiteral("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1"));
         QCOMPARE(run.err, QByteArray());
     }
 
@@ -284,8 +286,53 @@ private slots:
     {
         const Run run = runCli({"explain", "-"}, Doubling);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.out.endsWith("keine eindeutige L\xc3\xb6sung: 12:::::::: und 24:::::::: l\xc3\xb6sen die Aufgabe\n"),
+        QVERIFY2(run.out.endsWith("keine eindeutige L\xc3\xb6sung: A=1 B=2 und A=2 B=4 l\xc3\xb6sen die Aufgabe\n"),
                  run.out.constData());
+    }
+
+    // The compact form for authors: the rule, the equation, what follows, the key.
+    void explainShort()
+    {
+        const Run run = runCli({"explain", "--short", "--catalogue", "1"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.front(), QStringLiteral("Einerstelle: AB × BC = DEF ⇒ B, C ≠ 0, 1; F ≠ 5, 9"));
+        QCOMPARE(lines.back(), QStringLiteral("Lösung: 3247681:::"));
+    }
+
+    // A + A = B: the split on A reaches A=1 B=2 and then A=2 B=4; every branch in full marks
+    // each solution where it is reached.
+    void explainAllBranches()
+    {
+        const Run run = runCli({"explain", "--all-branches", "-"}, Doubling);
+        QCOMPARE(run.exitCode, 1);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.contains("  Das ist eine Lösung: A=1 B=2\n  Annahme: A = 2.\n"), qPrintable(out));
+        QVERIFY2(out.contains("  Das ist eine Lösung: A=2 B=4\nkeine eindeutige"), qPrintable(out));
+    }
+
+    // Several puzzles: each path headed by its name, one blank line between them.
+    void explainSeveralPuzzles()
+    {
+        const Run run = runCli({"explain", "--catalogue", "1-2"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("Beispiel 1:\nEinerstelle: B × C endet auf F"));
+        QVERIFY(run.out.contains("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1\n\nBeispiel 2:\n"));
+        QCOMPARE(run.out.count("\n\n"), 1);
+    }
+
+    // The help names every rule with a line it writes.
+    void explainHelpLegend()
+    {
+        const Run run = runCli({"explain", "--help"});
+        QCOMPARE(run.exitCode, 0);
+        const QString help = QString::fromUtf8(run.out);
+        for (const char* example : {"Vergeben: E = 6, also A, B, C, D, G ≠ 6.", "Einerstelle: C − B endet auf C, also B = 0; C ≠ 0.",
+                                    "Fallunterscheidung: A ist 0, 2 oder 7.", "GCC : BC = E heißt BC × E = GCC",
+                                    "D + E = 9 in 1 + D = E eingesetzt: 2 · E = 10, also E = 5."})
+            QVERIFY2(help.contains(QString::fromUtf8(example)), example);
+        QVERIFY(help.contains("--all-branches"));
+        QVERIFY(help.contains("--short"));
     }
 
     void generateToALevel_data()

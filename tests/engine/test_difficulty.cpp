@@ -47,9 +47,11 @@ private slots:
         QTest::newRow("simple rules") << "Einerstelle Vergeben Längen Größen NurHier" << "leicht (5)";
         QTest::newRow("Spalten") << "Einerstelle Spalten Vergeben" << "mittel (5)";
         QTest::newRow("Paar") << "Paar Größen" << "mittel (4)";
+        QTest::newRow("Einsetzen") << "Einerstelle Spalten Einsetzen Vergeben" << "schwer (10)";
+        QTest::newRow("Einsetzen before Paar") << "Einsetzen Paar" << "schwer (8)";
         QTest::newRow("case split") << "Einerstelle Fallunterscheidung Annahme Größen Annahme Vergeben"
-                                    << "schwer (17)";
-        QTest::newRow("case split after Spalten") << "Spalten Fallunterscheidung Annahme Annahme" << "schwer (17)";
+                                    << "knifflig (17)";
+        QTest::newRow("case split after Einsetzen") << "Einsetzen Fallunterscheidung Annahme Annahme" << "knifflig (19)";
     }
 
     void levelAndNumber()
@@ -99,6 +101,7 @@ private slots:
         QTest::newRow("leicht") << int(Difficulty::Leicht);
         QTest::newRow("mittel") << int(Difficulty::Mittel);
         QTest::newRow("schwer") << int(Difficulty::Schwer);
+        QTest::newRow("knifflig") << int(Difficulty::Knifflig);
     }
 
     void levelsFromEveryThread()
@@ -119,10 +122,9 @@ private slots:
         QVERIFY(one[0].puzzle.cells != one[1].puzzle.cells);
         // The first puzzle of the level is the first candidate of that level.
         for (std::uint64_t j = 0;; ++j) {
-            SeededRandom random(candidateSeed(5, j));
-            const GeneratedPuzzle made = generatePuzzle(random);
-            if (ratePuzzle(made.cells).level == Difficulty(level)) {
-                QCOMPARE(one[0].puzzle.cells, made.cells);
+            const LeveledPuzzle made = leveledCandidate(5, Difficulty(level), j);
+            if (made.rating.rated() && made.rating.level == Difficulty(level)) {
+                QCOMPARE(one[0].puzzle.cells, made.puzzle.cells);
                 break;
             }
         }
