@@ -44,8 +44,7 @@ private:
     // Once every solution is reached nothing more is written, unless every branch is wanted.
     bool done() const
     {
-        return !options_.allBranches && !options_.everyFailedBranch && !result_.solutions.empty()
-               && reached_ >= result_.solutions.size();
+        return !options_.allBranches && !result_.solutions.empty() && reached_ >= result_.solutions.size();
     }
 
     void writeSegment(const Segment& segment, int depth)

@@ -38,7 +38,6 @@ struct ExplanationLine {
 struct ExplanationOptions {
     bool allBranches = false; // every branch of a case split in full, and on after the solution
     bool shortForm = false;   // the compact trace for authors
-    bool everyFailedBranch = false; // failed branches after the solution too, each in its line (the Tipp)
 };
 
 std::vector<ExplanationLine> explainSolution(const ReasoningPuzzle& puzzle, const ReasoningResult& result,

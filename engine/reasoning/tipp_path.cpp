@@ -31,9 +31,9 @@ class PathReader {
 public:
     PathReader(const ReasoningPuzzle& puzzle, const ReasoningResult& path) : path_(path)
     {
-        ExplanationOptions options;
-        options.everyFailedBranch = true;
-        for (ExplanationLine& line : explainSolution(puzzle, path, options))
+        // The solver puts the branch that solves behind the failed ones, so each failed branch
+        // has its line.
+        for (ExplanationLine& line : explainSolution(puzzle, path))
             if (line.firstStep >= 0)
                 byFirstStep_[static_cast<std::size_t>(line.firstStep)] = std::move(line);
         walk(layoutOf(puzzle, path), {});

@@ -136,9 +136,10 @@ private slots:
     }
 
     // Catalogue puzzle 4: A + B = C, D + E = F, E + G = AB; A + D = E, B + E = G, C + F = AB;
-    // solution A=1 B=2 C=3 D=4 E=5 F=9 G=7. Its path splits on B (2, 3, 4, 5 or 6), and the
-    // branch B = 2 that solves comes first. Catalogue puzzle 9 uses all ten letters (solution
-    // 3571286940).
+    // solution A=1 B=2 C=3 D=4 E=5 F=9 G=7. Catalogue puzzle 9 uses all ten letters (solution
+    // 3571286940). AB × AB = CAB (solution A=2 B=5 C=6) needs a case split: B² ends on B for 0,
+    // 1, 5, 6 and AB² on AB for 01, 25, 76, so A is 0, 2 or 7. A = 0 leaves AB at most 06 while
+    // CAB is at least 101; A = 7 makes AB at least 71 while CAB : AB is at most 976 : 71.
     void tippOnOtherPuzzles_data()
     {
         QTest::addColumn<CellTexts>("cells");
@@ -148,18 +149,20 @@ private slots:
         QTest::addColumn<QString>("sentence");
 
         const CellTexts puzzle4 = shippedRecord(4).cells;
-        // B = 3: C = 1 + 3 = 4; D + E = F leaves D = 2; then A + D = E wants E = 3, B's digit,
-        // so A would need another digit than its 1. The branch lies after the solution.
         // A + B = C in one digit each: neither is 0 (C would equal the other) nor 9, and C is
         // at least 1 + 2.
         QTest::newRow("5 one-digit sum") << puzzle4 << "1234597:::" << "::::::::::" << 5
                                          << "Einstellige Rechnung: A + B = C, also A, B ≠ 0, 9; C ≠ 0, 1, 2.";
-        QTest::newRow("4 a failed branch") << puzzle4 << "1234597:::" << ":3::::::::" << 4
-                                                 << "B = 3 geht nicht. Einstellige Rechnung: A + D = E. Für A bleibt keine Ziffer.";
-        // D 2 is ruled out only in the branch that solves: B = 2 gives 2 away.
-        QTest::newRow("4 in the branch that solves") << puzzle4 << "1234597:::" << ":::2::::::" << 4
-                                                     << "D kann nicht 2 sein. B = 2, denn jede andere Ziffer führt zum "
-                                                        "Widerspruch. Vergeben: B = 2, also D ≠ 2.";
+        const CellTexts square = oneEquation("AB", "*", "AB", "CAB");
+        // A 7 is ruled out by its own branch of the split, whatever order the branches come in.
+        QTest::newRow("4 a failed branch")
+            << square << "256:::::::" << "7:::::::::" << 4
+            << "A = 7 geht nicht. Größen: AB = CAB : AB ist höchstens 976 : 71, aber AB ist mindestens 71.";
+        // C 2 falls only in the branch that solves, where A = 2 is given away; that branch rests
+        // on A = 2, which the failed branches establish.
+        QTest::newRow("4 in the branch that solves")
+            << square << "256:::::::" << "::2:::::::" << 4
+            << "C kann nicht 2 sein. A = 2, denn jede andere Ziffer führt zum Widerspruch. Vergeben: A = 2, also C ≠ 2.";
         // Nine of ten letters set right: J has the one digit left.
         QTest::newRow("5 the last digit") << shippedRecord(9).cells << "3571286940" << "357128694:" << 5
                                           << "Alle anderen Ziffern haben schon ein Bild, also J = 0.";
