@@ -83,6 +83,7 @@ protected:
     {
         tipps_.clear();
         messages_.clear();
+        messageTexts_.clear();
         fakeNow_ = zb::GameClock::time_point{} + 1000h;
         window_ = std::make_unique<OpenWindow>();
         window_->setTimeSource([this] { return fakeNow_; });
@@ -137,6 +138,7 @@ protected:
     zb::GameClock::time_point fakeNow_;
     QList<ShownTipp> tipps_;
     QStringList messages_;
+    QStringList messageTexts_;
     Closing closing_ = Closing::Return;
 
 private:
@@ -145,6 +147,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             messages_ << message->windowTitle();
+            messageTexts_ << message->text();
             message->button(QMessageBox::Ok)->click();
             return;
         }
@@ -320,6 +323,13 @@ private slots:
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(messages_.size(), 1);
+        const QString& rules = messageTexts_[0];
+        QVERIFY2(rules.contains(QStringLiteral("„Hilfe geben“ deckt eine fehlende oder falsche Ziffer auf: 2 Minuten.\n"
+                                               "F2 gibt einen Tipp, was an den Ziffern falsch ist oder welcher Schritt als "
+                                               "nächster folgt: 2 Minuten (bei gelöster Aufgabe nichts).\n"
+                                               "Die Eingabetaste lässt")),
+                 qPrintable(rules));
+        QVERIFY(rules.contains(QStringLiteral("F1 – diese Spielregeln\nF2 – ein Tipp zum nächsten Schritt (2 Minuten)\n")));
         const QString tooltip = window_->Button2->toolTip();
         QVERIFY(tooltip.startsWith(QStringLiteral("Deckt eine fehlende oder falsche Ziffer auf. Kostet 2 Minuten.")));
         QVERIFY2(tooltip.contains(QStringLiteral("F2 erklärt stattdessen den nächsten Schritt, auch für 2 Minuten.")),
