@@ -85,8 +85,9 @@ void Tform10k::ShowTipp()
     showTippBox(*this, tipp, game_.symbolOrder());
 }
 
-// Rated at once: the slowest of the catalogue's puzzles takes under 2 ms, of 1,000 generated
-// ones 17 ms (release build).
+// Rated at once, on every new board: too fast to be felt (release build: the slowest of the
+// catalogue's puzzles 0.4 ms, of 1,000 generated ones 8 ms, of puzzles edited a letter at a
+// time 2 ms).
 void Tform10k::showPuzzleLevel(const zb::CellTexts& cells)
 {
     const zb::DifficultyRating rating = zb::ratePuzzle(cells);
