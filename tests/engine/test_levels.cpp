@@ -69,29 +69,99 @@ private slots:
     void catalogueLevels_data()
     {
         addLevelColumns();
+        // 1: units: 2 · C ends in F, 2 · F in E, C · E in C give E = 6, F = 8, C = 4, B = 2; sizes: BC × E
+        // = GCC G = 1, E × GBF = DEF D = 7, A = 3.
+        QTest::newRow("Beispiel 1") << shippedRecord(1).cells << int(Difficulty::Leicht);
         // 2: AB + CB = DB gives B = 0 at the units; CB - E = E reads E + E = C0, so E is 0 or 5,
         // E = 5 and then C = 1 by size; DB × E = CEB reads D0 × 5 = 150, D = 3; AB + CB = DB
         // reads A0 + 10 = 30, A = 2. One equation at a time: leicht.
         QTest::newRow("Beispiel 2") << shippedRecord(2).cells << int(Difficulty::Leicht);
+        // 3: no units digit is fixed; BHE + BBG = HBC through all places is 200 · B + E + G = 90 · H + C,
+        // only B = 4, H = 9; then AHG + BE = HBC gives A = 8.
+        QTest::newRow("Beispiel 3") << shippedRecord(3).cells << int(Difficulty::Mittel);
         // 4: one-digit sums. A + B = C and the others make every letter at least 1; E + G = AB
         // is at most 17, so A = 1. Then no single equation fixes anything more; A + B = C
         // (B + 1 = C) in C + F = 10 + B gives F = 9, and A + D = E (D + 1 = E) in D + E = 9
         // gives 2 · E = 10, E = 5. The rest follows one equation at a time: schwer.
         QTest::newRow("Beispiel 4") << shippedRecord(4).cells << int(Difficulty::Schwer);
+        // 5: lengths A = 1; G × H = 1G by units and sizes leaves H in {3, 6, 7}, C = H − 1; D + F = 1G ≥ 12
+        // makes D ≥ 4, so C × D = 1B ≤ 19 gives C = 2, H = 3, G = 5.
+        QTest::newRow("Beispiel 5") << shippedRecord(5).cells << int(Difficulty::Leicht);
+        // 6: AE + B = AB gives E = 0, C × A = C then A = 1; D + D = F, B + 1 = D, F + C ends in 0 and C × D
+        // ends in B leave C = 4, D = 3, B = 2, F = 6.
+        QTest::newRow("Beispiel 6") << shippedRecord(6).cells << int(Difficulty::Leicht);
         // 7: one-digit words. A × A = B: A is 2 or 3, B 4 or 9; C × D = E and A × D = G leave
         // E and G in {6, 8}; B - E = H needs B = 9, so A = 3, D = 2 (A × D at most 9), G = 6,
         // E = 8, C = 4, F = 7, H = 1, each from one equation: leicht.
         QTest::newRow("Beispiel 7") << shippedRecord(7).cells << int(Difficulty::Leicht);
+        // 8: B = 0 at the units, A = 1 by length; the sizes of EA × C = ABC, EA × F = GF and EC + GF = DD
+        // close in on E = 2, C = 5, F = 3, G = 6, D = 8.
+        QTest::newRow("Beispiel 8") << shippedRecord(8).cells << int(Difficulty::Leicht);
+        // 9: J = 0, and no other units or size step fixes a letter; GCE + EAC = HJH through all places has
+        // no carry from the units, so C = G + 1 and A = 9 − G; ABC + ADB = GCE gives G = 2 · A + carry: A =
+        // 3, G = 6 (Spalten).
+        QTest::newRow("Beispiel 9") << shippedRecord(9).cells << int(Difficulty::Mittel);
+        // 11: F = 0; BCAH + EACG = JCCF: H + G = 10 carries, the tens A + C + 1 end in C, so A = 9 (no
+        // single units or size step fixes a letter).
+        QTest::newRow("Beispiel 11") << shippedRecord(11).cells << int(Difficulty::Mittel);
+        // 12: D = 0; EFCE + GEAF = ABCD: E + F = 10 carries, tens C + A + 1 end in C (A = 9), hundreds F +
+        // E + 1 = 11 (B = 1).
+        QTest::newRow("Beispiel 12") << shippedRecord(12).cells << int(Difficulty::Mittel);
+        // 13: C = 0; the last two places of ACB × DD = AABB make 11 · B · (D − 1) a multiple of 100, so D =
+        // 1; of DD × EAA, A = 5.
+        QTest::newRow("Beispiel 13") << shippedRecord(13).cells << int(Difficulty::Mittel);
+        // 14: I = 0; units leave E in {1, 6}; the last two places of EE × GID = GGDD make D · (E − 1) a
+        // multiple of 100, so E = 1.
+        QTest::newRow("Beispiel 14") << shippedRecord(14).cells << int(Difficulty::Mittel);
+        // 15: units: 2 · F ends in C (FFFF + GCCF = ABBC) and C × E in D, so C and D are even; C × D ends
+        // in C (ABBC : DC = ED) then gives D = 6; further units C = 2, F = 1, E = 8, H = 9, A = 5; sizes B
+        // = 3, G = 4, I = 7.
+        QTest::newRow("Beispiel 15") << shippedRecord(15).cells << int(Difficulty::Leicht);
+        // 16: I = 0; AABC + DCFG = JEFI: C + G = 10 carries, tens B + F + 1 end in F, B = 9; DE + DCHI =
+        // DCEE has E = D + H, so E = 6.
+        QTest::newRow("Beispiel 16") << shippedRecord(16).cells << int(Difficulty::Mittel);
         // 18: D + EG = ED gives G = 0 at the units; B + D = EG is at most 18, E = 1; A : B = B
         // gives B in {2, 3}, so D = 10 - B in {7, 8}; A - C = D needs A = 9, C = 2 (not 1 = E),
         // D = 7, B = 3, and C × D = EF gives F = 4: leicht.
         QTest::newRow("Beispiel 18") << shippedRecord(18).cells << int(Difficulty::Leicht);
+        // 19: C = 0; GD × AI = HFC ends in 0 and HE × AI = JJJ rules out I = 5, so D = 5; units chains H
+        // odd, E = 10 − H, J = H + 5; sizes F ≤ 7, GD × AI ≤ 370 gives AI ≤ 24, so HE × AI = JJJ ≥ 666
+        // needs HE ≥ 24: H = 3, E = 7, J = 8, AI = 24.
+        QTest::newRow("Beispiel 19") << shippedRecord(19).cells << int(Difficulty::Leicht);
+        // 20: B = 0; CDE + GFH = JFI: the tens D + F + carry end in F, so D = 9; IB + JFI = HBI gives I + F
+        // = 10 and H = J + 1; sizes and units leave digits 1, 4, 5, 6 one letter each (Nur hier): C = 1, J
+        // = 4, H = 5, A = 6.
+        QTest::newRow("Beispiel 20") << shippedRecord(20).cells << int(Difficulty::Mittel);
         // 22: ABC + AFB = FFC gives B = 0 at the units. F = 2 · A needs its hundreds with the
         // carry from the tens (B + F ends in F, no carry): column arithmetic through three
         // places. Then AFB + AG = ADG gives D = 3 · A in the tens, and ABC - DB = EFC has
         // F + D = 10 in the tens, so F = 4, D = 6, A = 2; the product gives C = 5 (C × G ends in
         // C with G not 1) and G = 7 by size: mittel.
         QTest::newRow("Beispiel 22") << shippedRecord(22).cells << int(Difficulty::Mittel);
+        // 24: F = 0, H + C = 10, C × H ends in H so C is 1 or 6; ABC + DGG = BEH makes B ≥ 2, so BEH × CC =
+        // JCAH has CC ≤ 45: C = 1.
+        QTest::newRow("Beispiel 24") << shippedRecord(24).cells << int(Difficulty::Leicht);
+        // 25: A = 1; EBA + ACF = AAGB ≥ 1100 gives E = 9, ACF + EIJ = ADEE ≤ 1176 D = 0; units chains C = F
+        // − 1, B = F + 1 … give F = 6.
+        QTest::newRow("Beispiel 25") << shippedRecord(25).cells << int(Difficulty::Leicht);
+        // 27: F = 0; ABA + CDA = EHE ends 2 · A in E and ABA : CD = CE ends D × E in A, so A, E, I are
+        // even; the units leave D = 8, then A = 2, E = 4, I = 6; sizes C = 1, B = 5, G = 9, H = 3.
+        QTest::newRow("Beispiel 27") << shippedRecord(27).cells << int(Difficulty::Leicht);
+        // 28: C = 0, D = 1 by length; EFG + BBB = IBC tens F + B + 1 end in B, F = 9; ABC + ABB = DBEB
+        // hundreds and A = E + B leave A = 6.
+        QTest::newRow("Beispiel 28") << shippedRecord(28).cells << int(Difficulty::Mittel);
+        // 29: G = 0, E = 5, D = 1, sizes leave two ways for B, C, A, F; DDE + BGE = CBG: tens 1 + 0 + carry
+        // 1 give B = 2.
+        QTest::newRow("Beispiel 29") << shippedRecord(29).cells << int(Difficulty::Mittel);
+        // 30: G = 0; HGDD + AHAC = FFGG through four places: D + C = 10, D + A = 9 with carries, thousands
+        // H + A = H + 1, so A = 1.
+        QTest::newRow("Beispiel 30") << shippedRecord(30).cells << int(Difficulty::Mittel);
+        // 31: J = 0; units make D even, C = 10 − D, and C, F not 0, 1, 5; CEC × CF ≤ 9999 then leaves C = 2
+        // (Größen), so D = 8, F = 9, A = 6, H = 4; sizes E = 3, B = 7, G = 1.
+        QTest::newRow("Beispiel 31") << shippedRecord(31).cells << int(Difficulty::Leicht);
+        // 32: D = 0, E = 1 by length, G × C ends in 0 so G = 5; sizes: J is 6 or 7, 15 × ABC = JDFD gives A
+        // = 4, IEF × 15 = ABCD I = 3, then the rest.
+        QTest::newRow("Beispiel 32") << shippedRecord(32).cells << int(Difficulty::Leicht);
     }
 
     void catalogueLevels()
@@ -109,10 +179,23 @@ private slots:
         QTest::newRow("Einerstelle") << oneEquation("A", "+", "5", "8") << int(Difficulty::Leicht);
         // Längen: 9 · A is at least 80, so A = 9 (9 · 8 = 72); the units of 81 give B = 1.
         QTest::newRow("Längen") << oneEquation("A", "*", "9", "8B") << int(Difficulty::Leicht);
+        // Größen: A × A = 4B. Lengths give A ≥ 5 (4B is at least 40), the units A ∈ {7, 8, 9}
+        // (A × A ends in B, another digit); only the sizes of the candidates, 41 ... 49 : 7, give
+        // A ≤ 7, so A = 7 and B = 9.
+        QTest::newRow("Größen") << oneEquation("A", "*", "A", "4B") << int(Difficulty::Leicht);
         // Spalten through every place: see Beispiel 22.
         QTest::newRow("Spalten, Hunderter") << shippedRecord(22).cells << int(Difficulty::Mittel);
+        // Spalten on a product, last two places: AB × AB = 6AB has the one solution 25 × 25 = 625
+        // (26² = 676). Units leave B in {0, 1, 5, 6}, sizes A in 1 ... 6 (a square is never compared
+        // with itself); AB × AB ending in AB leaves AB in {01, 25, 76}, so A = 2, B = 5.
+        QTest::newRow("Spalten, Produkt") << oneEquation("AB", "*", "AB", "6AB") << int(Difficulty::Mittel);
         // Einsetzen: see Beispiel 4.
         QTest::newRow("Einsetzen") << shippedRecord(4).cells << int(Difficulty::Schwer);
+        // knifflig: AB × AB = CAB has the one solution 25 × 25 = 625 (01 would need C = 0 = A, 76² has
+        // four places). The units leave B in {0, 1, 5, 6}, the last two places AB in {01, 25, 76};
+        // the sizes never compare a square with itself and a product with no known factor gives
+        // no relation to substitute, so only a case split decides.
+        QTest::newRow("knifflig") << oneEquation("AB", "*", "AB", "CAB") << int(Difficulty::Knifflig);
     }
 
     void levelBoundaries()
