@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zb {
 
@@ -20,6 +21,17 @@ double pictureSide(const QFontMetricsF& metrics)
 double pictureAdvance(const QFontMetricsF& metrics)
 {
     return pictureSide(metrics) * 1.2;
+}
+
+double pictureTextLineHeightOf(const QFontMetricsF& metrics)
+{
+    return std::max(metrics.height(), pictureSide(metrics)) * 1.15;
+}
+
+// The text's baseline in a line whose top is at `top`.
+double baselineOf(const QFontMetricsF& metrics, double top)
+{
+    return top + (pictureTextLineHeightOf(metrics) - metrics.height()) / 2 + metrics.ascent();
 }
 
 // A word: the pieces between two spaces, which stay on one line ("A=3" is a picture and a
@@ -81,32 +93,78 @@ std::vector<PictureTextLine> layoutPictureText(const PictureSentence& sentence, 
 
 double pictureTextLineHeight(const QFont& font)
 {
+    return pictureTextLineHeightOf(QFontMetricsF(font));
+}
+
+std::vector<PlacedPicture> picturesOfLine(const PictureTextLine& line, const QFont& font, QPointF topLeft)
+{
     const QFontMetricsF metrics(font);
-    return std::max(metrics.height(), pictureSide(metrics)) * 1.15;
+    const double side = std::round(pictureSide(metrics));
+    // Pictures sit centred on the capitals' middle, where a letter in their place would stand.
+    const double top = std::round(baselineOf(metrics, topLeft.y()) - metrics.capHeight() / 2 - side / 2);
+    std::vector<PlacedPicture> pictures;
+    for (const PlacedPiece& piece : line.pieces)
+        if (piece.picture >= 0)
+            pictures.push_back({piece.picture,
+                                QRectF(std::round(topLeft.x() + piece.x + (pictureAdvance(metrics) - side) / 2), top, side, side)});
+    return pictures;
 }
 
 void paintPictureTextLine(QPainter& painter, const PictureTextLine& line, const QFont& font, QPointF topLeft,
                           const PictureDrawer& drawPicture)
 {
     const QFontMetricsF metrics(font);
-    const double height = pictureTextLineHeight(font);
-    const double baseline = topLeft.y() + (height - metrics.height()) / 2 + metrics.ascent();
-    const double side = pictureSide(metrics);
-    // Pictures sit centred on the capitals' middle, where a letter in their place would stand.
-    const double pictureTop = baseline - metrics.capHeight() / 2 - side / 2;
+    const double baseline = baselineOf(metrics, topLeft.y());
     painter.save();
     painter.setFont(font);
+    // In the line's order, so a text read back from the page (pictures drawn as letters too)
+    // reads as the sentence does.
+    const std::vector<PlacedPicture> pictures = picturesOfLine(line, font, topLeft);
+    auto picture = pictures.begin();
     for (const PlacedPiece& piece : line.pieces) {
-        const double x = topLeft.x() + piece.x;
-        if (piece.picture >= 0) {
-            painter.save();
-            drawPicture(painter, piece.picture, QRectF(x + (pictureAdvance(metrics) - side) / 2, pictureTop, side, side));
-            painter.restore();
-        } else {
-            painter.drawText(QPointF(x, baseline), piece.text);
+        if (piece.picture < 0) {
+            painter.drawText(QPointF(topLeft.x() + piece.x, baseline), piece.text);
+            continue;
         }
+        painter.save();
+        drawPicture(painter, picture->picture, picture->box);
+        painter.restore();
+        ++picture;
     }
     painter.restore();
+}
+
+PictureText::PictureText(PictureSentence sentence, const QFont& font) : sentence_(std::move(sentence)), font_(font)
+{
+    layOut(0);
+}
+
+void PictureText::layOut(double width)
+{
+    const QFontMetricsF metrics(font_);
+    const double lineHeight = pictureTextLineHeight(font_);
+    lines_ = layoutPictureText(sentence_, font_, width);
+    pictures_.clear();
+    double widest = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const QPointF topLeft(0, std::round(lineHeight * static_cast<double>(i)));
+        for (const PlacedPicture& picture : picturesOfLine(lines_[i], font_, topLeft))
+            pictures_.push_back(picture);
+        if (!lines_[i].pieces.empty()) {
+            const PlacedPiece& last = lines_[i].pieces.back();
+            widest = std::max(widest, last.x + (last.picture >= 0 ? pictureAdvance(metrics)
+                                                                  : metrics.horizontalAdvance(last.text)));
+        }
+    }
+    size_ = QSizeF(std::ceil(widest), std::ceil(lineHeight * static_cast<double>(lines_.size())));
+}
+
+void PictureText::draw(QPainter& painter, QPointF topLeft, const PictureDrawer& drawPicture) const
+{
+    const double lineHeight = pictureTextLineHeight(font_);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        paintPictureTextLine(painter, lines_[i], font_,
+                             topLeft + QPointF(0, std::round(lineHeight * static_cast<double>(i))), drawPicture);
 }
 
 } // namespace zb

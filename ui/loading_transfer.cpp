@@ -85,5 +85,6 @@ void Tform10k::uebertragen()
     for (int k = 1; k <= zb::RecordCellCount; ++k)
         cells[static_cast<std::size_t>(k - 1)] = cellField(k)->text().toLatin1().toStdString();
     game_.takeBoard(cells);
+    showPuzzleLevel(cells);
     PB1Paint();
 }

@@ -6,47 +6,17 @@
 #include "render/gif_picture.h"
 #include "capital_letters.h"
 #include "render/picture_names.h"
+#include "render/picture_pixels.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QImageReader>
 #include <QScreen>
 
-#include <algorithm>
 #include <array>
 
 // The game's looks are in pixels at 96 dots per inch; Designer stores fonts in points only.
 using zb::verdana;
-
-namespace {
-
-// Above scale 1 a picture is drawn from its master at the screen's pixels, only then and only
-// when it is loaded; the image plugin that renders it, and QtSvg behind it, are loaded only
-// then too, so a screen at scale 1 pays nothing for the masters. The master's own white
-// background makes the picture opaque, like the GIF.
-QImage sharpPicture(int number, QSize size, qreal ratio)
-{
-    QImageReader master(zb::pictureResource(number, "svg"));
-    master.setScaledSize((QSizeF(size) * ratio).toSize());
-    return master.read().convertToFormat(QImage::Format_RGB32);
-}
-
-// Every pixel of the background colour, the colour of the bottom-left pixel, made see-through.
-// Done in the image: a mask made from the colour and laid over the pixmap costs more than
-// twice as much.
-QImage withClearBackground(const QImage& image)
-{
-    QImage clear = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb background = clear.pixel(0, clear.height() - 1);
-    for (int y = 0; y < clear.height(); ++y) {
-        QRgb* const line = reinterpret_cast<QRgb*>(clear.scanLine(y));
-        std::replace(line, line + clear.width(), background, QRgb{0});
-    }
-    return clear;
-}
-
-} // namespace
 
 Tform10k::Tform10k(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -229,13 +199,15 @@ bool Tform10k::loadPicture(QLabel* holder, int number, bool transparent)
     const QSize size = image.size();
     const qreal ratio = devicePixelRatioF();
     if (ratio > 1) {
+        // Above scale 1 the picture is drawn from its master at the screen's pixels, only then
+        // and only when it is loaded, so a screen at scale 1 pays nothing for the masters.
         // Without the image plugin for SVG the GIF serves, doubled by the screen.
-        const QImage sharp = sharpPicture(number, size, ratio);
+        const QImage sharp = zb::masterPixels(number, (QSizeF(size) * ratio).toSize());
         if (!sharp.isNull())
             image = sharp;
     }
     if (transparent)
-        image = withClearBackground(image);
+        image = zb::withClearBackground(image);
     QPixmap picture = QPixmap::fromImage(image);
     // The picture keeps its size in window pixels, whatever the screen's pixels.
     if (image.size() != size)

@@ -3,7 +3,7 @@
 // controls come from tform10k.ui and stay inside the window; other code gets the few it needs
 // through accessors; the handlers are spread over one source file per group:
 //   uzahlo.cpp            construction, FormActivate and the picture loader, Esc and Enter
-//   rules_at_hand.cpp     tooltips and the F1 box "Spielregeln"
+//   rules_at_hand.cpp     tooltips, the F1 box "Spielregeln", the F2 box "Tipp", the level
 //   loading_transfer.cpp  FormCreate, Rx2Change, uebertragen
 //   board_drawing.cpp     PB1Paint
 //   player_actions.cpp    Lx1Change, D2Click, Timer1Timer
@@ -78,6 +78,8 @@ public slots:
     void Timer1Timer();
     // F1: the box "Spielregeln" (rules_at_hand.cpp).
     void ShowRules();
+    // F2: the box "Tipp", two minutes unless the puzzle is solved (rules_at_hand.cpp).
+    void ShowTipp();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -92,8 +94,10 @@ private:
     void loadCatalogue();
     // False, with a message on standard error, when the picture cannot be read.
     bool loadPicture(QLabel* holder, int number, bool transparent);
-    // Tooltips and the F1 box; nothing of the window changes until they are asked for.
+    // Tooltips and the F1 and F2 boxes; nothing of the window changes until they are asked for.
     void addRulesAtHand();
+    // The board's tooltip names the level of the puzzle it shows.
+    void showPuzzleLevel(const zb::CellTexts& cells);
     // Runs Rx2Change once for each new text rx2 shows, whichever signal reports it first.
     void rx2TextChanged();
     void resetDigitSelectors();
