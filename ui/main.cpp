@@ -21,7 +21,7 @@ const char* const HelpText =
     "Aufruf: zahlenbild [Option]\n"
     "\n"
     "Zahlenbild: ein Rätsel aus sechs Rechnungen, deren Ziffern als Bilder geschrieben sind.\n"
-    "Im Spiel zeigt F1 die Spielregeln.\n"
+    "Im Spiel zeigt F1 die Spielregeln; F2 gibt einen Tipp zum nächsten Schritt (2 Minuten).\n"
     "\n"
     "Optionen:\n"
     "  -h, --help     zeigt diese Hilfe und endet\n"
