@@ -144,6 +144,9 @@ private slots:
         // 25: A = 1; EBA + ACF = AAGB ≥ 1100 gives E = 9, ACF + EIJ = ADEE ≤ 1176 D = 0; units chains C = F
         // − 1, B = F + 1 … give F = 6.
         QTest::newRow("Beispiel 25") << shippedRecord(25).cells << int(Difficulty::Leicht);
+        // 26: F × F = EC: units and length leave F in {4, 7, 8, 9}; BCD × G = BBEA by sizes needs B ≤ 4
+        // and G ≥ 6; F × G = BC ≤ 49 then leaves F = 4, so E = 1, C = 6, G = 9, B = 3; sizes D = 8, A = 2.
+        QTest::newRow("Beispiel 26") << shippedRecord(26).cells << int(Difficulty::Leicht);
         // 27: F = 0; ABA + CDA = EHE ends 2 · A in E and ABA : CD = CE ends D × E in A, so A, E, I are
         // even; the units leave D = 8, then A = 2, E = 4, I = 6; sizes C = 1, B = 5, G = 9, H = 3.
         QTest::newRow("Beispiel 27") << shippedRecord(27).cells << int(Difficulty::Leicht);
