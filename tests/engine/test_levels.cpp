@@ -132,12 +132,20 @@ private slots:
         // = 10 and H = J + 1; sizes and units leave digits 1, 4, 5, 6 one letter each (Nur hier): C = 1, J
         // = 4, H = 5, A = 6.
         QTest::newRow("Beispiel 20") << shippedRecord(20).cells << int(Difficulty::Mittel);
+        // 21: sizes: GHA × GEI ≥ 100 · G · 100 · G has five places only for G ≤ 3, and CCC + CHB = GEI
+        // needs G ≥ 2 · C, so C = 1; units: B − 1 ends in E, 1 + B in I, A × I in A, so I = 9, B = 8,
+        // E = 7, A = 5; then D = 4 (ABB − CCC = DEE), G = 2, H = 6 (CCC + CHB = GEI), F = 3.
+        QTest::newRow("Beispiel 21") << shippedRecord(21).cells << int(Difficulty::Leicht);
         // 22: ABC + AFB = FFC gives B = 0 at the units. F = 2 · A needs its hundreds with the
         // carry from the tens (B + F ends in F, no carry): column arithmetic through three
         // places. Then AFB + AG = ADG gives D = 3 · A in the tens, and ABC - DB = EFC has
         // F + D = 10 in the tens, so F = 4, D = 6, A = 2; the product gives C = 5 (C × G ends in
         // C with G not 1) and G = 7 by size: mittel.
         QTest::newRow("Beispiel 22") << shippedRecord(22).cells << int(Difficulty::Mittel);
+        // 23: sizes: HGED = EED × CE ≥ 112 × 21, so H ≥ 2; units: D × H and D × E end in D, B − D in D,
+        // D + F in E, D − F in H leave D = 5, B = 0, E in {1, 3}, F in {6, 8}; sizes of FD + EF = CE ≤ 83
+        // then give C = 8, E = 1, F = 6, units H = 9, sizes A = 2, G = 3.
+        QTest::newRow("Beispiel 23") << shippedRecord(23).cells << int(Difficulty::Leicht);
         // 24: F = 0, H + C = 10, C × H ends in H so C is 1 or 6; ABC + DGG = BEH makes B ≥ 2, so BEH × CC =
         // JCAH has CC ≤ 45: C = 1.
         QTest::newRow("Beispiel 24") << shippedRecord(24).cells << int(Difficulty::Leicht);
