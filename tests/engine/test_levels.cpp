@@ -101,6 +101,10 @@ private slots:
         // no carry from the units, so C = G + 1 and A = 9 − G; ABC + ADB = GCE gives G = 2 · A + carry: A =
         // 3, G = 6 (Spalten).
         QTest::newRow("Beispiel 9") << shippedRecord(9).cells << int(Difficulty::Mittel);
+        // 10: units B in {5, 6}; sizes of the sums (FGEH ≥ 6011 as F ≥ 6, IHIJ ≥ 7127) and of CAC × GB
+        // leave A ≤ 3, G ≤ 3, I in {7, 8, 9}, 0 possible for J alone (Nur hier): J = 0; then 1 only for G,
+        // 9 only for I, sizes A = 2, H = 3, and units and Nur hier the rest.
+        QTest::newRow("Beispiel 10") << shippedRecord(10).cells << int(Difficulty::Leicht);
         // 11: F = 0; BCAH + EACG = JCCF: H + G = 10 carries, the tens A + C + 1 end in C, so A = 9 (no
         // single units or size step fixes a letter).
         QTest::newRow("Beispiel 11") << shippedRecord(11).cells << int(Difficulty::Mittel);
@@ -120,6 +124,10 @@ private slots:
         // 16: I = 0; AABC + DCFG = JEFI: C + G = 10 carries, tens B + F + 1 end in F, B = 9; DE + DCHI =
         // DCEE has E = D + H, so E = 6.
         QTest::newRow("Beispiel 16") << shippedRecord(16).cells << int(Difficulty::Mittel);
+        // 17: units B = 0, A + C = 10, H in {1, 6}, sizes C ≤ 6, D in 2 ... 8, and then no single units or
+        // size step narrows; ABC − DE = FEG in its tens: 0 − D − borrow ends in E (D + E + borrow = 10), so
+        // E ≠ 8, 9, and the units give H = 1, G = 9; sizes of 19 × CH = DIG then C = 3 (Spalten).
+        QTest::newRow("Beispiel 17") << shippedRecord(17).cells << int(Difficulty::Mittel);
         // 18: D + EG = ED gives G = 0 at the units; B + D = EG is at most 18, E = 1; A : B = B
         // gives B in {2, 3}, so D = 10 - B in {7, 8}; A - C = D needs A = 9, C = 2 (not 1 = E),
         // D = 7, B = 3, and C × D = EF gives F = 4: leicht.
