@@ -196,6 +196,12 @@ private slots:
         addLevelColumns();
         // Einerstelle: A + 5 ends in 8, so A = 3.
         QTest::newRow("Einerstelle") << oneEquation("A", "+", "5", "8") << int(Difficulty::Leicht);
+        // Vergeben: row 0 reads 5 − A = 3, column 0 5 × B = 1C, the rest B × 0 = 0 and the like. So A = 2;
+        // 5 × B has two places for B in {2, 3} only (10 and 15, C in {0, 5}), and no rule on that
+        // equation sees A: only A = 2 taken from B leaves B = 3, C = 5.
+        QTest::newRow("Vergeben")
+            << cellsOf({"5", "-", "A", "3", "*", "*", "*", "B", "*", "0", "0", "1C", "*", "0", "0"})
+            << int(Difficulty::Leicht);
         // Längen: 9 · A is at least 80, so A = 9 (9 · 8 = 72); the units of 81 give B = 1.
         QTest::newRow("Längen") << oneEquation("A", "*", "9", "8B") << int(Difficulty::Leicht);
         // Größen: A × A = 4B. Lengths give A ≥ 5 (4B is at least 40), the units A ∈ {7, 8, 9}
@@ -210,6 +216,12 @@ private slots:
         QTest::newRow("Spalten, Produkt") << oneEquation("AB", "*", "AB", "6AB") << int(Difficulty::Mittel);
         // Einsetzen: see Beispiel 4.
         QTest::newRow("Einsetzen") << shippedRecord(4).cells << int(Difficulty::Schwer);
+        // Einsetzen on two letters: row 0 reads A + B = 9, column 0 A − B = 1; every other equation is
+        // B × 0 = 0, 1 × 0 = 0 or 9 × 0 = 0. One at a time the two sums leave A in 1 ... 9, B in 0 ... 8
+        // (each B has its A in both), at every place; A − B = 1 put into A + B = 9 gives 2 · B = 8, B = 4.
+        QTest::newRow("Einsetzen, zwei Buchstaben")
+            << cellsOf({"A", "+", "B", "9", "-", "*", "*", "B", "*", "0", "0", "1", "*", "0", "0"})
+            << int(Difficulty::Schwer);
         // knifflig: AB × AB = CAB has the one solution 25 × 25 = 625 (01 would need C = 0 = A, 76² has
         // four places). The units leave B in {0, 1, 5, 6}, the last two places AB in {01, 25, 76};
         // the sizes never compare a square with itself and a product with no known factor gives
