@@ -101,6 +101,10 @@ private slots:
         // no carry from the units, so C = G + 1 and A = 9 − G; ABC + ADB = GCE gives G = 2 · A + carry: A =
         // 3, G = 6 (Spalten).
         QTest::newRow("Beispiel 9") << shippedRecord(9).cells << int(Difficulty::Mittel);
+        // 10: units B in {5, 6}; sizes of the sums (FGEH ≥ 6011 as F ≥ 6, IHIJ ≥ 7127) and of CAC × GB
+        // leave A ≤ 3, G ≤ 3, I in {7, 8, 9}, 0 possible for J alone (Nur hier): J = 0; then 1 only for G,
+        // 9 only for I, sizes A = 2, H = 3, and units and Nur hier the rest.
+        QTest::newRow("Beispiel 10") << shippedRecord(10).cells << int(Difficulty::Leicht);
         // 11: F = 0; BCAH + EACG = JCCF: H + G = 10 carries, the tens A + C + 1 end in C, so A = 9 (no
         // single units or size step fixes a letter).
         QTest::newRow("Beispiel 11") << shippedRecord(11).cells << int(Difficulty::Mittel);
@@ -120,6 +124,10 @@ private slots:
         // 16: I = 0; AABC + DCFG = JEFI: C + G = 10 carries, tens B + F + 1 end in F, B = 9; DE + DCHI =
         // DCEE has E = D + H, so E = 6.
         QTest::newRow("Beispiel 16") << shippedRecord(16).cells << int(Difficulty::Mittel);
+        // 17: units B = 0, A + C = 10, H in {1, 6}, sizes C ≤ 6, D in 2 ... 8, and then no single units or
+        // size step narrows; ABC − DE = FEG in its tens: 0 − D − borrow ends in E (D + E + borrow = 10), so
+        // E ≠ 8, 9, and the units give H = 1, G = 9; sizes of 19 × CH = DIG then C = 3 (Spalten).
+        QTest::newRow("Beispiel 17") << shippedRecord(17).cells << int(Difficulty::Mittel);
         // 18: D + EG = ED gives G = 0 at the units; B + D = EG is at most 18, E = 1; A : B = B
         // gives B in {2, 3}, so D = 10 - B in {7, 8}; A - C = D needs A = 9, C = 2 (not 1 = E),
         // D = 7, B = 3, and C × D = EF gives F = 4: leicht.
@@ -132,18 +140,29 @@ private slots:
         // = 10 and H = J + 1; sizes and units leave digits 1, 4, 5, 6 one letter each (Nur hier): C = 1, J
         // = 4, H = 5, A = 6.
         QTest::newRow("Beispiel 20") << shippedRecord(20).cells << int(Difficulty::Mittel);
+        // 21: sizes: GHA × GEI ≥ 100 · G · 100 · G has five places only for G ≤ 3, and CCC + CHB = GEI
+        // needs G ≥ 2 · C, so C = 1; units: B − 1 ends in E, 1 + B in I, A × I in A, so I = 9, B = 8,
+        // E = 7, A = 5; then D = 4 (ABB − CCC = DEE), G = 2, H = 6 (CCC + CHB = GEI), F = 3.
+        QTest::newRow("Beispiel 21") << shippedRecord(21).cells << int(Difficulty::Leicht);
         // 22: ABC + AFB = FFC gives B = 0 at the units. F = 2 · A needs its hundreds with the
         // carry from the tens (B + F ends in F, no carry): column arithmetic through three
         // places. Then AFB + AG = ADG gives D = 3 · A in the tens, and ABC - DB = EFC has
         // F + D = 10 in the tens, so F = 4, D = 6, A = 2; the product gives C = 5 (C × G ends in
         // C with G not 1) and G = 7 by size: mittel.
         QTest::newRow("Beispiel 22") << shippedRecord(22).cells << int(Difficulty::Mittel);
+        // 23: sizes: HGED = EED × CE ≥ 112 × 21, so H ≥ 2; units: D × H and D × E end in D, B − D in D,
+        // D + F in E, D − F in H leave D = 5, B = 0, E in {1, 3}, F in {6, 8}; sizes of FD + EF = CE ≤ 83
+        // then give C = 8, E = 1, F = 6, units H = 9, sizes A = 2, G = 3.
+        QTest::newRow("Beispiel 23") << shippedRecord(23).cells << int(Difficulty::Leicht);
         // 24: F = 0, H + C = 10, C × H ends in H so C is 1 or 6; ABC + DGG = BEH makes B ≥ 2, so BEH × CC =
         // JCAH has CC ≤ 45: C = 1.
         QTest::newRow("Beispiel 24") << shippedRecord(24).cells << int(Difficulty::Leicht);
         // 25: A = 1; EBA + ACF = AAGB ≥ 1100 gives E = 9, ACF + EIJ = ADEE ≤ 1176 D = 0; units chains C = F
         // − 1, B = F + 1 … give F = 6.
         QTest::newRow("Beispiel 25") << shippedRecord(25).cells << int(Difficulty::Leicht);
+        // 26: F × F = EC: units and length leave F in {4, 7, 8, 9}; BCD × G = BBEA by sizes needs B ≤ 4
+        // and G ≥ 6; F × G = BC ≤ 49 then leaves F = 4, so E = 1, C = 6, G = 9, B = 3; sizes D = 8, A = 2.
+        QTest::newRow("Beispiel 26") << shippedRecord(26).cells << int(Difficulty::Leicht);
         // 27: F = 0; ABA + CDA = EHE ends 2 · A in E and ABA : CD = CE ends D × E in A, so A, E, I are
         // even; the units leave D = 8, then A = 2, E = 4, I = 6; sizes C = 1, B = 5, G = 9, H = 3.
         QTest::newRow("Beispiel 27") << shippedRecord(27).cells << int(Difficulty::Leicht);
@@ -177,6 +196,12 @@ private slots:
         addLevelColumns();
         // Einerstelle: A + 5 ends in 8, so A = 3.
         QTest::newRow("Einerstelle") << oneEquation("A", "+", "5", "8") << int(Difficulty::Leicht);
+        // Vergeben: row 0 reads 5 − A = 3, column 0 5 × B = 1C, the rest B × 0 = 0 and the like. So A = 2;
+        // 5 × B has two places for B in {2, 3} only (10 and 15, C in {0, 5}), and no rule on that
+        // equation sees A: only A = 2 taken from B leaves B = 3, C = 5.
+        QTest::newRow("Vergeben")
+            << cellsOf({"5", "-", "A", "3", "*", "*", "*", "B", "*", "0", "0", "1C", "*", "0", "0"})
+            << int(Difficulty::Leicht);
         // Längen: 9 · A is at least 80, so A = 9 (9 · 8 = 72); the units of 81 give B = 1.
         QTest::newRow("Längen") << oneEquation("A", "*", "9", "8B") << int(Difficulty::Leicht);
         // Größen: A × A = 4B. Lengths give A ≥ 5 (4B is at least 40), the units A ∈ {7, 8, 9}
@@ -191,6 +216,12 @@ private slots:
         QTest::newRow("Spalten, Produkt") << oneEquation("AB", "*", "AB", "6AB") << int(Difficulty::Mittel);
         // Einsetzen: see Beispiel 4.
         QTest::newRow("Einsetzen") << shippedRecord(4).cells << int(Difficulty::Schwer);
+        // Einsetzen on two letters: row 0 reads A + B = 9, column 0 A − B = 1; every other equation is
+        // B × 0 = 0, 1 × 0 = 0 or 9 × 0 = 0. One at a time the two sums leave A in 1 ... 9, B in 0 ... 8
+        // (each B has its A in both), at every place; A − B = 1 put into A + B = 9 gives 2 · B = 8, B = 4.
+        QTest::newRow("Einsetzen, zwei Buchstaben")
+            << cellsOf({"A", "+", "B", "9", "-", "*", "*", "B", "*", "0", "0", "1", "*", "0", "0"})
+            << int(Difficulty::Schwer);
         // knifflig: AB × AB = CAB has the one solution 25 × 25 = 625 (01 would need C = 0 = A, 76² has
         // four places). The units leave B in {0, 1, 5, 6}, the last two places AB in {01, 25, 76};
         // the sizes never compare a square with itself and a product with no known factor gives
