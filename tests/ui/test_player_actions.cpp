@@ -1,55 +1,18 @@
-// The player's actions on the real window, offscreen: choosing digits, the congratulation,
-// hints and the clock. The clock runs on an injected time line so every elapsed time is exact;
-// a polling timer closes each congratulation box and records what it showed.
-#include "open_window.h"
+// The player's actions on the real window, offscreen: choosing digits, the congratulation and
+// the clock. The clock runs on an injected time line so every elapsed time is exact; a polling
+// timer closes each congratulation box and records what it showed.
+#include "player_fixture.h"
 
-#include "model/board_layout.h"
-#include "model/keys.h"
-
-#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
 
-#include <array>
-#include <chrono>
-#include <memory>
-#include <set>
-#include <string>
-#include <vector>
-
-using namespace std::chrono_literals;
-
-namespace {
-
-// Catalogue puzzle 1: A = 3, B = 2, C = 4, D = 7, E = 6, F = 8, G = 1; H, I, J do not occur.
-const std::string KeyOfPuzzle1 = "3247681:::";
-constexpr int LettersOfPuzzle1 = 7;
-constexpr int LetterH = 7;
-constexpr int LetterJ = 9;
-
-const QString Congratulation = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
-
-// What one congratulation box showed, and the clock's state while it was open.
-struct ShownBox {
-    QString text;
-    QString title;
-    int buttonCount = 0;
-    bool clockRunning = false;
-    QPoint centre;
-};
-
-} // namespace
-
-class PlayerActionsTest : public QObject {
+class PlayerActionsTest : public PlayerFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { prepareTests(); }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void solvedThroughItsSymbols_data();
     void solvedThroughItsSymbols();
@@ -59,134 +22,12 @@ private slots:
     void aLoadReadsTheNumberAfterTheReset();
     void congratulatesOncePerClockRun();
     void letterAIsChosenWithTheSelectorBesideItsPicture();
-    void hintOnSolvedPuzzleOnlyCostsTime();
-    void hintRevealingTheLastDigitCongratulatesInsideTheClick();
-    void hintCorrectsWrongDigit();
-    void hintsRevealOneQualifyingLetterEach();
-    void hintRevealsEachQualifyingLetterForSomeSeed();
-    void hintResetsDigitOnAbsentLetter_data();
-    void hintResetsDigitOnAbsentLetter();
     void clockLabel_data();
     void clockLabel();
     void clockStaysStoppedAfterTheCongratulation();
     void penaltiesWhileStoppedShowWhenTheClockRunsAgain();
     void uncheckedZiffernZeigenDoesNotRedraw();
-
-private:
-    DigitSelector* selectorOfLetter(int letter) const;
-    void setLetter(int letter, int value) const;
-    // Sets the right digit on the symbols of all letters of puzzle 1 but the one given (-1: none).
-    void setPuzzle1LettersExcept(int skippedLetter) const;
-    std::array<int, zb::LetterCount> selectorValues() const;
-    void loadCatalogueNumber(int number) const;
-    // Clicks "Hilfe geben" and checks that exactly one letter changed, to its right digit.
-    void clickHintRevealingOneLetter(int& letter) const;
-    void closeModalBox();
-
-    std::unique_ptr<OpenWindow> form_;
-    zb::GameClock::time_point fakeNow_;
-    std::chrono::system_clock::time_point wallNow_;
-    QTimer boxCloser_;
-    std::vector<ShownBox> boxes_;
 };
-
-void PlayerActionsTest::initTestCase()
-{
-    // The program gives itself this title (main.cpp); the message box takes it as its caption.
-    QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
-    // The box opens inside the handler under test; a timer that waits for it closes it.
-    boxCloser_.setInterval(10);
-    connect(&boxCloser_, &QTimer::timeout, this, &PlayerActionsTest::closeModalBox);
-}
-
-void PlayerActionsTest::init()
-{
-    boxes_.clear();
-    fakeNow_ = zb::GameClock::time_point{} + 1000h;
-    form_ = std::make_unique<OpenWindow>();
-    form_->setTimeSource([this] { return fakeNow_; });
-    // 15 December 2026, 23:58:00 UTC by the wall clock.
-    wallNow_ = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + 23h + 58min;
-    form_->setWallClock([this] { return wallNow_; });
-    // Start the game again on the injected time line: the start time is "now", puzzle 1 loads.
-    form_->FormCreate();
-    QCOMPARE(form_->gameState().solutionKey, KeyOfPuzzle1);
-    form_->random().seed(20261215);
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    boxCloser_.start();
-}
-
-void PlayerActionsTest::cleanup()
-{
-    boxCloser_.stop();
-    form_.reset();
-}
-
-void PlayerActionsTest::closeModalBox()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr)
-        return;
-    boxes_.push_back({box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()),
-                      form_ != nullptr && form_->Timer1->isActive(), box->geometry().center()});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->reject();
-}
-
-DigitSelector* PlayerActionsTest::selectorOfLetter(int letter) const
-{
-    const std::array<DigitSelector*, zb::LetterCount> selectors = {
-        form_->Lx1, form_->Lx2, form_->Lx3, form_->Lx4, form_->Lx5,
-        form_->Lx6, form_->Lx7, form_->Lx8, form_->Lx9, form_->Lx10,
-    };
-    return selectors.at(static_cast<std::size_t>(zb::pictureHolderOf(form_->gameState().symbolOrder, letter)));
-}
-
-void PlayerActionsTest::setLetter(int letter, int value) const
-{
-    selectorOfLetter(letter)->setValue(value);
-}
-
-void PlayerActionsTest::setPuzzle1LettersExcept(int skippedLetter) const
-{
-    for (int letter = 0; letter < LettersOfPuzzle1; ++letter)
-        if (letter != skippedLetter)
-            setLetter(letter, zb::digitOf(KeyOfPuzzle1, letter));
-}
-
-std::array<int, zb::LetterCount> PlayerActionsTest::selectorValues() const
-{
-    std::array<int, zb::LetterCount> values{};
-    for (int letter = 0; letter < zb::LetterCount; ++letter)
-        values[static_cast<std::size_t>(letter)] = selectorOfLetter(letter)->value();
-    return values;
-}
-
-void PlayerActionsTest::loadCatalogueNumber(int number) const
-{
-    form_->rx2->setValue(number);
-}
-
-void PlayerActionsTest::clickHintRevealingOneLetter(int& revealed) const
-{
-    const auto before = selectorValues();
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    const auto after = selectorValues();
-    int changed = 0;
-    for (int letter = 0; letter < zb::LetterCount; ++letter) {
-        const auto i = static_cast<std::size_t>(letter);
-        if (after[i] == before[i])
-            continue;
-        ++changed;
-        revealed = letter;
-        QCOMPARE(after[i], zb::digitOf(KeyOfPuzzle1, letter));
-    }
-    QCOMPARE(changed, 1);
-}
 
 // The player steps each symbol's selector down from "A" to its letter's digit with the Down
 // key. A digit on the symbol of a letter that does not occur keeps the puzzle unsolved until
@@ -326,124 +167,6 @@ void PlayerActionsTest::letterAIsChosenWithTheSelectorBesideItsPicture()
     QCOMPARE(form_->Lx8->text(), QStringLiteral("3"));
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(form_->I7->geometry().left() + 48, form_->Lx8->geometry().left());
-}
-
-void PlayerActionsTest::hintOnSolvedPuzzleOnlyCostsTime()
-{
-    setPuzzle1LettersExcept(-1);
-    QCOMPARE(boxes_.size(), std::size_t{1});
-    const auto startBefore = form_->gameState().startTime;
-    const auto valuesBefore = selectorValues();
-
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    QCOMPARE(form_->gameState().startTime, startBefore - zb::HintPenalty);
-    QCOMPARE(selectorValues(), valuesBefore);
-    QTest::qWait(50);
-    QCOMPARE(boxes_.size(), std::size_t{1});
-}
-
-void PlayerActionsTest::hintRevealingTheLastDigitCongratulatesInsideTheClick()
-{
-    constexpr int missing = 4; // E
-    setPuzzle1LettersExcept(missing);
-    const auto startBefore = form_->gameState().startTime;
-    QVERIFY(boxes_.empty());
-
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    // No wait: the box has come and gone before the click returned.
-    QCOMPARE(boxes_.size(), std::size_t{1});
-    QCOMPARE(boxes_[0].text, Congratulation);
-    QCOMPARE(selectorOfLetter(missing)->value(), zb::digitOf(KeyOfPuzzle1, missing));
-    QCOMPARE(form_->gameState().startTime, startBefore - zb::HintPenalty);
-    QVERIFY(!form_->Timer1->isActive());
-}
-
-// A wrong digit qualifies for a hint just like a missing one.
-void PlayerActionsTest::hintCorrectsWrongDigit()
-{
-    constexpr int wrong = 1; // B = 2
-    setPuzzle1LettersExcept(wrong);
-    setLetter(wrong, 5);
-
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    QCOMPARE(selectorOfLetter(wrong)->value(), 2);
-    QCOMPARE(boxes_.size(), std::size_t{1});
-}
-
-// From a fresh board with one letter wrong and one right, every hint sets exactly one letter
-// of the puzzle that was not yet right to its digit, never touches a right letter or the
-// symbols of absent letters, and the last hint congratulates.
-void PlayerActionsTest::hintsRevealOneQualifyingLetterEach()
-{
-    setLetter(0, 3); // A, right
-    setLetter(3, 9); // D, wrong
-    int remaining = LettersOfPuzzle1 - 1;
-    while (remaining > 0) {
-        const auto before = selectorValues();
-        int letter = -1;
-        clickHintRevealingOneLetter(letter);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(letter < LettersOfPuzzle1, "a hint set the symbol of an absent letter");
-        QVERIFY(before[static_cast<std::size_t>(letter)] != zb::digitOf(KeyOfPuzzle1, letter));
-        --remaining;
-        QCOMPARE(boxes_.size(), std::size_t{remaining == 0 ? 1u : 0u});
-    }
-    QCOMPARE(form_->gameState().startTime, fakeNow_ - 6 * zb::HintPenalty);
-}
-
-// With A, C and G right, only B, D, E and F qualify: whatever the window's random source
-// draws, a hint reveals one of them, and each of them is revealed for some seed.
-void PlayerActionsTest::hintRevealsEachQualifyingLetterForSomeSeed()
-{
-    std::set<int> revealed;
-    for (quint64 seed = 1; seed <= 60; ++seed) {
-        for (int letter = 0; letter < LettersOfPuzzle1; ++letter)
-            setLetter(letter, letter == 0 || letter == 2 || letter == 6 ? zb::digitOf(KeyOfPuzzle1, letter)
-                                                                        : zb::UnsetDigit);
-        form_->random().seed(seed);
-        int letter = -1;
-        clickHintRevealingOneLetter(letter);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(letter == 1 || letter == 3 || letter == 4 || letter == 5, qPrintable(QString::number(letter)));
-        revealed.insert(letter);
-    }
-    QCOMPARE(revealed, (std::set<int>{1, 3, 4, 5}));
-}
-
-// Every letter of the puzzle is right, but digits stand on symbols of absent letters. No
-// position qualifies; each hint puts one such symbol back to "A" (and costs its 2 minutes),
-// and the hint that clears the last one congratulates.
-void PlayerActionsTest::hintResetsDigitOnAbsentLetter_data()
-{
-    QTest::addColumn<std::vector<int>>("absentLettersWithDigit");
-    QTest::newRow("H") << std::vector<int>{LetterH};
-    QTest::newRow("J") << std::vector<int>{LetterJ};
-    QTest::newRow("H, I and J") << std::vector<int>{LetterH, LetterH + 1, LetterJ};
-}
-
-void PlayerActionsTest::hintResetsDigitOnAbsentLetter()
-{
-    QFETCH(std::vector<int>, absentLettersWithDigit);
-    for (const int letter : absentLettersWithDigit)
-        setLetter(letter, 0);
-    setPuzzle1LettersExcept(-1);
-    QVERIFY(boxes_.empty());
-
-    const auto start = form_->gameState().startTime;
-    const int hints = static_cast<int>(absentLettersWithDigit.size());
-    for (int hint = 1; hint <= hints; ++hint) {
-        QTest::mouseClick(form_->Button2, Qt::LeftButton);
-        int stillSet = 0;
-        for (const int letter : absentLettersWithDigit)
-            stillSet += selectorOfLetter(letter)->value() != zb::UnsetDigit ? 1 : 0;
-        QCOMPARE(stillSet, hints - hint);
-        QCOMPARE(boxes_.size(), std::size_t{hint == hints ? 1u : 0u});
-    }
-    for (int letter = 0; letter < LettersOfPuzzle1; ++letter)
-        QCOMPARE(selectorOfLetter(letter)->value(), zb::digitOf(KeyOfPuzzle1, letter));
-    QCOMPARE(form_->gameState().startTime, start - hints * zb::HintPenalty);
 }
 
 void PlayerActionsTest::clockLabel_data()

@@ -1,104 +1,22 @@
 // The main window, built for real offscreen: its controls and start-up state, the pictures,
-// Esc and Enter, the digit selectors, and loading catalogue puzzles through "Beispiel".
-#include "open_window.h"
+// Esc and Enter, the digit selectors and the word fields.
+#include "window_checks.h"
 
-#include "model/catalogue.h"
-#include "model/keys.h"
 #include "tests/support/board_records.h"
 #include "render/picture_names.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
-
-namespace {
-
-QStringList sourceCatalogue()
-{
-    QFile file(QStringLiteral(ZB_SOURCE_DIR "/resources/catalogue.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// Record n's fifteen cell lines and its key, from the source tree.
-QStringList recordLines(int n)
-{
-    return sourceCatalogue().mid((n - 1) * zb::CatalogueRecordLength + 1, zb::RecordCellCount + 1);
-}
-
-QStringList cellFieldTexts(const OpenWindow& w)
-{
-    return {w.E4->text(), w.E5->text(), w.E6->text(), w.E7->text(), w.E8->text(),
-            w.E9->text(), w.E10->text(), w.E11->text(), w.E12->text(), w.E13->text(),
-            w.E14->text(), w.E15->text(), w.E16->text(), w.E17->text(), w.E18->text()};
-}
-
-std::vector<DigitSelector*> selectors(const OpenWindow& w)
-{
-    return {w.Lx1, w.Lx2, w.Lx3, w.Lx4, w.Lx5, w.Lx6, w.Lx7, w.Lx8, w.Lx9, w.Lx10};
-}
-
-QLineEdit* rx2Text(const OpenWindow& w)
-{
-    return w.rx2->findChild<QLineEdit*>();
-}
-
-// Where a spin box draws its up or down arrow button.
-QRect arrowButton(QAbstractSpinBox& box, bool up)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(&box);
-    option.rect = box.rect();
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = box.hasFrame();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    return box.style()->subControlRect(QStyle::CC_SpinBox, &option,
-                                       up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &box);
-}
-
-zb::Board boardOfRecord(int n)
-{
-    const QStringList lines = recordLines(n);
-    zb::CellTexts cells;
-    for (int k = 0; k < zb::RecordCellCount; ++k)
-        cells[static_cast<std::size_t>(k)] = lines.at(k).toStdString();
-    return zb::Board::fromRecord(cells);
-}
-
-// What a load changes, taken before and compared after.
-struct Snapshot {
-    QStringList fields;
-    zb::Board board;
-    std::string key;
-    zb::SymbolOrder order;
-    int listingLines;
-    int rx2Value;
-
-    static Snapshot of(OpenWindow& w)
-    {
-        return {cellFieldTexts(w), w.gameState().board, w.gameState().solutionKey,
-                w.gameState().symbolOrder, w.LB3->count(), w.rx2->value()};
-    }
-    friend bool operator==(const Snapshot&, const Snapshot&) = default;
-};
-
-} // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -106,7 +24,6 @@ class TestWindow : public QObject {
 private slots:
     void startsWithPuzzleOne();
     void windowAndControlsHaveTheirPlaces();
-    void catalogueComesFromTheResource();
     void tabOrderAndFirstFocus();
     void picturesLoadOnActivation();
     void picturesReloadOnEveryActivation();
@@ -120,36 +37,12 @@ private slots:
     void digitSelectorKeepsWithinRange();
     void digitSelectorArrowButtonsStep_data();
     void digitSelectorArrowButtonsStep();
-    void choosingTwoThenOneReloadsPuzzleOne();
-    void eachLoadMakesOneSymbolOrder();
-    void loadKeepsStartTimeAndStartsTheClock();
-    void columnWidthsOfCatalogueRecords_data();
-    void columnWidthsOfCatalogueRecords();
-    void arrowsAtTheEndsLoadNothing_data();
-    void arrowsAtTheEndsLoadNothing();
-    void outOfRangeNumbersChangeNothing_data();
-    void outOfRangeNumbersChangeNothing();
-    void typedNumberLoadsAtOnce();
-    void textThatIsNoNumberLoadsTheFirstPuzzle_data();
-    void textThatIsNoNumberLoadsTheFirstPuzzle();
-    void charactersOtherThanSignAndDigitsAreRefused_data();
-    void charactersOtherThanSignAndDigitsAreRefused();
-    void leavingWithAValidNumberChangesNothing_data();
-    void leavingWithAValidNumberChangesNothing();
-    void leavingANumberOutsideTheRangeLoadsTheNearestBound_data();
-    void leavingANumberOutsideTheRangeLoadsTheNearestBound();
-    void pageKeysAndWheelStepTheCatalogueNumberByOne_data();
-    void pageKeysAndWheelStepTheCatalogueNumberByOne();
     void theWheelLeavesTheDigitSelectors_data();
     void theWheelLeavesTheDigitSelectors();
     void comingBackFromAnotherProgramLoadsNoPictures();
     void anUnreadablePictureEndsTheLoadingThere();
     void wordFieldsTypeCapitals_data();
     void wordFieldsTypeCapitals();
-    void leavingAnEmptyNumberLoadsTheNearestBound();
-    void loadResetsOnlySelectorsThatHeldADigit();
-    void fieldChangeTransfersWhenNotLoading_data();
-    void fieldChangeTransfersWhenNotLoading();
 };
 
 void TestWindow::startsWithPuzzleOne()
@@ -271,16 +164,6 @@ void TestWindow::windowAndControlsHaveTheirPlaces()
     QVERIFY(showsColour(w->Label1, QColor(0, 0, 128)));
     QVERIFY(showsColour(w->Label6, QColor(255, 0, 0)));
     QVERIFY(!showsColour(w->Label7, QColor(255, 0, 0)));
-}
-
-void TestWindow::catalogueComesFromTheResource()
-{
-    OpenWindow w;
-    const QStringList lines = sourceCatalogue();
-    QCOMPARE(lines.size(), 546);
-    QCOMPARE(w.LB5->count(), lines.size());
-    for (int i = 0; i < lines.size(); ++i)
-        QCOMPARE(w.LB5->item(i)->text(), lines.at(i));
 }
 
 void TestWindow::tabOrderAndFirstFocus()
@@ -494,388 +377,6 @@ void TestWindow::digitSelectorArrowButtonsStep()
     QTest::mouseClick(selector, Qt::LeftButton, {}, button.center());
     QCOMPARE(selector->value(), expected);
     QCOMPARE(changes.count(), start == expected ? 0 : 1);
-}
-
-void TestWindow::choosingTwoThenOneReloadsPuzzleOne()
-{
-    const auto w = shownWindow();
-    w->Lx2->setValue(3);
-    w->Lx9->setValue(0);
-    w->rx2->setFocus();
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(w->rx2->value(), 2);
-    QCOMPARE(cellFieldTexts(*w), recordLines(2).mid(0, zb::RecordCellCount));
-    QCOMPARE(QString::fromStdString(w->gameState().solutionKey), recordLines(2).at(zb::RecordCellCount));
-    QVERIFY(w->gameState().board == boardOfRecord(2));
-
-    w->Lx5->setValue(7);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(w->rx2->value(), 1);
-    QCOMPARE(cellFieldTexts(*w), recordLines(1).mid(0, zb::RecordCellCount));
-    QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
-    QVERIFY(w->gameState().board == boardOfRecord(1));
-    for (const DigitSelector* selector : selectors(*w))
-        QCOMPARE(selector->value(), zb::UnsetDigit);
-}
-
-void TestWindow::eachLoadMakesOneSymbolOrder()
-{
-    OpenWindow w;
-    w.random().seed(2024);
-    zb::SeededRandom expected(2024);
-    const zb::SymbolOrder first = zb::makeSymbolOrder(expected);
-    const zb::SymbolOrder second = zb::makeSymbolOrder(expected);
-
-    w.rx2->setValue(2);
-    QCOMPARE(w.gameState().symbolOrder, first);
-    w.rx2->setValue(1);
-    QCOMPARE(w.gameState().symbolOrder, second);
-}
-
-void TestWindow::loadKeepsStartTimeAndStartsTheClock()
-{
-    OpenWindow w;
-    auto fakeNow = zb::GameClock::time_point{} + std::chrono::hours(5);
-    w.setTimeSource([&fakeNow] { return fakeNow; });
-    const auto start = w.gameState().startTime;
-    w.Timer1->stop();
-    fakeNow += std::chrono::minutes(3);
-
-    w.rx2->setValue(5);
-    QCOMPARE(w.gameState().startTime, start);
-    QVERIFY(w.Timer1->isActive());
-}
-
-void TestWindow::columnWidthsOfCatalogueRecords_data()
-{
-    QTest::addColumn<int>("record");
-    QTest::addColumn<int>("w0");
-    QTest::addColumn<int>("w2");
-    QTest::addColumn<int>("w3");
-    QTest::newRow("1") << 1 << 3 << 2 << 3;
-    QTest::newRow("7") << 7 << 1 << 1 << 1;
-    QTest::newRow("25") << 25 << 4 << 4 << 6;
-}
-
-void TestWindow::columnWidthsOfCatalogueRecords()
-{
-    QFETCH(int, record);
-    QFETCH(int, w0);
-    QFETCH(int, w2);
-    QFETCH(int, w3);
-    OpenWindow w;
-    w.rx2->setValue(record);
-    QCOMPARE(cellFieldTexts(w), recordLines(record).mid(0, zb::RecordCellCount));
-    QVERIFY(w.gameState().board == boardOfRecord(record));
-    QCOMPARE(w.gameState().columnWidths, (zb::ColumnWidths{w0, w2, w3}));
-}
-
-void TestWindow::arrowsAtTheEndsLoadNothing_data()
-{
-    QTest::addColumn<int>("record");
-    QTest::addColumn<int>("key");
-    QTest::newRow("down at 1") << 1 << int(Qt::Key_Down);
-    QTest::newRow("up at 32") << 32 << int(Qt::Key_Up);
-}
-
-void TestWindow::arrowsAtTheEndsLoadNothing()
-{
-    QFETCH(int, record);
-    QFETCH(int, key);
-    const auto w = shownWindow();
-    w->rx2->setValue(record);
-    QVERIFY(w->gameState().board == boardOfRecord(record));
-    w->LB3->addItem(QStringLiteral("listing"));
-    w->Lx4->setValue(5);
-    w->rx2->setFocus();
-    const Snapshot before = Snapshot::of(*w);
-
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
-    QVERIFY(Snapshot::of(*w) == before);
-    QCOMPARE(w->Lx4->value(), 5);
-}
-
-// Typed after "3": the keystroke that makes the number leave 1 ... 32 changes nothing; the
-// field shows the text as typed.
-void TestWindow::outOfRangeNumbersChangeNothing_data()
-{
-    QTest::addColumn<int>("moveKey");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << int(Qt::Key_End) << "\b" << "";
-    QTest::newRow("0") << int(Qt::Key_End) << "\b0" << "0";
-    QTest::newRow("33, one past the last") << int(Qt::Key_End) << "3" << "33";
-    QTest::newRow("far past the last") << int(Qt::Key_End) << "3333" << "33333";
-    QTest::newRow("more digits than a number holds") << int(Qt::Key_End) << "333333333333" << "3333333333333";
-    QTest::newRow("negative") << int(Qt::Key_Home) << "-" << "-3";
-}
-
-void TestWindow::outOfRangeNumbersChangeNothing()
-{
-    QFETCH(int, moveKey);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    const auto w = shownWindow();
-    w->rx2->setFocus();
-    rx2Text(*w)->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
-    QVERIFY(w->gameState().board == boardOfRecord(3));
-    w->LB3->addItem(QStringLiteral("listing"));
-    w->Lx6->setValue(2);
-    const Snapshot before = Snapshot::of(*w);
-
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(moveKey));
-    QTest::keyClicks(QApplication::focusWidget(), typed);
-    QCOMPARE(w->rx2->text(), shown);
-    QVERIFY(Snapshot::of(*w) == before);
-    QCOMPARE(w->Lx6->value(), 2);
-    QVERIFY(!w->loadingGuard());
-}
-
-void TestWindow::typedNumberLoadsAtOnce()
-{
-    const auto w = shownWindow();
-    w->rx2->setFocus();
-    rx2Text(*w)->selectAll();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QVERIFY(w->gameState().board == boardOfRecord(1)); // empty reads 0: refused
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
-    // "2" loads puzzle 2, "25" then puzzle 25, each at once.
-    QCOMPARE(w->rx2->text(), QStringLiteral("25"));
-    QVERIFY(w->gameState().board == boardOfRecord(25));
-    QCOMPARE(w->gameState().columnWidths, (zb::ColumnWidths{4, 4, 6}));
-}
-
-// A sign alone is no number: it reads as the minimum, 1.
-void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("+") << "+";
-    QTest::newRow("-") << "-";
-}
-
-void TestWindow::textThatIsNoNumberLoadsTheFirstPuzzle()
-{
-    QFETCH(QString, typed);
-    const auto w = shownWindow();
-    w->rx2->setFocus();
-    rx2Text(*w)->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
-    QVERIFY(w->gameState().board == boardOfRecord(12));
-    rx2Text(*w)->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), typed);
-    QCOMPARE(w->rx2->text(), typed);
-    QVERIFY(w->gameState().board == boardOfRecord(1));
-    QCOMPARE(w->gameState().solutionKey, std::string("3247681:::"));
-}
-
-// Only a leading sign and ASCII digits stand in the field; anything else is refused as typed
-// and the puzzle of the digits before it stays.
-void TestWindow::charactersOtherThanSignAndDigitsAreRefused_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("record");
-    QTest::newRow("letter between digits") << "1x2" << "12" << 12;
-    QTest::newRow("second sign") << "+-5" << "+5" << 5;
-    QTest::newRow("decimal point") << "2.4" << "24" << 24;
-    QTest::newRow("space inside") << "1 3" << "1 " << 1;
-    QTest::newRow("digit of another script") << QStringLiteral("2\u0663") << "2" << 2;
-}
-
-void TestWindow::charactersOtherThanSignAndDigitsAreRefused()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(int, record);
-    const auto w = shownWindow();
-    w->rx2->setFocus();
-    rx2Text(*w)->selectAll();
-    for (const QChar c : typed) {
-        // A key with no ASCII character reaches the field as its text alone.
-        if (c.unicode() < 128)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), {});
-    }
-    QCOMPARE(w->rx2->text(), shown);
-    QVERIFY(w->gameState().board == boardOfRecord(record));
-}
-
-// Leaving with a number within 1 ... 32 keeps the text as typed and loads nothing again; the
-// click that moved the focus (a step of Lx8's down arrow) takes effect.
-void TestWindow::leavingWithAValidNumberChangesNothing_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("record");
-    QTest::newRow("07") << "07" << 7;
-    QTest::newRow("+6") << "+6" << 6;
-    QTest::newRow("12") << "12" << 12;
-}
-
-void TestWindow::leavingWithAValidNumberChangesNothing()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, record);
-    const auto w = shownWindow();
-    w->rx2->setFocus();
-    rx2Text(*w)->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), typed);
-    QVERIFY(w->gameState().board == boardOfRecord(record));
-    w->LB3->addItem(QStringLiteral("listing"));
-    const Snapshot before = Snapshot::of(*w);
-
-    QTest::mouseClick(w->Lx8, Qt::LeftButton, {}, arrowButton(*w->Lx8, false).center());
-    QCOMPARE(focusedControl(), static_cast<QWidget*>(w->Lx8));
-    QCOMPARE(w->rx2->text(), typed);
-    QVERIFY(Snapshot::of(*w) == before);
-    QCOMPARE(w->Lx8->value(), 9);
-}
-
-// "33" stands in the field and loads nothing; leaving shows 32 and loads puzzle 32.
-void TestWindow::leavingANumberOutsideTheRangeLoadsTheNearestBound_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("loadedWhileTyping");
-    QTest::addColumn<int>("bound");
-    QTest::newRow("33") << "33" << 3 << 32;
-    QTest::newRow("99999") << "99999" << 9 << 32;
-    QTest::newRow("0") << "0" << 5 << 1;
-    QTest::newRow("-4") << "-4" << 1 << 1;
-}
-
-void TestWindow::leavingANumberOutsideTheRangeLoadsTheNearestBound()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, loadedWhileTyping);
-    QFETCH(int, bound);
-    const auto w = shownWindow();
-    w->rx2->setValue(5);
-    w->rx2->setFocus();
-    rx2Text(*w)->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), typed);
-    QCOMPARE(w->rx2->text(), typed);
-    QVERIFY(w->gameState().board == boardOfRecord(loadedWhileTyping));
-    w->LB3->addItem(QStringLiteral("listing"));
-
-    QTest::mouseClick(w->Lx1, Qt::LeftButton, {}, QPoint(8, w->Lx1->height() / 2));
-    QCOMPARE(focusedControl(), static_cast<QWidget*>(w->Lx1));
-    QCOMPARE(w->rx2->text(), QString::number(bound));
-    QVERIFY(w->gameState().board == boardOfRecord(bound));
-    QCOMPARE(cellFieldTexts(*w), recordLines(bound).mid(0, zb::RecordCellCount));
-    QCOMPARE(w->LB3->count(), 0);
-}
-
-void TestWindow::leavingAnEmptyNumberLoadsTheNearestBound()
-{
-    const auto w = shownWindow();
-    w->rx2->setValue(9);
-    w->rx2->setFocus();
-    rx2Text(*w)->selectAll();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QVERIFY(w->gameState().board == boardOfRecord(9));
-    w->LB3->addItem(QStringLiteral("listing"));
-
-    w->Button1->setFocus();
-    QCOMPARE(w->rx2->text(), QStringLiteral("1"));
-    QVERIFY(w->gameState().board == boardOfRecord(1));
-    QCOMPARE(w->LB3->count(), 0);
-}
-
-void TestWindow::loadResetsOnlySelectorsThatHeldADigit()
-{
-    OpenWindow w;
-    w.Lx3->setValue(5);
-    w.Lx7->setValue(0);
-    const zb::Board oldBoard = w.gameState().board;
-    const std::string oldKey = w.gameState().solutionKey;
-    const zb::SymbolOrder oldOrder = w.gameState().symbolOrder;
-
-    struct Reset {
-        int number;
-        int value;
-        bool oldPuzzleInPlace;
-    };
-    std::vector<Reset> resets;
-    const std::vector<DigitSelector*> all = selectors(w);
-    for (std::size_t k = 0; k < all.size(); ++k) {
-        const int number = static_cast<int>(k) + 1;
-        connect(all[k], &QSpinBox::valueChanged, &w, [&, number](int value) {
-            const bool old = w.gameState().board == oldBoard && w.gameState().solutionKey == oldKey
-                && w.gameState().symbolOrder == oldOrder;
-            resets.push_back({number, value, old});
-        });
-    }
-    w.rx2->setValue(2);
-
-    QCOMPARE(resets.size(), std::size_t{2});
-    QCOMPARE(resets[0].number, 3);
-    QCOMPARE(resets[1].number, 7);
-    for (const Reset& reset : resets) {
-        QCOMPARE(reset.value, zb::UnsetDigit);
-        QVERIFY(reset.oldPuzzleInPlace);
-    }
-}
-
-void TestWindow::fieldChangeTransfersWhenNotLoading_data()
-{
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<int>("w0");
-    QTest::newRow("word") << 1 << "ABCD" << "ABCD" << 4;
-    QTest::newRow("twelve letters keep ten, width twelve") << 1 << "ABCDEFGHIJAB" << "ABCDEFGHIJ" << 12;
-    QTest::newRow("operator keeps its whole text") << 2 << "+xyz" << "+xyz" << 3;
-    QTest::newRow("empty word") << 1 << "" << "" << 3;
-}
-
-void TestWindow::fieldChangeTransfersWhenNotLoading()
-{
-    QFETCH(int, position);
-    QFETCH(QString, text);
-    QFETCH(QString, cell);
-    QFETCH(int, w0);
-    OpenWindow w;
-    w.Lx1->setValue(4);
-    QLineEdit* field = position == 1 ? w.E4 : w.E5;
-    field->setText(text);
-    const zb::CellPos pos = zb::RecordOrder[static_cast<std::size_t>(position - 1)];
-    QCOMPARE(QString::fromStdString(w.gameState().board.cell(pos)), cell);
-    QCOMPARE(w.gameState().columnWidths.w0, w0);
-    QCOMPARE(w.Lx1->value(), zb::UnsetDigit);
-    QVERIFY(w.gameState().board.cell(zb::BlankCell).empty());
-}
-
-void TestWindow::pageKeysAndWheelStepTheCatalogueNumberByOne_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("key"); // 0: the wheel turned one notch up
-    QTest::addColumn<int>("expected");
-    QTest::newRow("Page Up at 1") << 1 << int(Qt::Key_PageUp) << 2;
-    QTest::newRow("Page Down at 20") << 20 << int(Qt::Key_PageDown) << 19;
-    QTest::newRow("Page Up at 32 stays") << 32 << int(Qt::Key_PageUp) << 32;
-    QTest::newRow("wheel up at 4") << 4 << 0 << 5;
-}
-
-void TestWindow::pageKeysAndWheelStepTheCatalogueNumberByOne()
-{
-    QFETCH(int, start);
-    QFETCH(int, key);
-    QFETCH(int, expected);
-    const auto w = shownWindow();
-    w->rx2->setValue(start);
-    w->rx2->setFocus();
-    if (key != 0) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
-    } else {
-        const QPoint centre = w->rx2->rect().center();
-        QWheelEvent wheel(centre, w->rx2->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w->rx2, &wheel);
-    }
-    QCOMPARE(w->rx2->text(), QString::number(expected));
-    QVERIFY(w->gameState().board == boardOfRecord(expected));
 }
 
 // The selectors step only with their arrows and the Up and Down keys.
