@@ -10,20 +10,14 @@
 #include "worksheet_files.h"
 
 #include <csignal>
+#include <optional>
 
 namespace zb::cli {
 
-int runPrint(const QStringList& arguments)
+namespace {
+
+void addPrintOptions(CommandParser& parser)
 {
-    CommandParser parser(QStringLiteral("print"),
-        QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
-                       "[--explain] [--per-page N] [--no-header] [--score] [--dpi N] --output AUSGABE.pdf|.svg|.png"),
-        QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben (oder --per-page N) auf jeder A4-Seite, gezeichnet wie im "
-                       "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern; oben eine Zeile "
-                       "für Name, Klasse und Datum und eine Legende. Die Seiten der Schüler sind für sich "
-                       "gezählt, die Lösungsseiten ebenso.\n"
-                       "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
-                       "(bei mehreren Seiten AUSGABE-1.svg, AUSGABE-2.svg ...)."));
     addPuzzleChoice(parser, true);
     parser.addOption(QCommandLineOption(QStringLiteral("letters"),
         QStringLiteral("Buchstaben statt der Bilder zeichnen.")));
@@ -44,6 +38,49 @@ int runPrint(const QStringList& arguments)
             .arg(MinPngDotsPerInch).arg(MaxPngDotsPerInch).arg(DefaultPngDotsPerInch), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("output"),
         QStringLiteral("Die Datei, die geschrieben wird; ihre Endung wählt das Format."), QStringLiteral("AUSGABE")));
+}
+
+// A number option within its bounds: its value, `fallback` when it is not given, or nothing
+// after the refusal has been reported (the exit status in `status`).
+std::optional<int> boundedOption(CommandParser& parser, const QString& name, int least, int most, int fallback,
+                                 int& status)
+{
+    if (!parser.isSet(name))
+        return fallback;
+    const QString option = QStringLiteral("--") + name;
+    const WholeNumber given = parseWholeNumber(parser.value(name), least, most, option);
+    if (!given.ok()) {
+        status = parser.usageError(QStringLiteral("\"%1\": %2 braucht eine ganze Zahl von %3 bis %4")
+                                       .arg(shownValue(parser.value(name)), option).arg(least).arg(most));
+        return std::nullopt;
+    }
+    return static_cast<int>(given.value);
+}
+
+void reportWritten(const QString& output, WorksheetFormat format, int pageCount)
+{
+    const QStringList written = worksheetFileNames(output, format, pageCount);
+    const QString pages = pageCount == 1 ? QStringLiteral("1 Seite") : QStringLiteral("%1 Seiten").arg(pageCount);
+    QStringList shown;
+    for (const QString& name : written)
+        shown << shownFileName(argumentBytes(name));
+    writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(shown.join(QStringLiteral(", ")), pages));
+}
+
+} // namespace
+
+int runPrint(const QStringList& arguments)
+{
+    CommandParser parser(QStringLiteral("print"),
+        QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
+                       "[--explain] [--per-page N] [--no-header] [--score] [--dpi N] --output AUSGABE.pdf|.svg|.png"),
+        QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben (oder --per-page N) auf jeder A4-Seite, gezeichnet wie im "
+                       "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern; oben eine Zeile "
+                       "für Name, Klasse und Datum und eine Legende. Die Seiten der Schüler sind für sich "
+                       "gezählt, die Lösungsseiten ebenso.\n"
+                       "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
+                       "(bei mehreren Seiten AUSGABE-1.svg, AUSGABE-2.svg ...)."));
+    addPrintOptions(parser);
     if (const auto done = parser.parse(arguments))
         return *done;
     // A reader that has gone away must not end the program after its work is done.
@@ -58,27 +95,15 @@ int runPrint(const QStringList& arguments)
         return parser.usageError(QStringLiteral("\"%1\": die Ausgabe muss auf .pdf, .svg oder .png enden")
                                      .arg(shownFileName(argumentBytes(output))));
 
-    int dotsPerInch = DefaultPngDotsPerInch;
-    if (parser.isSet(QStringLiteral("dpi"))) {
-        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("dpi")), MinPngDotsPerInch,
-                                                   MaxPngDotsPerInch, QStringLiteral("--dpi"));
-        if (!given.ok())
-            return parser.usageError(QStringLiteral("\"%1\": --dpi braucht eine ganze Zahl von %2 bis %3")
-                                         .arg(shownValue(parser.value(QStringLiteral("dpi")))).arg(MinPngDotsPerInch)
-                                         .arg(MaxPngDotsPerInch));
-        dotsPerInch = static_cast<int>(given.value);
-    }
-
-    int perPage = WorksheetOptions{}.perPage;
-    if (parser.isSet(QStringLiteral("per-page"))) {
-        const WholeNumber given = parseWholeNumber(parser.value(QStringLiteral("per-page")), MinPuzzlesPerPage,
-                                                   MaxPuzzlesPerPage, QStringLiteral("--per-page"));
-        if (!given.ok())
-            return parser.usageError(QStringLiteral("\"%1\": --per-page braucht eine ganze Zahl von %2 bis %3")
-                                         .arg(shownValue(parser.value(QStringLiteral("per-page")))).arg(MinPuzzlesPerPage)
-                                         .arg(MaxPuzzlesPerPage));
-        perPage = static_cast<int>(given.value);
-    }
+    int status = ExitOk;
+    const auto dotsPerInch = boundedOption(parser, QStringLiteral("dpi"), MinPngDotsPerInch, MaxPngDotsPerInch,
+                                           DefaultPngDotsPerInch, status);
+    if (!dotsPerInch)
+        return status;
+    const auto perPage = boundedOption(parser, QStringLiteral("per-page"), MinPuzzlesPerPage, MaxPuzzlesPerPage,
+                                       WorksheetOptions{}.perPage, status);
+    if (!perPage)
+        return status;
 
     const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
@@ -96,18 +121,12 @@ int runPrint(const QStringList& arguments)
     options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths;
     options.nameLine = !parser.isSet(QStringLiteral("no-header"));
     options.score = parser.isSet(QStringLiteral("score"));
-    options.perPage = perPage;
+    options.perPage = *perPage;
     const Worksheet sheet(choice.all(), options, pictures);
-    if (!writeWorksheet(sheet, output, *format, dotsPerInch))
+    if (!writeWorksheet(sheet, output, *format, *dotsPerInch))
         return ExitFailed;
 
-    const QStringList written = worksheetFileNames(output, *format, sheet.pageCount());
-    const QString pages = sheet.pageCount() == 1 ? QStringLiteral("1 Seite")
-                                                 : QStringLiteral("%1 Seiten").arg(sheet.pageCount());
-    QStringList shown;
-    for (const QString& name : written)
-        shown << shownFileName(argumentBytes(name));
-    writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(shown.join(QStringLiteral(", ")), pages));
+    reportWritten(output, *format, sheet.pageCount());
     // The worksheet is written: a lost confirmation is reported, but the work is done.
     finishOutput(QStringLiteral("; das Arbeitsblatt ist geschrieben"));
     return ExitOk;
