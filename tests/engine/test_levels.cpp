@@ -214,6 +214,14 @@ private slots:
         // (26² = 676). Units leave B in {0, 1, 5, 6}, sizes A in 1 ... 6 (a square is never compared
         // with itself); AB × AB ending in AB leaves AB in {01, 25, 76}, so A = 2, B = 5.
         QTest::newRow("Spalten, Produkt") << oneEquation("AB", "*", "AB", "6AB") << int(Difficulty::Mittel);
+        // Paar: row 0 reads B × C = 2, column 0 B − 1 = A, the rest C × 0 = 0, 1 × 0 = 0 and the like.
+        // The one solution: B × C = 2 takes {B, C} = {1, 2}, and B = 2 would make A = 1 = C, so B = 1,
+        // A = 0, C = 2. The sizes give B, C in {1, 2}, B − 1 = A then A in {0, 1}, and there the
+        // leicht rules stop (every pair of digits still fits its equation). B and C hold the pair
+        // 1, 2, so A = 0, then B = 1 and C = 2.
+        QTest::newRow("Paar")
+            << cellsOf({"B", "*", "C", "2", "-", "*", "*", "1", "*", "0", "0", "A", "*", "0", "0"})
+            << int(Difficulty::Mittel);
         // Einsetzen: see Beispiel 4.
         QTest::newRow("Einsetzen") << shippedRecord(4).cells << int(Difficulty::Schwer);
         // Einsetzen on two letters: row 0 reads A + B = 9, column 0 A − B = 1; every other equation is
