@@ -202,6 +202,16 @@ private slots:
         QTest::newRow("Vergeben")
             << cellsOf({"5", "-", "A", "3", "*", "*", "*", "B", "*", "0", "0", "1C", "*", "0", "0"})
             << int(Difficulty::Leicht);
+        // Nur hier: row 0 reads B + 3456789C = DEFGHIJ3, column 0 B − 1 = A, the rest C × 0 = 0 and the
+        // like, so all ten letters are in use. The sum is 34567890 + B + C, at most 34567907 and
+        // ending in 3: either B + C = 3 with DEFGHIJ = 3456789, or B + C = 13 with DEFGHIJ = 3456790,
+        // where B and C would be two of 1, 2, 8. So D ... J are 3 ... 9, B and C are 1 and 2, and B = 2
+        // would make A = 1 = C: the one solution is A = 0, B = 1, C = 2. Sizes, units and Vergeben
+        // fix D ... J and leave B, C in {1, 2}, A in {0, 1}, and every rule on one equation stops
+        // there; only A can still take the 0, so A = 0, B = 1, C = 2.
+        QTest::newRow("Nur hier")
+            << cellsOf({"B", "+", "3456789C", "DEFGHIJ3", "-", "*", "*", "1", "*", "0", "0", "A", "*", "0", "0"})
+            << int(Difficulty::Leicht);
         // Längen: 9 · A is at least 80, so A = 9 (9 · 8 = 72); the units of 81 give B = 1.
         QTest::newRow("Längen") << oneEquation("A", "*", "9", "8B") << int(Difficulty::Leicht);
         // Größen: A × A = 4B. Lengths give A ≥ 5 (4B is at least 40), the units A ∈ {7, 8, 9}
