@@ -7,6 +7,7 @@
 #include "puzzle_choice.h"
 
 #include "engine/reasoning/explanation.h"
+#include "engine/reasoning/person_path.h"
 
 
 namespace zb::cli {
@@ -62,7 +63,10 @@ bool writeExplanation(const PuzzleRecord& record, bool named, ExplanationOptions
     }
     const ReasoningResult result = reasonAbout(*puzzle);
     std::string text;
-    for (const ExplanationLine& line : explainSolution(*puzzle, result, options))
+    const bool personal = !options.shortForm && !options.allBranches && result.outcome == ReasoningOutcome::Unique;
+    const auto lines = personal ? pathLines(personPathOf(*puzzle, result.solutions.front()), result.solutions.front())
+                                : explainSolution(*puzzle, result, options);
+    for (const ExplanationLine& line : lines)
         text += lineText(line) + "\n";
     writeOut(text);
     return result.outcome == ReasoningOutcome::Unique;
