@@ -82,20 +82,31 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
     if (known == puzzle.lettersInUse)
         return std::nullopt;
     const Candidates found = startCandidates(puzzle, start, options.leadingNonZero);
-    // The lowest level whose rules find a digit; within it the simplest support. Only where the
-    // few digits a person notes lead nowhere are longer lists of digits noted.
-    std::optional<PathPlacement> best;
-    for (const bool longLists : {false, true})
-        for (const Difficulty level : {Difficulty::Leicht, Difficulty::Mittel, Difficulty::Schwer}) {
-            if (best || level > options.highest)
-                break;
-            PathRound round(puzzle, found, known);
-            round.longLists = longLists;
-            if (const auto outcome = runWaves(round, level, false))
-                best = placementOf(round, *outcome, options.sentences);
+    // The lowest level whose rules find a digit; within it the simplest support. Noting long
+    // lists of digits, where the few a person notes lead nowhere, is work of a mittel path.
+    struct Pass {
+        Difficulty rules;
+        bool longLists;
+        Difficulty level;
+    };
+    static constexpr Pass Passes[] = {
+        {Difficulty::Leicht, false, Difficulty::Leicht}, {Difficulty::Mittel, false, Difficulty::Mittel},
+        {Difficulty::Leicht, true, Difficulty::Mittel},  {Difficulty::Mittel, true, Difficulty::Mittel},
+        {Difficulty::Schwer, false, Difficulty::Schwer}, {Difficulty::Schwer, true, Difficulty::Schwer},
+    };
+    for (const Pass& pass : Passes) {
+        if (pass.level > options.highest)
+            break;
+        PathRound round(puzzle, found, known);
+        round.longLists = pass.longLists;
+        if (const auto outcome = runWaves(round, pass.rules, false)) {
+            PathPlacement placement = placementOf(round, *outcome, options.sentences);
+            placement.level = std::max(placement.level, pass.level);
+            return placement;
         }
-    if (best || options.highest != Difficulty::Knifflig)
-        return best;
+    }
+    if (options.highest != Difficulty::Knifflig)
+        return std::nullopt;
     PathRound saturated(puzzle, found, known);
     saturated.longLists = true;
     runWaves(saturated, Difficulty::Schwer, false);

@@ -39,6 +39,16 @@ std::vector<std::array<int, 3>> waysOf(const ReasoningEquation& eq, const Candid
     return ways;
 }
 
+bool twoWordsKnown(const ReasoningEquation& eq, const Candidates& c)
+{
+    int known = 0;
+    for (const ReasoningWord& word : eq.words) {
+        const int code = word.place[0];
+        known += (!ReasoningWord::isLetter(code) || digitCount(c[static_cast<std::size_t>(code)]) == 1) ? 1 : 0;
+    }
+    return known >= 2;
+}
+
 } // namespace
 
 void findOneDigit(const PathView& view, std::vector<Deduction>& out)
@@ -51,7 +61,7 @@ void findOneDigit(const PathView& view, std::vector<Deduction>& out)
         for (const int l : lettersOf(eq.letters))
             if (digitCount(view.of(l)) != 1)
                 open |= 1u << l;
-        if (digitCount(static_cast<DigitSet>(open)) < 2) // one letter open: Ausrechnen
+        if (open == 0 || twoWordsKnown(eq, view.candidates)) // Ausrechnen says it at once
             continue;
         const auto ways = waysOf(eq, view.candidates);
         if (static_cast<int>(ways.size()) > MostWaysListed)

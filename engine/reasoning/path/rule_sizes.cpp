@@ -73,7 +73,7 @@ void findSizes(const PathView& view, std::vector<Deduction>& out)
             const int lead = word.place[static_cast<std::size_t>(word.length - 1)];
             if (!ReasoningWord::isLetter(lead) || digitCount(view.of(lead)) == 1)
                 continue;
-            if (sameAsAnother(eq, w))
+            if (!eq.product && sameAsAnother(eq, w))
                 continue;
             Deduction deduction;
             deduction.rule = PathRule::Sizes;
