@@ -18,6 +18,7 @@ namespace zb {
 struct PathLine {
     int depth = 0; // 1 inside a tried digit
     std::vector<ExplanationPiece> pieces;
+    int letter = -1; // the letter whose digits the sentence finds or narrows
 };
 
 // One or more digits found together, with the sentences they need.

@@ -51,7 +51,8 @@ std::vector<PathLine> linesOf(const PathRound& round, const std::vector<Recorded
 {
     std::vector<PathLine> lines;
     for (const RecordedStep& step : steps)
-        lines.push_back({depth, pathRuleRow(step.deduction.rule).sentence(round.puzzle, step.deduction, step.written)});
+        lines.push_back({depth, pathRuleRow(step.deduction.rule).sentence(round.puzzle, step.deduction, step.written),
+                         step.deduction.letter});
     return lines;
 }
 
@@ -103,16 +104,16 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     placement.weight += pathRuleRow(PathRule::Try).weight;
     path::LineBuilder head;
     head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(narrowed ? saturated.now[l] : saturated.found[l]).text(".");
-    placement.lines.push_back({0, head.pieces});
+    placement.lines.push_back({0, head.pieces, bestLetter});
     for (Branch& branch : best) {
         path::LineBuilder open;
         open.text("W\xC3\xA4re ").letter(bestLetter).text(" = ").number(branch.digit).text(":");
-        placement.lines.push_back({1, open.pieces});
+        placement.lines.push_back({1, open.pieces, bestLetter});
         if (branch.lines.empty()) {
             placement.unchecked = true;
             path::LineBuilder none;
             none.text("Dann l\xC3\xA4sst sich keine Ziffer mehr finden, die alle Rechnungen aufgehen l\xC3\xA4sst.");
-            placement.lines.push_back({1, none.pieces});
+            placement.lines.push_back({1, none.pieces, bestLetter});
         }
         placement.weight += static_cast<int>(branch.lines.size());
         for (PathLine& line : branch.lines)
@@ -120,7 +121,7 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     }
     path::LineBuilder last;
     last.text("Also ").letter(bestLetter).text(" = ").number(solution[l]).text(".");
-    placement.lines.push_back({0, last.pieces});
+    placement.lines.push_back({0, last.pieces, bestLetter});
     return placement;
 }
 

@@ -115,6 +115,8 @@ void findCompute(const PathView& view, std::vector<Deduction>& out)
             if (known(eq.words[static_cast<std::size_t>(w)], view.candidates) || !known(eq.words[static_cast<std::size_t>(a)], view.candidates)
                 || !known(eq.words[static_cast<std::size_t>(b)], view.candidates))
                 continue;
+            if (eq.product && w < 2 && values[static_cast<std::size_t>(1 - w)] == 0 && values[2] == 0)
+                continue; // x · 0 = 0 holds for every x: nothing to work out
             Deduction deduction;
             deduction.rule = PathRule::Compute;
             deduction.equation = e;
