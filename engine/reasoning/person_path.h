@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,15 @@ std::vector<ExplanationLine> pathLines(const PersonPath& path, std::string_view 
 PersonPath personPathOf(const ReasoningPuzzle& puzzle, std::string_view key);
 // The same path for its level and score only, without sentences.
 PersonPath personPathRating(const ReasoningPuzzle& puzzle, std::string_view key);
+
+// What `explain` and the worksheets write: the person's path for a puzzle with exactly one
+// solution; for any other the solver's trace, which shows the second solution or why there is
+// none.
+std::vector<ExplanationLine> explanationForPeople(const ReasoningPuzzle& puzzle);
+
+// The rules of the path for people, each with its level, what it says and an example sentence,
+// and the rule of leading digits: the legend of `explain`. UTF-8, lines ending in '\n' but the last.
+std::string pathLegend();
 
 // Whether the solution keeps the rule that no number of several digits begins with 0.
 bool keepsLeadingNonZero(const ReasoningPuzzle& puzzle, std::string_view key);

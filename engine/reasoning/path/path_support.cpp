@@ -49,7 +49,8 @@ struct Replay {
         if (step.rule == PathRule::FreeDigit && step.contradiction)
             return step;
         std::vector<Deduction> found;
-        const PathView view{round.puzzle, now, round.found, known, round.longLists};
+        PathView view{round.puzzle, now, round.found, known, round.longLists};
+        view.onlyEquation = step.equation;
         pathRuleRow(step.rule).finder(view, found);
         for (const Deduction& d : found)
             if (sameDeduction(d, step))

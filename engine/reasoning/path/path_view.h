@@ -16,6 +16,9 @@ struct PathView {
     const Candidates& found;      // only what the digits written down before this round leave
     unsigned known = 0;           // bit l: letter l's digit is written down
     bool longLists = false;       // note every narrowing, not only the few digits a person notes
+    int onlyEquation = -1;        // 0 ... 5: look at this equation alone (a step worked out again)
+
+    bool skips(int equation) const { return onlyEquation >= 0 && equation != onlyEquation; }
 
     bool isFound(int letter) const { return (known & (1u << letter)) != 0; }
     DigitSet of(int letter) const { return candidates[static_cast<std::size_t>(letter)]; }

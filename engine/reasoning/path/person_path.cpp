@@ -32,23 +32,15 @@ PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, b
 {
     PathPlacement placement;
     placement.letters = outcome.letters;
-    if (!sentences) { // the support as found: its level and weight are what a rating needs
-        for (const int index : outcome.support) {
-            const PathRuleRow& row = pathRuleRow(round.steps[static_cast<std::size_t>(index)].deduction.rule);
-            placement.level = std::max(placement.level, row.level);
-            placement.weight += row.weight;
-        }
-        placement.steps = static_cast<int>(outcome.support.size());
-        return placement;
-    }
     const std::vector<RecordedStep> steps = minimalSteps(round, outcome, false);
     for (const RecordedStep& step : steps) {
         const PathRuleRow& row = pathRuleRow(step.deduction.rule);
         placement.level = std::max(placement.level, row.level);
         placement.weight += row.weight;
     }
-    placement.lines = linesOf(round, steps, 0);
-    placement.steps = static_cast<int>(placement.lines.size());
+    placement.steps = static_cast<int>(steps.size());
+    if (sentences)
+        placement.lines = linesOf(round, steps, 0);
     return placement;
 }
 
@@ -155,6 +147,15 @@ PersonPath personPathOf(const ReasoningPuzzle& puzzle, std::string_view key)
 PersonPath personPathRating(const ReasoningPuzzle& puzzle, std::string_view key)
 {
     return personPath(puzzle, key, noDigits(), {Difficulty::Knifflig, keepsLeadingNonZero(puzzle, key), false});
+}
+
+std::vector<ExplanationLine> explanationForPeople(const ReasoningPuzzle& puzzle)
+{
+    const ReasoningResult result = reasonAbout(puzzle);
+    if (result.outcome != ReasoningOutcome::Unique)
+        return explainSolution(puzzle, result);
+    const std::string& key = result.solutions.front();
+    return pathLines(personPathOf(puzzle, key), key);
 }
 
 } // namespace zb

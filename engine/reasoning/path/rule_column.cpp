@@ -40,6 +40,8 @@ void findColumn(const PathView& view, std::vector<Deduction>& out)
 {
     const std::array<int, 10> digits = singleDigits(view.candidates);
     for (int e = 0; e < 6; ++e) {
+        if (view.skips(e))
+            continue;
         const ReasoningEquation& eq = view.puzzle.equations[static_cast<std::size_t>(e)];
         if (eq.product)
             continue;

@@ -127,6 +127,8 @@ void findCombine(const PathView& view, std::vector<Deduction>& out)
         relations[e] = relationOf(view.puzzle.equations[e], digits);
     for (int e1 = 0; e1 < 6; ++e1)
         for (int e2 = e1 + 1; e2 < 6; ++e2) {
+            if (view.skips(e1))
+                continue;
             const auto& r1 = relations[static_cast<std::size_t>(e1)];
             const auto& r2 = relations[static_cast<std::size_t>(e2)];
             if (view.puzzle.equations[static_cast<std::size_t>(e1)].product || view.puzzle.equations[static_cast<std::size_t>(e2)].product

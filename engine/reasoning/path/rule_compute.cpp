@@ -91,6 +91,8 @@ void findCompute(const PathView& view, std::vector<Deduction>& out)
 {
     const std::array<int, 10> digits = singleDigits(view.candidates);
     for (int e = 0; e < 6; ++e) {
+        if (view.skips(e))
+            continue;
         const ReasoningEquation& eq = view.puzzle.equations[static_cast<std::size_t>(e)];
         std::array<std::int64_t, 3> values{};
         for (std::size_t k = 0; k < 3; ++k)

@@ -29,6 +29,8 @@ void findLastTwo(const PathView& view, std::vector<Deduction>& out)
 {
     const std::array<int, 10> digits = singleDigits(view.candidates);
     for (int e = 0; e < 6; ++e) {
+        if (view.skips(e))
+            continue;
         const ReasoningEquation& eq = view.puzzle.equations[static_cast<std::size_t>(e)];
         if (!eq.product || eq.words[2].length < 2)
             continue;

@@ -54,6 +54,8 @@ bool twoWordsKnown(const ReasoningEquation& eq, const Candidates& c)
 void findOneDigit(const PathView& view, std::vector<Deduction>& out)
 {
     for (int e = 0; e < 6; ++e) {
+        if (view.skips(e))
+            continue;
         const ReasoningEquation& eq = view.puzzle.equations[static_cast<std::size_t>(e)];
         if (!oneDigitOnly(eq))
             continue;

@@ -67,6 +67,8 @@ bool sameAsAnother(const ReasoningEquation& eq, int w)
 void findSizes(const PathView& view, std::vector<Deduction>& out)
 {
     for (int e = 0; e < 6; ++e) {
+        if (view.skips(e))
+            continue;
         const ReasoningEquation& eq = view.puzzle.equations[static_cast<std::size_t>(e)];
         for (int w = 0; w < 3; ++w) {
             const ReasoningWord& word = eq.words[static_cast<std::size_t>(w)];

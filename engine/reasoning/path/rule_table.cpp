@@ -1,5 +1,7 @@
 // The table of the person's path's rules; see path_rules.h.
 #include "engine/reasoning/path/path_rules.h"
+#include "engine/reasoning/difficulty.h"
+#include "engine/reasoning/person_path.h"
 
 namespace zb {
 
@@ -38,8 +40,8 @@ constexpr PathRuleRow Rows[] = {
     {PathRule::Try, Difficulty::Knifflig, "Probieren", 10, nullptr, nullptr,
      "Hilft nichts anderes, wird eine Ziffer probiert; jede falsche f\xC3\xBChrt in wenigen Schritten zu "
      "einem Widerspruch.",
-     "Probieren: A ist 3 oder 8. W\xC3\xA4re A = 8, dann 8 \xC2\xB7 24 = 192, aber D ist 1 und nicht 1 \xE2\x80\xA6 "
-     "also A = 3."},
+     "Probieren: A ist 2, 3 oder 4. W\xC3\xA4re A = 3: \xE2\x80\xA6, aber daf\xC3\xBCr bleibt keine Ziffer f\xC3\xBCr D "
+     "\xC3\xBC" "brig. W\xC3\xA4re A = 4: \xE2\x80\xA6 Also A = 2."},
 };
 
 } // namespace
@@ -70,6 +72,19 @@ void noteNarrowing(const PathView& view, Deduction deduction, int letter, DigitS
     deduction.contradiction = left == 0;
     deduction.reads &= ~(1u << letter);
     out.push_back(std::move(deduction));
+}
+
+std::string pathLegend()
+{
+    std::string legend = "Die Regeln, nach Stufen, jede mit einem Beispiel:\n";
+    for (const PathRuleRow& row : Rows) {
+        legend += std::string("  ") + row.name + " (" + difficultyName(row.level) + "): " + row.explanation + "\n";
+        legend += std::string("    ") + row.example + "\n";
+    }
+    legend += "Eine Zahl mit mehreren Stellen beginnt nicht mit 0: Das nutzt der Weg, wenn die eine L\xC3\xB6sung der "
+              "Aufgabe diese Regel einh\xC3\xA4lt.\n"
+              "Eine Division wird als Malaufgabe nachgerechnet: GCC : BC = E hei\xC3\x9Ft BC \xC2\xB7 E = GCC.";
+    return legend;
 }
 
 } // namespace zb

@@ -29,6 +29,8 @@ bool computable(const ReasoningEquation& eq, const Candidates& c)
 void findUnits(const PathView& view, std::vector<Deduction>& out)
 {
     for (int e = 0; e < 6; ++e) {
+        if (view.skips(e))
+            continue;
         const ReasoningEquation& eq = view.puzzle.equations[static_cast<std::size_t>(e)];
         const unsigned column = lettersAtPlace(eq, 0);
         unsigned open = 0;
