@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         const QString help = QString::fromUtf8(run.out);
         for (const char* example : {"Vergeben (leicht)", "Nur die 5 ist noch frei, also J = 5.", "Spalte (mittel)",
-                                    "Aus A + B = C und C + F = 1B folgt A + F = 10", "Probieren (knifflig)",
+                                    "Aus 1 + B = C und C + F = 1B folgt F = 9.", "Probieren (knifflig)",
                                     "GCC : BC = E heißt BC · E = GCC", "Eine Zahl mit mehreren Stellen beginnt nicht mit 0"})
             QVERIFY2(help.contains(QString::fromUtf8(example)), example);
         QVERIFY(help.contains("--all-branches"));
