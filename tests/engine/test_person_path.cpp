@@ -115,17 +115,18 @@ private slots:
         // B + 4 on 6: B = 2; 1D6 = 128 + 48: D = 7; A2 = 176 − 144: A = 3.
         QTest::newRow("Beispiel 1") << 1 << "E G F C B D A" << int(Difficulty::Leicht);
         // AB = E + G at most 18: A = 1; 1 + B = C with C + F = 1B: F = 9; D + E = 9 with 1 + D = E:
-        // 2 · D = 8, D = 4; E = 5; C + 9 ends on B (B = C − 1 with C ≤ 8... 2, 6 or 7 left), B + 5 = G
-        // only as 2 + 5: B = 2; C = 3; G = 7.
+        // 2 · D = 8, D = 4; E = 5; C + 9 ends on B, so C is B + 1 among the free 0, 2, 3, 6, 7, 8:
+        // B is 2, 6 or 7; B + 5 = G only as 2 + 5: B = 2; C = 3; G = 7.
         QTest::newRow("Beispiel 4") << 4 << "A F D E B C G" << int(Difficulty::Schwer);
         // F + D ends on F: D = 0; tens of EFCE + GEAF = ABC0: C + A + carry ends on C, A = 9; the
         // units of 9BC0 − EFCE leave E and F few digits, bounds E = 3; 0 − 3 ends on F: F = 7;
         // bounds C = 4, G = 5, B = 1; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8; H = 2 is left.
         QTest::newRow("Beispiel 12") << 12 << "D A E F C G B IJ H" << int(Difficulty::Mittel);
-        // C − B ends on C: B = 0; the hundreds of A0C + AF0 = FFC leave A 2, 3 or 4; A = 3 and A = 4
-        // each end in a column with no digit for D: A = 2; then E = 1, F = 4, D = 6 by bounds, C = 5
-        // at the units, H = 8, I = 3 by bounds, G = 7 at the last two places.
-        QTest::newRow("Beispiel 22") << 22 << "B A E F D C H I G" << int(Difficulty::Knifflig);
+        // C − B ends on C: B = 0; A0C − D0 = EFC less AF0 + AG = ADG (D = A + F) leaves 90 · A =
+        // 100 · E + 20 · F, so A is even, and D is 6 to 9; the tens of D0 + AG = HG, D + A at most 9:
+        // A = 2; then E = 1, F = 4, D = 6 by bounds, C = 5 at the units, H = 8, I = 3 by bounds,
+        // G = 7 at the last two places.
+        QTest::newRow("Beispiel 22") << 22 << "B A E F D C H I G" << int(Difficulty::Schwer);
         // B − C ends on B: C = 0; DBEB at most 1989: D = 1; tens of 1BB + EFG = AB0: F = 9; bounds
         // leave B and E 2 ... 5, tens of HBB + IB0 = 1BEB: B = 2; 0 − 2 ends on G: G = 8; bounds
         // E = 4; H22 = 122 + 400: H = 5; A20 = 498 + 122: A = 6; I20 = 498 + 222: I = 7.
@@ -156,7 +157,8 @@ private slots:
         QTest::newRow("a factor bounded in whole numbers") << 1 << 2
             << QStringLiteral("D6F = 6 · GBF ist höchstens 969; 162 · 6 = 972 ist schon größer, also ist GBF "
                               "höchstens 161, also G = 1.");
-        QTest::newRow("two equations combined") << 4 << 1 << QStringLiteral("Aus 1 + B = C und C + F = 1B folgt F = 9.");
+        QTest::newRow("two equations combined") << 4 << 1
+            << QStringLiteral("Aus 1 + B = C und C + F = 1B folgt F = 9.");
         QTest::newRow("worked out") << 1 << 8 << QStringLiteral("1D6 − 48 = 128: 1D6 = 128 + 48 = 176, also D = 7.");
     }
 

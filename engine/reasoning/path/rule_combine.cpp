@@ -5,6 +5,8 @@
 #include "engine/reasoning/path/sentence_parts.h"
 
 #include <cstdlib>
+#include <numeric>
+#include <optional>
 
 namespace zb {
 
@@ -20,12 +22,32 @@ struct Relation {
     std::int64_t constant = 0;
 };
 
-// a + b − c = 0, the known digits put in.
-Relation relationOf(const ReasoningEquation& eq, const std::array<int, 10>& digits)
+bool wordKnown(const ReasoningWord& word, const std::array<int, 10>& digits)
+{
+    for (int p = 0; p < word.length; ++p)
+        if (codeDigit(word.place[static_cast<std::size_t>(p)], digits) < 0)
+            return false;
+    return true;
+}
+
+// a + b − c = 0, or a · b − c = 0 with a or b known, the known digits put in; nothing for a
+// product of two open factors.
+std::optional<Relation> relationOf(const ReasoningEquation& eq, const std::array<int, 10>& digits)
 {
     Relation r;
+    std::array<std::int64_t, 3> factor{1, 1, -1};
+    if (eq.product) {
+        const bool aKnown = wordKnown(eq.words[0], digits), bKnown = wordKnown(eq.words[1], digits);
+        if (!aKnown && !bKnown)
+            return std::nullopt;
+        const std::size_t known = aKnown ? 0 : 1;
+        factor[1 - known] = valueOf(eq.words[known], digits);
+        factor[known] = 0;
+    }
     for (std::size_t k = 0; k < 3; ++k) {
-        const std::int64_t sign = k == 2 ? -1 : 1;
+        const std::int64_t sign = factor[k];
+        if (sign == 0)
+            continue;
         std::int64_t placeValue = 1;
         for (int p = 0; p < eq.words[k].length; ++p, placeValue *= 10) {
             const int code = eq.words[k].place[static_cast<std::size_t>(p)];
@@ -39,12 +61,30 @@ Relation relationOf(const ReasoningEquation& eq, const std::array<int, 10>& digi
     return r;
 }
 
+
 bool small(const Relation& r)
 {
     for (const std::int64_t c : r.coefficient)
         if (std::llabs(c) > LargestFactor)
             return false;
     return true;
+}
+
+// Where its numbers are too large to write, the relation divided by what they all share:
+// 100 · D = 100 · J + 300 is D = J + 3. Small ones stay as they come ("2 · E = 10").
+Relation reduced(Relation r)
+{
+    if (small(r))
+        return r;
+    std::int64_t g = std::llabs(r.constant);
+    for (const std::int64_t c : r.coefficient)
+        g = std::gcd(g, std::llabs(c));
+    if (g > 1) {
+        for (std::int64_t& c : r.coefficient)
+            c /= g;
+        r.constant /= g;
+    }
+    return r;
 }
 
 unsigned lettersIn(const Relation& r)
@@ -92,8 +132,10 @@ void combinePair(const PathView& view, int e1, int e2, const Relation& r1, const
             dropsOut = dropsOut || (r1.coefficient[l] != 0 && r2.coefficient[l] != 0 && r.coefficient[l] == 0);
         }
         r.constant = r1.constant + sign * r2.constant;
+        r = reduced(r);
         const auto letters = lettersOf(lettersIn(r));
-        if (!dropsOut || !small(r) || letters.empty() || static_cast<int>(letters.size()) > MostLettersLeft)
+        if (!dropsOut || !small(r) || letters.empty() || static_cast<int>(letters.size()) > MostLettersLeft
+            || (view.puzzle.equations[static_cast<std::size_t>(e1)].product && view.puzzle.equations[static_cast<std::size_t>(e2)].product))
             continue;
         const auto fits = [&r](const std::array<int, 10>& d) {
             std::int64_t total = r.constant;
@@ -121,8 +163,10 @@ void combinePair(const PathView& view, int e1, int e2, const Relation& r1, const
 
 void findCombine(const PathView& view, std::vector<Deduction>& out)
 {
+    // The equations are written as the board shows them, so only what they give together must
+    // be small; each alone may have place values of 100 and more.
     const std::array<int, 10> digits = singleDigits(view.candidates);
-    std::array<Relation, 6> relations{};
+    std::array<std::optional<Relation>, 6> relations{};
     for (std::size_t e = 0; e < 6; ++e)
         relations[e] = relationOf(view.puzzle.equations[e], digits);
     for (int e1 = 0; e1 < 6; ++e1)
@@ -131,10 +175,9 @@ void findCombine(const PathView& view, std::vector<Deduction>& out)
                 continue;
             const auto& r1 = relations[static_cast<std::size_t>(e1)];
             const auto& r2 = relations[static_cast<std::size_t>(e2)];
-            if (view.puzzle.equations[static_cast<std::size_t>(e1)].product || view.puzzle.equations[static_cast<std::size_t>(e2)].product
-                || !small(r1) || !small(r2) || (lettersIn(r1) & lettersIn(r2)) == 0)
+            if (!r1 || !r2 || (lettersIn(*r1) & lettersIn(*r2)) == 0)
                 continue;
-            combinePair(view, e1, e2, r1, r2, out);
+            combinePair(view, e1, e2, *r1, *r2, out);
         }
 }
 

@@ -72,13 +72,30 @@ std::optional<Candidates> withWord(const ReasoningWord& word, std::int64_t value
 std::vector<ExplanationPiece> computeClash(const ReasoningEquation& eq, const Deduction& deduction, const Candidates& written)
 {
     path::LineBuilder line;
-    path::appendBoardEquation(line, eq, written);
     const std::int64_t value = deduction.figures[0];
+    const ReasoningWord& word = eq.words[static_cast<std::size_t>(deduction.word)];
+    if (deduction.word == 2 && value >= 0 && digitCount(written[static_cast<std::size_t>(word.place[0] % 10)]) >= 1) {
+        bool allKnown = true;
+        for (const ReasoningWord& w : eq.words)
+            for (int p = 0; p < w.length; ++p)
+                if (const int code = w.place[static_cast<std::size_t>(p)];
+                    ReasoningWord::isLetter(code) && digitCount(written[static_cast<std::size_t>(code)]) != 1)
+                    allKnown = false;
+        if (allKnown) { // "124 + 1249 ergibt 1373, nicht 1463."
+            path::appendWord(line, eq.words[0], written);
+            line.text(eq.product ? " " + path::Dot + " " : " + ");
+            path::appendWord(line, eq.words[1], written);
+            line.text(" ergibt ").number(value).text(", nicht ");
+            path::appendWord(line, word, written);
+            line.text(".");
+            return line.pieces;
+        }
+    }
+    path::appendBoardEquation(line, eq, written);
     if (value < 0) {
         line.text(" geht mit diesen Ziffern nicht auf.");
         return line.pieces;
     }
-    const ReasoningWord& word = eq.words[static_cast<std::size_t>(deduction.word)];
     line.text(": ");
     path::appendWord(line, word, written);
     line.text(" m\xC3\xBCsste ").number(value).text(" sein, das geht nicht.");
