@@ -96,13 +96,7 @@ std::vector<ExplanationPiece> columnSentence(const ReasoningPuzzle& puzzle, cons
     const int place = deduction.place;
     const std::array<int, 10> digits = singleDigits(written);
     path::LineBuilder line;
-    line.text(path::placeName(place) + " von ");
-    path::appendBoardEquation(line, eq, written);
-    if (eq.op == '-') {
-        line.text(" (das hei\xC3\x9Ft ");
-        path::appendCheckForm(line, eq, written);
-        line.text(")");
-    }
+    path::appendHeading(line, path::placeName(place), eq, written, eq.op == '-');
     line.text(": ");
     if (deduction.carry >= 0) {
         const std::int64_t a = below(eq.words[0], place, digits), b = below(eq.words[1], place, digits);

@@ -62,13 +62,7 @@ std::vector<ExplanationPiece> lastTwoSentence(const ReasoningPuzzle& puzzle, con
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     path::LineBuilder line;
-    line.text("Letzte zwei Stellen von ");
-    path::appendBoardEquation(line, eq, written);
-    if (eq.op == ':') {
-        line.text(" (das hei\xC3\x9Ft ");
-        path::appendCheckForm(line, eq, written);
-        line.text(")");
-    }
+    path::appendHeading(line, "Letzte zwei Stellen", eq, written, eq.op == ':');
     line.text(": ");
     appendLastTwo(line, eq.words[0], written);
     line.text(" " + path::Dot + " ");

@@ -62,8 +62,7 @@ std::vector<ExplanationPiece> unitsSentence(const ReasoningPuzzle& puzzle, const
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     path::LineBuilder line;
-    line.text("Einerstelle von ");
-    path::appendBoardEquation(line, eq, written);
+    path::appendHeading(line, "Einerstelle", eq, written, eq.op == ':');
     // The words in the order the board writes them: a difference L − R = S is held as R + S = L,
     // a quotient L : R = S as R · S = L, which is how its units are checked.
     int first = unitCode(eq.words[0]), second = unitCode(eq.words[1]), result = unitCode(eq.words[2]);
@@ -73,10 +72,6 @@ std::vector<ExplanationPiece> unitsSentence(const ReasoningPuzzle& puzzle, const
         second = unitCode(eq.words[0]);
         result = unitCode(eq.words[1]);
         op = explanation::Minus;
-    } else if (eq.op == ':') {
-        line.text(" (das hei\xC3\x9Ft ");
-        path::appendCheckForm(line, eq, written);
-        line.text(")");
     }
     line.text(": ");
     path::appendCode(line, first, written);

@@ -72,6 +72,18 @@ void appendCheckForm(LineBuilder& line, const ReasoningEquation& equation, const
     appendWord(line, equation.words[2], found);
 }
 
+void appendHeading(LineBuilder& line, const std::string& what, const ReasoningEquation& equation, const Candidates& found,
+                   bool checkForm)
+{
+    line.text(what + " von ");
+    appendBoardEquation(line, equation, found);
+    if (checkForm) {
+        line.text(" (das hei\xC3\x9Ft ");
+        appendCheckForm(line, equation, found);
+        line.text(")");
+    }
+}
+
 void appendConclusion(LineBuilder& line, int letter, DigitSet digits)
 {
     if (digits == 0)

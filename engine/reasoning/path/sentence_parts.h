@@ -31,6 +31,11 @@ void appendBoardEquation(LineBuilder& line, const ReasoningEquation& equation, c
 // A division as the product that checks it, "BC · E = GCC"; a difference as its sum.
 void appendCheckForm(LineBuilder& line, const ReasoningEquation& equation, const Candidates& found);
 
+// "Einerstelle von GCC : BC = E (das heißt BC · E = GCC)": what is looked at, in which equation,
+// and where `checkForm`, the equation as the sum or product that checks it.
+void appendHeading(LineBuilder& line, const std::string& what, const ReasoningEquation& equation, const Candidates& found,
+                   bool checkForm);
+
 // ", also ★ = 3." or ", also bleibt für ★ nur 3 oder 8."
 void appendConclusion(LineBuilder& line, int letter, DigitSet digits);
 
