@@ -18,12 +18,14 @@ std::string hexByte(unsigned char c)
     return std::string("0x") + hex[c >> 4] + hex[c & 0xF];
 }
 
+// "U+200B", "U+E0041", "U+10FFFF": at least four hex digits, no more than needed.
 std::string codePoint(char32_t c)
 {
     constexpr char hex[] = "0123456789ABCDEF";
     std::string digits;
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        digits += hex[(c >> shift) & 0xF];
+    for (int shift = 20; shift >= 0; shift -= 4)
+        if (shift < 16 || (c >> shift) != 0)
+            digits += hex[(c >> shift) & 0xF];
     return "U+" + digits;
 }
 
@@ -81,15 +83,21 @@ std::string quoted(std::string_view text)
 }
 
 // A name is shown in listings and printed above its puzzle: UTF-8 that cannot upset a
-// terminal or reorder the text around it, short enough for a line.
+// terminal or reorder the text around it, no character with more marks stacked on it than a
+// language needs, short enough for a line.
 std::string nameFault(std::string_view name)
 {
     std::size_t characters = 0;
+    std::size_t stacked = 0; // combining marks on the character before
     for (std::size_t at = 0; at < name.size(); ++characters) {
         const std::size_t start = at;
         const auto c = decodeUtf8(name, at);
         if (!c || !isShowable(*c))
             return "der Name " + quoted(name) + " enthält " + shownCharacter(name, start);
+        stacked = isCombiningMark(*c) ? stacked + 1 : 0;
+        if (stacked > MaxMarksOnOneCharacter)
+            return "der Name " + quoted(name) + " hat mehr als " + std::to_string(MaxMarksOnOneCharacter)
+                + " Zeichen über- oder untereinander auf einem Buchstaben";
     }
     if (characters > MaxPuzzleNameLength)
         return "der Name " + quoted(name) + " ist zu lang (" + std::to_string(characters)

@@ -3,7 +3,8 @@
 //
 //   [name          optional header line; its rest is the puzzle's name: UTF-8 of at most
 //                  MaxPuzzleNameLength characters, no controls, no format characters
-//                  (bidirectional ones among them), no line or paragraph separators
+//                  (bidirectional ones among them), no line or paragraph separators, at
+//                  most MaxMarksOnOneCharacter combining marks on one character
 //   fifteen cells  in record order: words of 1 to 8 characters 'A' ... 'J', '0' ... '9',
 //                  operators exactly one of "+", "-", "*", ":"
 //   key            optional: ten characters, a distinct digit for every letter that occurs
@@ -38,6 +39,9 @@ namespace zb {
 inline constexpr std::size_t MaxPuzzleWordLength = 8;
 // Enough for any title above a puzzle; the printed page shortens longer ones anyway.
 inline constexpr std::size_t MaxPuzzleNameLength = 80;
+// Combining marks on one character of a name: Vietnamese needs two, a few scripts three or
+// four; more only stack up through the lines above.
+inline constexpr std::size_t MaxMarksOnOneCharacter = 4;
 
 struct PuzzleRecord {
     std::string name; // empty when the record has no header line (or an empty one)

@@ -103,6 +103,15 @@ private slots:
         QCOMPARE(content.records[0].key, std::string("12:3::::::"));
     }
 
+    // Four marks on one letter, and marks spread over several letters, are a language's own.
+    void namesWithAFewMarksOnEachLetter()
+    {
+        const std::string name = "Vi\u1EC7t a\u0301\u0302\u0303\u0304 e\u0301e\u0301e\u0301e\u0301e\u0301";
+        const auto content = readPuzzleFile("[" + name + "\n" + Record1.substr(3));
+        QVERIFY2(content.ok(), content.error.c_str());
+        QCOMPARE(content.records[0].name, name);
+    }
+
     void writtenRecordsReadBackTheSame()
     {
         const auto catalogue = readPuzzleFile(shippedCatalogueText());
@@ -156,7 +165,14 @@ private slots:
         row("soft hyphen in a name", "[Ein\u00ADs\n" + Record1.substr(3), 1,
             "der Name \"Ein?s\" enthält das Formatzeichen U+00AD");
         row("tag character in a name", "[Eins\U000E0041\n" + Record1.substr(3), 1,
-            "der Name \"Eins?\" enthält das Formatzeichen U+0E0041");
+            "der Name \"Eins?\" enthält das Formatzeichen U+E0041");
+        // Combining marks stack on one letter and climb through the lines above the name.
+        row("five marks on one letter", "[a\u0301\u0302\u0303\u0304\u0305\n" + Record1.substr(3), 1,
+            "der Name \"a\u0301\u0302\u0303\u0304\u0305\" hat mehr als 4 Zeichen über- oder untereinander auf "
+            "einem Buchstaben");
+        row("an enclosing mark counts", "[b\u0301\u0302\u0303\u0304\u20DD\n" + Record1.substr(3), 1,
+            "der Name \"b\u0301\u0302\u0303\u0304\u20DD\" hat mehr als 4 Zeichen über- oder untereinander auf "
+            "einem Buchstaben");
         row("right-to-left mark in a name", "[Eins\u200F\n" + Record1.substr(3), 1,
             "der Name \"Eins?\" enthält das Richtungszeichen U+200F");
         row("empty word", withLine(Record1, 4, ""), 4, "leere Zeile statt eines Worts");
