@@ -1,12 +1,12 @@
 // zahlenbild-cli check: is every puzzle sound, with exactly one solution equal to its key?
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "generated_puzzles.h"
 #include "leveled_puzzles.h"
 #include "puzzle_choice.h"
-#include "puzzle_report.h"
+#include "terminal/puzzle_report.h"
 
 #include <string>
 #include <unordered_map>

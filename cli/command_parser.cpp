@@ -1,6 +1,6 @@
 #include "command_parser.h"
 
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 
 namespace zb::cli {

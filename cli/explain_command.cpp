@@ -2,7 +2,7 @@
 // written puzzle by puzzle as the puzzles are read.
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
 

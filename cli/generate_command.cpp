@@ -1,7 +1,7 @@
 // zahlenbild-cli generate: new puzzles as complete records (header, fifteen cells, key).
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "generated_puzzles.h"
 #include "leveled_puzzles.h"

@@ -2,7 +2,7 @@
 // puzzle by check and print.
 #include "leveled_puzzles.h"
 
-#include "console.h"
+#include "terminal/console.h"
 #include "generated_puzzles.h"
 
 #include "engine/generation/leveled_generation.h"

@@ -3,7 +3,7 @@
 // otherwise) and runs it.
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "german_parser_texts.h"
 

@@ -1,6 +1,6 @@
 #include "number_list.h"
 
-#include "console.h"
+#include "terminal/console.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,13 +1,13 @@
 // zahlenbild-cli print: a printable worksheet as PDF, SVG or PNG, without a display.
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "number_list.h"
 #include "puzzle_choice.h"
 #include "render/picture_masters.h"
-#include "worksheet.h"
-#include "worksheet_files.h"
+#include "sheet/worksheet.h"
+#include "sheet/worksheet_files.h"
 
 #include <csignal>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "puzzle_choice.h"
 
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "generated_puzzles.h"
 #include "leveled_puzzles.h"

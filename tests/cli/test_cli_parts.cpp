@@ -1,8 +1,8 @@
 // Pieces of the command-line tool that need no process: catalogue number lists, whole
 // numbers, and what the check says about a puzzle.
 #include "cli/number_list.h"
-#include "cli/puzzle_report.h"
-#include "cli/worksheet_files.h"
+#include "terminal/puzzle_report.h"
+#include "sheet/worksheet_files.h"
 #include "model/puzzle_file.h"
 
 #include <QTest>

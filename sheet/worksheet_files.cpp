@@ -1,6 +1,6 @@
 #include "worksheet_files.h"
 
-#include "console.h"
+#include "terminal/console.h"
 #include "page_files.h"
 #include "sheet_text.h"
 

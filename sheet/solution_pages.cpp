@@ -3,7 +3,7 @@
 
 #include "engine/search/listing_run.h"
 #include "model/board_layout.h"
-#include "puzzle_report.h"
+#include "terminal/puzzle_report.h"
 #include "sheet_text.h"
 #include "solution_path.h"
 #include "worksheet_head.h"
