@@ -125,6 +125,8 @@ int runPrint(const QStringList& arguments)
     const Worksheet sheet(choice.all(), options, pictures);
     if (!writeWorksheet(sheet, output, *format, *dotsPerInch))
         return ExitFailed;
+    for (const std::string& faulty : sheet.faultyPuzzles())
+        reportError(QStringLiteral("%1; auf der Lösungsseite steht keine Lösung").arg(QString::fromStdString(faulty)));
 
     reportWritten(output, *format, sheet.pageCount());
     // The worksheet is written: a lost confirmation is reported, but the work is done.

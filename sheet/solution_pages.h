@@ -19,10 +19,11 @@ namespace zb::cli {
 // What a solution page shows for a puzzle: its key, or why there is none.
 struct WorksheetSolution {
     std::string key;
-    std::string note;
+    std::string note; // "fehlerhaft: Gleichungen stimmen nicht", as `check` says it
 };
 
-// The key the solution page shows: the puzzle's own, or the solver's only solution.
+// The key the solution page shows: the puzzle's own when `check` finds the puzzle in order, or
+// the solver's only solution for a puzzle without a key; otherwise none, and the faults.
 WorksheetSolution solutionOf(const PuzzleRecord& puzzle);
 
 class SolutionPages {

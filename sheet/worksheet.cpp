@@ -90,6 +90,15 @@ int Worksheet::pageCount() const
     return pupilPageCount() + solutionPageCount();
 }
 
+std::vector<std::string> Worksheet::faultyPuzzles() const
+{
+    std::vector<std::string> faulty;
+    for (std::size_t k = 0; k < solutions_.size(); ++k)
+        if (!solutions_[k].note.empty())
+            faulty.push_back(puzzles_[k].name + ": " + solutions_[k].note);
+    return faulty;
+}
+
 PageHead Worksheet::pupilHead(int page) const
 {
     return {QStringLiteral("Zahlenbild – Arbeitsblatt"),

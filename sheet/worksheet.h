@@ -49,6 +49,9 @@ public:
     int pupilPageCount() const;
     int solutionPageCount() const;
     void paintPage(QPainter& painter, int page) const;
+    // With solution pages: "NAME: fehlerhaft: ..." for each puzzle shown there without a
+    // solution, in order.
+    std::vector<std::string> faultyPuzzles() const;
 
     // The puzzle's board with the given pictures, drawn as large as fits the area up to 2.5
     // page units a board pixel, centred across its top; returns the height used. In an area
