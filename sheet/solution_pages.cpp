@@ -73,11 +73,12 @@ WorksheetSolution solutionOf(const PuzzleRecord& puzzle)
 }
 
 SolutionPages::SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
-                             const SheetDrawing& drawing, bool withPaths, double contentTop)
+                             const SheetDrawing& drawing, bool withPaths, double contentTop,
+                             const std::function<void()>& pathPlanned)
     : puzzles_(puzzles), solutions_(solutions), drawing_(drawing), withPaths_(withPaths), contentTop_(contentTop)
 {
     if (withPaths_)
-        planPathPages();
+        planPathPages(pathPlanned);
 }
 
 int SolutionPages::pageCount() const
@@ -89,7 +90,7 @@ int SolutionPages::pageCount() const
 
 // Each board with its key row stays whole on a page; a path runs on to the next page, under
 // its puzzle's name, wherever the page ends.
-void SolutionPages::planPathPages()
+void SolutionPages::planPathPages(const std::function<void()>& pathPlanned)
 {
     const double lineHeight = pictureTextLineHeight(pathFont());
     double y = SheetContentBottom;
@@ -108,6 +109,8 @@ void SolutionPages::planPathPages()
             y += lineHeight;
         }
         y += BlockGap;
+        if (pathPlanned)
+            pathPlanned();
     }
 }
 

@@ -326,19 +326,21 @@ private slots:
         QVERIFY(fileContent(dir.filePath("blatt.svg")).contains("Beispiel 1<"));
     }
 
-    // Four puzzles make two pages. Pages of earlier runs under the same name go; the new
-    // pages arrive together or not at all.
+    // Four puzzles make two pages. Pages of earlier runs of the same output go; the new pages
+    // arrive together or not at all.
     void svgPagesArePutInPlaceTogether()
     {
         QTemporaryDir dir;
         const QStringList print{"print", "--catalogue", "1-4", "--output", dir.filePath("neu.svg")};
-        // Pages this tool wrote before: four pages, and a single page under the plain name.
+        // Pages this tool wrote before: four pages, and a single page of another output moved
+        // to the plain name, which is no page of this output and stays.
         QCOMPARE(runCli({"print", "--catalogue", "1-12", "--output", dir.filePath("neu.svg")}).exitCode, 0);
         QCOMPARE(runCli({"print", "--catalogue", "1", "--output", dir.filePath("einzeln.svg")}).exitCode, 0);
         QVERIFY(QFile::rename(dir.filePath("einzeln.svg"), dir.filePath("neu.svg")));
         QCOMPARE(runCli(print).exitCode, 0);
-        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-1.svg", "neu-2.svg"}));
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-1.svg", "neu-2.svg", "neu.svg"}));
         QVERIFY(fileContent(dir.filePath("neu-2.svg")).contains("Beispiel 4<"));
+        QVERIFY(QFile::remove(dir.filePath("neu.svg")));
 
         // One page: the numbered pages go.
         QCOMPARE(runCli({"print", "--catalogue", "1", "--output", dir.filePath("neu.svg")}).exitCode, 0);
