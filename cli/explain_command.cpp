@@ -5,6 +5,9 @@
 #include "terminal/console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
+#include "terminal/progress.h"
+
+#include <cstdio>
 
 #include "engine/reasoning/explanation.h"
 
@@ -87,7 +90,7 @@ int runExplain(const QStringList& arguments)
                        "AB × BC = DEF ⇒ B, C ≠ 0, 1\"), jeder Zweig, die Lösung als Schlüssel.")));
     parser.addOption(QCommandLineOption(QStringLiteral("all-branches"),
         QStringLiteral("Schreibt jeden Zweig einer Fallunterscheidung ganz, auch nach der Lösung.")));
-    return runCommand(parser, arguments, CommandInput::Puzzles, [&parser](const PuzzleChoice& choice) {
+    return runCommand(parser, arguments, CommandInput::ArrivingPuzzles, [&parser](const PuzzleChoice& choice) {
         const ExplanationOptions options{parser.isSet(QStringLiteral("all-branches")),
                                          parser.isSet(QStringLiteral("short"))};
         return explainEach(choice, options);
@@ -102,14 +105,23 @@ int explainEach(const PuzzleChoice& choice, ExplanationOptions options)
 {
     bool allUnique = true;
     std::size_t k = 0;
+    Progress progress(QStringLiteral("Aufgaben erklärt"), choice.knownCount());
     choice.forEachTellingSeveral([&](const PuzzleRecord& record, bool several) {
-        if (several && k++ > 0)
+        progress.beforeOutput();
+        if (several && k > 0)
             writeOut(std::string("\n"));
         allUnique = writeExplanation(record, several, options) && allUnique;
+        // A puzzle from a pipe is answered at once, not when the output's buffer is full.
+        if (choice.arriving())
+            std::fflush(stdout);
+        progress.advance(++k);
         return !outputFailed();
     });
+    progress.hide();
     if (!finishOutput())
         return ExitFailed;
+    if (choice.inputFailed())
+        return ExitUsage;
     return allUnique ? ExitOk : ExitFailed;
 }
 

@@ -98,6 +98,8 @@ int runProgram(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));
     GermanParserTexts germanTexts;
     QCoreApplication::installTranslator(&germanTexts);
+    // A stop signal clears a progress line before it ends the program; print asks for more.
+    catchStopSignals();
     return runNamedCommand(command, arguments);
 }
 

@@ -90,6 +90,15 @@ void addPuzzleChoice(CommandParser& parser, bool offerGenerate)
 
 void PuzzleChoice::forEach(const std::function<bool(const PuzzleRecord&)>& use) const
 {
+    if (stream_) {
+        PuzzleRecord record;
+        while (stream_->next(record))
+            if (!use(record))
+                return;
+        if (!stream_->error().isEmpty())
+            writeError(stream_->error());
+        return;
+    }
     if (!fromInput_) {
         for (const PuzzleRecord& record : records_)
             if (!use(record))
@@ -107,6 +116,10 @@ void PuzzleChoice::forEach(const std::function<bool(const PuzzleRecord&)>& use) 
 
 void PuzzleChoice::forEachTellingSeveral(const std::function<bool(const PuzzleRecord&, bool several)>& use) const
 {
+    if (stream_) {
+        forEach([&use](const PuzzleRecord& record) { return use(record, true); });
+        return;
+    }
     std::optional<PuzzleRecord> held;
     bool going = true;
     bool handedOn = false; // the last puzzle is one of several when any came before it
@@ -132,6 +145,15 @@ std::vector<PuzzleRecord> PuzzleChoice::all() const
     return records;
 }
 
+std::size_t PuzzleChoice::knownCount() const
+{
+    if (stream_)
+        return 0;
+    std::size_t count = 0;
+    forEach([&count](const PuzzleRecord&) { return ++count > 0; });
+    return count;
+}
+
 bool PuzzleChoice::holdsAtMost(std::size_t most) const
 {
     std::size_t count = 0;
@@ -139,7 +161,7 @@ bool PuzzleChoice::holdsAtMost(std::size_t most) const
     return count <= most;
 }
 
-PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std::size_t most)
+PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std::size_t most, bool arriving)
 {
     const QStringList files = parser.positionalArguments();
     const bool fromCatalogue = parser.isSet(QStringLiteral("catalogue"));
@@ -181,6 +203,14 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std:
         return PuzzleChoice(std::move(records));
     }
     const QByteArray file = argumentBytes(files.front());
+    if (arriving && isArrivingInput(file)) {
+        auto stream = std::make_shared<PuzzleStream>(file);
+        if (!stream->error().isEmpty()) {
+            writeError(stream->error());
+            return PuzzleChoice(ExitUsage);
+        }
+        return PuzzleChoice(std::move(stream));
+    }
     InputText input = readInputText(file);
     if (!input.ok()) {
         writeError(input.error());
@@ -203,7 +233,7 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std:
 int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput input,
                const std::function<int(const PuzzleChoice&)>& work)
 {
-    if (input == CommandInput::Puzzles)
+    if (input != CommandInput::Nothing)
         addPuzzleChoice(parser, false);
     if (const auto done = parser.parse(arguments))
         return *done;
@@ -213,7 +243,8 @@ int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput
                                          .arg(shownValue(parser.positionalArguments().front())));
         return work(PuzzleChoice());
     }
-    const PuzzleChoice choice = choosePuzzles(parser, false);
+    const PuzzleChoice choice = choosePuzzles(parser, false, std::numeric_limits<std::size_t>::max(),
+                                              input == CommandInput::ArrivingPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
     return work(choice);

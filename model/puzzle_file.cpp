@@ -201,18 +201,25 @@ std::string keyFault(std::string_view key, const std::array<bool, LetterCount>& 
     return {};
 }
 
-PuzzleFileReader::PuzzleFileReader(std::string_view text) : rest_(text)
+PuzzleFileReader::PuzzleFileReader(std::string_view text) : rest_(text), size_(text.size())
 {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (rest_.substr(0, bom.size()) == bom)
         rest_.remove_prefix(bom.size());
 }
 
+PuzzleFileReader::PuzzleFileReader(std::string_view text, int linesBefore, std::size_t recordsBefore)
+    : rest_(text), size_(text.size()), lineNumber_(linesBefore), recordCount_(recordsBefore)
+{
+}
+
 // A line without its "\n" or "\r\n"; the piece after a final "\n" is no line.
 bool PuzzleFileReader::takeLine(std::string_view& line)
 {
-    if (rest_.empty())
+    if (rest_.empty()) {
+        reachedEnd_ = true;
         return false;
+    }
     const auto end = rest_.find('\n');
     line = rest_.substr(0, end);
     rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
@@ -233,6 +240,7 @@ bool PuzzleFileReader::restIsBlank() const
             continue;
         return false;
     }
+    reachedEnd_ = true;
     return true;
 }
 
@@ -281,6 +289,8 @@ bool PuzzleFileReader::readCells(PuzzleRecord& record)
 bool PuzzleFileReader::readKey(PuzzleRecord& record)
 {
     record.key.clear();
+    if (rest_.empty())
+        reachedEnd_ = true; // a key line may still come
     const std::string_view next = rest_.substr(0, rest_.find('\n'));
     const std::size_t length = !next.empty() && next.back() == '\r' ? next.size() - 1 : next.size();
     const std::string_view candidate = next.substr(0, length);
@@ -304,6 +314,7 @@ bool PuzzleFileReader::next(PuzzleRecord& record)
 {
     if (ended_ || failed())
         return false;
+    reachedEnd_ = false;
     std::string_view first;
     if (restIsBlank() || !takeLine(first) || (first == EndMark && readEndMark())) {
         ended_ = true;

@@ -65,12 +65,22 @@ struct PuzzleFileContent {
 class PuzzleFileReader {
 public:
     explicit PuzzleFileReader(std::string_view text);
+    // For a text that is still arriving, read again from a record's start: `text` begins
+    // after `linesBefore` lines holding `recordsBefore` records (no byte order mark there).
+    PuzzleFileReader(std::string_view text, int linesBefore, std::size_t recordsBefore);
 
     bool next(PuzzleRecord& record);
 
     bool failed() const { return !error_.empty(); }
     int errorLine() const { return errorLine_; }
     const std::string& error() const { return error_; }
+
+    // The bytes of the text taken so far, and the lines they hold.
+    std::size_t consumed() const { return size_ - rest_.size(); }
+    int linesTaken() const { return lineNumber_; }
+    // Whether the last next() looked at the end of the text (only empty lines or nothing
+    // left): with more text to come, its answer could have been another.
+    bool reachedEnd() const { return reachedEnd_; }
 
 private:
     bool takeLine(std::string_view& line);
@@ -81,9 +91,11 @@ private:
     bool readKey(PuzzleRecord& record);
 
     std::string_view rest_;
+    std::size_t size_ = 0;
     int lineNumber_ = 0; // of the line taken last
     std::size_t recordCount_ = 0;
     bool ended_ = false;
+    mutable bool reachedEnd_ = false;
     int errorLine_ = 0;
     std::string error_;
 };

@@ -56,6 +56,8 @@ void Progress::restart(QString what, std::size_t total)
     what_ = std::move(what);
     total_ = total;
     partStart_ = Clock::now();
+    lastDrawn_ = {}; // the new part shows at once
+
 }
 
 void Progress::advance(std::size_t done)

@@ -10,6 +10,7 @@
 #include "engine/generation/generator.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zb {
@@ -27,8 +28,9 @@ LeveledPuzzle leveledCandidate(std::uint64_t seed, Difficulty level, std::uint64
 
 // The first `count` candidates of the level, in candidate order, looking at no more than
 // `candidateLimit` candidates (fewer puzzles come back when the limit is reached). `threads`
-// 0 means one per core.
+// 0 means one per core. `kept`, when given, hears after each batch how many are found so far.
 std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
-                                           std::uint64_t candidateLimit, unsigned threads = 0);
+                                           std::uint64_t candidateLimit, unsigned threads = 0,
+                                           const std::function<void(std::size_t kept)>& kept = {});
 
 } // namespace zb

@@ -124,6 +124,43 @@ private slots:
         QCOMPARE(formatPuzzleRecord(catalogue.records.front()), Record1);
     }
 
+    // A text still arriving is read from a record's start: the reader tells whether its answer
+    // rested on the end of what has come so far, and counts lines and records on from before.
+    void aTextStillArriving_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("atEnd");
+        QTest::addColumn<int>("errorLine");
+        QTest::newRow("a record with its key") << QByteArray::fromStdString(Record1) << 0 << true << false << 0;
+        QTest::newRow("cells whose key may still come") << QByteArray::fromStdString("[1\n" + Cells1) << 0 << true << true << 0;
+        QTest::newRow("cells and the next record's first line")
+            << QByteArray::fromStdString(Cells1 + "[2\n") << 17 << true << false << 0;
+        QTest::newRow("half a record") << QByteArray::fromStdString(Record1.substr(0, 21)) << 0 << false << true << 9;
+        QTest::newRow("a fault counted on from before") << QByteArray::fromStdString(withLine(Record1, 3, "x")) << 17 << false
+                                                        << false << 20;
+        QTest::newRow("empty lines, more may follow") << QByteArray("\n\n") << 17 << false << true << 0;
+    }
+
+    void aTextStillArriving()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, linesBefore);
+        QFETCH(bool, read);
+        QFETCH(bool, atEnd);
+        QFETCH(int, errorLine);
+        const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
+        PuzzleFileReader reader = linesBefore == 0 ? PuzzleFileReader(view) : PuzzleFileReader(view, linesBefore, 1);
+        PuzzleRecord record;
+        QCOMPARE(reader.next(record), read);
+        QCOMPARE(reader.reachedEnd(), atEnd);
+        QCOMPARE(reader.errorLine(), errorLine);
+        // A record read takes its lines and no more: the next record's first line stays.
+        if (read)
+            QCOMPARE(reader.consumed(), static_cast<std::size_t>(text.size()) - (text.endsWith("[2\n") ? 3 : 0));
+    }
+
     void malformedFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("text");
