@@ -6,6 +6,8 @@
 #include "leveled_puzzles.h"
 #include "number_list.h"
 #include "puzzle_source.h"
+#include "terminal/progress.h"
+#include "terminal/stop_signals.h"
 
 #include <limits>
 
@@ -14,18 +16,69 @@ namespace zb::cli {
 namespace {
 
 // --generate K --difficulty STUFE: all K puzzles of the level, or an error and nothing.
-PuzzleChoice leveledChoice(const CommandParser& parser, std::uint64_t seed, int count)
+PuzzleChoice leveledChoice(const CommandParser& parser, std::uint64_t seed, int count,
+                           const std::function<void(std::size_t)>& found)
 {
     QString error;
     const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
     if (!level)
         return PuzzleChoice(parser.usageError(error));
-    LeveledRecords made = generateLeveledPuzzles(seed, count, *level);
+    LeveledRecords made = generateLeveledPuzzles(seed, count, *level, found);
     if (!made.error.isEmpty()) {
         reportError(made.error);
         return PuzzleChoice(ExitFailed);
     }
     return PuzzleChoice(std::move(made.records));
+}
+
+// --generate K [--seed N] [--difficulty STUFE]. Making many puzzles takes a while: progress on
+// a terminal, and a stop signal ends it.
+PuzzleChoice generatedChoice(const CommandParser& parser)
+{
+    int status = ExitUsage;
+    const auto count = numberOption(parser, QStringLiteral("generate"), 1, MaxGeneratedCount, status);
+    const auto seed = count ? chosenSeed(parser, status) : std::nullopt;
+    if (!seed)
+        return PuzzleChoice(status);
+    Progress progress(QStringLiteral("Aufgaben erzeugt"), *count);
+    const auto made = [&progress](std::size_t done) {
+        throwIfStopRequested();
+        progress.advance(done);
+    };
+    if (parser.isSet(QStringLiteral("difficulty")))
+        return leveledChoice(parser, *seed, static_cast<int>(*count), made);
+    return PuzzleChoice(generatePuzzles(*seed, static_cast<int>(*count), made));
+}
+
+// A puzzle file or standard input: read whole and checked, or (`arriving`) a pipe or terminal
+// read as the puzzles come.
+PuzzleChoice fileChoice(const QByteArray& file, std::size_t most, bool arriving)
+{
+    if (arriving && isArrivingInput(file)) {
+        auto stream = std::make_shared<PuzzleStream>(file);
+        if (!stream->error().isEmpty()) {
+            writeError(stream->error());
+            return PuzzleChoice(ExitUsage);
+        }
+        return PuzzleChoice(std::move(stream));
+    }
+    InputText input = readInputText(file);
+    if (!input.ok()) {
+        writeError(input.error());
+        return PuzzleChoice(ExitUsage);
+    }
+    const QString shownName = file == "-" ? QStringLiteral("-") : shownFileName(file);
+    const QString fault = puzzleTextFault(input.text(), shownName);
+    if (!fault.isEmpty()) {
+        writeError(fault);
+        return PuzzleChoice(ExitUsage);
+    }
+    PuzzleChoice choice(std::move(input));
+    if (!choice.holdsAtMost(most)) {
+        reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName).arg(most));
+        return PuzzleChoice(ExitUsage);
+    }
+    return choice;
 }
 
 } // namespace
@@ -179,18 +232,8 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std:
         return PuzzleChoice(parser.usageError(QStringLiteral("--seed gilt nur zusammen mit --generate")));
     if (offerGenerate && parser.isSet(QStringLiteral("difficulty")) && !generating)
         return PuzzleChoice(parser.usageError(QStringLiteral("--difficulty gilt nur zusammen mit --generate")));
-
-    if (generating) {
-        int status = ExitUsage;
-        const auto count = numberOption(parser, QStringLiteral("generate"), 1, MaxGeneratedCount, status);
-        const auto seed = count ? chosenSeed(parser, status) : std::nullopt;
-        if (!seed)
-            return PuzzleChoice(status);
-        if (parser.isSet(QStringLiteral("difficulty")))
-            return leveledChoice(parser, *seed, static_cast<int>(*count));
-        return PuzzleChoice(generatePuzzles(*seed, static_cast<int>(*count)));
-    }
-
+    if (generating)
+        return generatedChoice(parser);
     if (fromCatalogue) {
         const std::vector<PuzzleRecord> catalogue = cataloguePuzzles();
         const NumberList numbers = parseNumberList(parser.value(QStringLiteral("catalogue")),
@@ -202,32 +245,7 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std:
             records.push_back(catalogue[static_cast<std::size_t>(n - 1)]);
         return PuzzleChoice(std::move(records));
     }
-    const QByteArray file = argumentBytes(files.front());
-    if (arriving && isArrivingInput(file)) {
-        auto stream = std::make_shared<PuzzleStream>(file);
-        if (!stream->error().isEmpty()) {
-            writeError(stream->error());
-            return PuzzleChoice(ExitUsage);
-        }
-        return PuzzleChoice(std::move(stream));
-    }
-    InputText input = readInputText(file);
-    if (!input.ok()) {
-        writeError(input.error());
-        return PuzzleChoice(ExitUsage);
-    }
-    const QString shownName = file == "-" ? QStringLiteral("-") : shownFileName(file);
-    const QString fault = puzzleTextFault(input.text(), shownName);
-    if (!fault.isEmpty()) {
-        writeError(fault);
-        return PuzzleChoice(ExitUsage);
-    }
-    PuzzleChoice choice(std::move(input));
-    if (!choice.holdsAtMost(most)) {
-        reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName).arg(most));
-        return PuzzleChoice(ExitUsage);
-    }
-    return choice;
+    return fileChoice(argumentBytes(files.front()), most, arriving);
 }
 
 int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput input,
