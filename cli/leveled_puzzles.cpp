@@ -7,6 +7,7 @@
 
 #include "engine/generation/leveled_generation.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace zb::cli {
@@ -20,8 +21,16 @@ std::vector<LeveledPuzzle> distinctAtLevel(std::uint64_t seed, Difficulty level,
                                            const std::function<void(std::size_t)>& foundSoFar)
 {
     int asked = count;
+    // A later look makes the candidates afresh: the count told never goes back, and stays
+    // below `count` until the puzzles are known to be distinct.
+    std::size_t told = 0;
+    const auto tell = [&](std::size_t kept) {
+        told = std::max(told, std::min(kept, static_cast<std::size_t>(count) - 1));
+        if (foundSoFar)
+            foundSoFar(told);
+    };
     for (;;) {
-        std::vector<LeveledPuzzle> found = generateAtLevel(seed, level, asked, limit, 0, foundSoFar);
+        std::vector<LeveledPuzzle> found = generateAtLevel(seed, level, asked, limit, 0, tell);
         const bool limitReached = static_cast<int>(found.size()) < asked;
         std::vector<LeveledPuzzle> distinct;
         std::unordered_set<std::string> seen;
