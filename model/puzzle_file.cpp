@@ -65,17 +65,21 @@ std::string shownCharacter(std::string_view text, std::size_t at)
 }
 
 // A refused text in quotes, shortened at a character, with every character that must not
-// reach the terminal (and every byte that is no UTF-8) replaced by '?'.
+// reach the terminal (and every byte that is no UTF-8, and every mark stacked higher than a
+// name may have) replaced by '?'.
 std::string quoted(std::string_view text)
 {
     std::string shown;
     std::size_t at = 0;
+    std::size_t stacked = 0; // combining marks on the character before
     while (at < text.size() && at < MaxShownLength) {
         const std::size_t start = at;
         const auto c = decodeUtf8(text, at);
         if (!c)
             ++at;
-        shown += c && isShowable(*c) ? std::string(text.substr(start, at - start)) : std::string("?");
+        stacked = c && isCombiningMark(*c) ? stacked + 1 : 0;
+        const bool showable = c && isShowable(*c) && stacked <= MaxMarksOnOneCharacter;
+        shown += showable ? std::string(text.substr(start, at - start)) : std::string("?");
     }
     if (at < text.size())
         shown += "...";

@@ -205,10 +205,10 @@ private slots:
             "der Name \"Eins?\" enthält das Formatzeichen U+E0041");
         // Combining marks stack on one letter and climb through the lines above the name.
         row("five marks on one letter", "[a\u0301\u0302\u0303\u0304\u0305\n" + Record1.substr(3), 1,
-            "der Name \"a\u0301\u0302\u0303\u0304\u0305\" hat mehr als 4 Zeichen über- oder untereinander auf "
+            "der Name \"a\u0301\u0302\u0303\u0304?\" hat mehr als 4 Zeichen über- oder untereinander auf "
             "einem Buchstaben");
         row("an enclosing mark counts", "[b\u0301\u0302\u0303\u0304\u20DD\n" + Record1.substr(3), 1,
-            "der Name \"b\u0301\u0302\u0303\u0304\u20DD\" hat mehr als 4 Zeichen über- oder untereinander auf "
+            "der Name \"b\u0301\u0302\u0303\u0304?\" hat mehr als 4 Zeichen über- oder untereinander auf "
             "einem Buchstaben");
         row("right-to-left mark in a name", "[Eins\u200F\n" + Record1.substr(3), 1,
             "der Name \"Eins?\" enthält das Richtungszeichen U+200F");
