@@ -2,9 +2,12 @@
 // written puzzle by puzzle as the puzzles are read.
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
+#include "terminal/progress.h"
+
+#include <cstdio>
 
 #include "engine/reasoning/explanation.h"
 #include "engine/reasoning/person_path.h"
@@ -55,7 +58,7 @@ int runExplain(const QStringList& arguments)
     parser.addOption(QCommandLineOption(QStringLiteral("all-branches"),
         QStringLiteral("Die ganze Spur des Lösers in Sätzen, jeden Zweig einer Fallunterscheidung ganz, auch nach "
                        "der Lösung.")));
-    return runCommand(parser, arguments, CommandInput::Puzzles, [&parser](const PuzzleChoice& choice) {
+    return runCommand(parser, arguments, CommandInput::ArrivingPuzzles, [&parser](const PuzzleChoice& choice) {
         const ExplanationOptions options{parser.isSet(QStringLiteral("all-branches")),
                                          parser.isSet(QStringLiteral("short"))};
         return explainEach(choice, options);
@@ -70,14 +73,23 @@ int explainEach(const PuzzleChoice& choice, ExplanationOptions options)
 {
     bool allUnique = true;
     std::size_t k = 0;
+    Progress progress(QStringLiteral("Aufgaben erklärt"), choice.knownCount());
     choice.forEachTellingSeveral([&](const PuzzleRecord& record, bool several) {
-        if (several && k++ > 0)
+        progress.beforeOutput();
+        if (several && k > 0)
             writeOut(std::string("\n"));
         allUnique = writeExplanation(record, several, options) && allUnique;
+        // A puzzle from a pipe is answered at once, not when the output's buffer is full.
+        if (choice.arriving())
+            std::fflush(stdout);
+        progress.advance(++k);
         return !outputFailed();
     });
+    progress.hide();
     if (!finishOutput())
         return ExitFailed;
+    if (choice.inputFailed())
+        return ExitUsage;
     return allUnique ? ExitOk : ExitFailed;
 }
 

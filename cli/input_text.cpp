@@ -1,7 +1,7 @@
 #include "input_text.h"
 
-#include "console.h"
-#include "system_errors.h"
+#include "terminal/console.h"
+#include "terminal/system_errors.h"
 
 #include <algorithm>
 #include <cerrno>

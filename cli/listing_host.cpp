@@ -1,6 +1,6 @@
 #include "listing_host.h"
 
-#include "console.h"
+#include "terminal/console.h"
 
 namespace zb::cli {
 

@@ -1,13 +1,16 @@
 // zahlenbild-cli print: a printable worksheet as PDF, SVG or PNG, without a display.
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
+#include "terminal/progress.h"
+#include "terminal/stop_signals.h"
 #include "exit_status.h"
 #include "number_list.h"
 #include "puzzle_choice.h"
 #include "render/picture_masters.h"
-#include "worksheet.h"
-#include "worksheet_files.h"
+#include "sheet/output_lock.h"
+#include "sheet/worksheet.h"
+#include "sheet/worksheet_files.h"
 
 #include <csignal>
 #include <optional>
@@ -67,6 +70,47 @@ void reportWritten(const QString& output, WorksheetFormat format, int pageCount)
     writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(shown.join(QStringLiteral(", ")), pages));
 }
 
+WorksheetOptions chosenOptions(const CommandParser& parser, int perPage)
+{
+    WorksheetOptions options;
+    options.letters = parser.isSet(QStringLiteral("letters"));
+    options.paths = parser.isSet(QStringLiteral("explain"));
+    // A path belongs after its solution: --explain brings the solution pages with it.
+    options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths;
+    options.nameLine = !parser.isSet(QStringLiteral("no-header"));
+    options.score = parser.isSet(QStringLiteral("score"));
+    options.perPage = perPage;
+    return options;
+}
+
+// Prepares and writes the worksheet, with progress on a terminal; a stop signal ends the
+// work at its next step (StopRequested), and one that came while the pages were put in place
+// once they all are.
+int printSheet(std::vector<PuzzleRecord> puzzles, const WorksheetOptions& options, const PictureMasters& pictures,
+               const QString& output, WorksheetFormat format, int dotsPerInch)
+{
+    Progress progress(QStringLiteral("Aufgaben vorbereitet"), Worksheet::preparationSteps(puzzles.size(), options));
+    const Worksheet sheet(std::move(puzzles), options, pictures, [&progress](std::size_t done) {
+        throwIfStopRequested();
+        progress.advance(done);
+    });
+    progress.restart(QStringLiteral("Seiten gezeichnet"), static_cast<std::size_t>(sheet.pageCount()));
+    const bool written = writeWorksheet(sheet, output, format, dotsPerInch, [&progress](int done) {
+        throwIfStopRequested();
+        progress.advance(static_cast<std::size_t>(done));
+    });
+    progress.hide();
+    if (!written)
+        return ExitFailed;
+    for (const std::string& faulty : sheet.faultyPuzzles())
+        reportError(QStringLiteral("%1; auf der Lösungsseite steht keine Lösung").arg(QString::fromStdString(faulty)));
+    reportWritten(output, format, sheet.pageCount());
+    // The worksheet is written: a lost confirmation is reported, but the work is done.
+    finishOutput(QStringLiteral("; das Arbeitsblatt ist geschrieben"));
+    throwIfStopRequested();
+    return ExitOk;
+}
+
 } // namespace
 
 int runPrint(const QStringList& arguments)
@@ -85,6 +129,8 @@ int runPrint(const QStringList& arguments)
         return *done;
     // A reader that has gone away must not end the program after its work is done.
     std::signal(SIGPIPE, SIG_IGN);
+    // Ctrl-C, SIGTERM and SIGHUP stop the work at its next step; the old pages stay.
+    deferStopSignals();
 
     // The output is checked before any puzzle is made, so a mistake costs nothing.
     if (!parser.isSet(QStringLiteral("output")))
@@ -105,31 +151,21 @@ int runPrint(const QStringList& arguments)
     if (!perPage)
         return status;
 
+    // One print at a time into an output; a second one waits briefly, then refuses.
+    const OutputLock lock(argumentBytes(output));
+    if (!lock.ok()) {
+        reportError(lock.error());
+        return ExitFailed;
+    }
     const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
-
     const PictureMasters pictures;
     if (!pictures.missing().isEmpty()) {
         reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
         return ExitFailed;
     }
-    WorksheetOptions options;
-    options.letters = parser.isSet(QStringLiteral("letters"));
-    options.paths = parser.isSet(QStringLiteral("explain"));
-    // A path belongs after its solution: --explain brings the solution pages with it.
-    options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths;
-    options.nameLine = !parser.isSet(QStringLiteral("no-header"));
-    options.score = parser.isSet(QStringLiteral("score"));
-    options.perPage = *perPage;
-    const Worksheet sheet(choice.all(), options, pictures);
-    if (!writeWorksheet(sheet, output, *format, *dotsPerInch))
-        return ExitFailed;
-
-    reportWritten(output, *format, sheet.pageCount());
-    // The worksheet is written: a lost confirmation is reported, but the work is done.
-    finishOutput(QStringLiteral("; das Arbeitsblatt ist geschrieben"));
-    return ExitOk;
+    return printSheet(choice.all(), chosenOptions(parser, *perPage), pictures, output, *format, *dotsPerInch);
 }
 
 } // namespace zb::cli

@@ -1,11 +1,11 @@
 // zahlenbild-cli solve: every solution of each puzzle, as equations or as the game's listing.
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "listing_host.h"
 #include "puzzle_choice.h"
-#include "puzzle_report.h"
+#include "terminal/puzzle_report.h"
 
 #include "engine/search/listing_run.h"
 #include "model/keys.h"

@@ -58,7 +58,8 @@ LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j)
 }
 
 std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
-                                           std::uint64_t candidateLimit, unsigned threads)
+                                           std::uint64_t candidateLimit, unsigned threads,
+                                           const std::function<void(std::size_t kept)>& keptSoFar)
 {
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
@@ -70,6 +71,8 @@ std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level,
             if (static_cast<int>(kept.size()) < count && made.rating.rated() && made.rating.level == level)
                 kept.push_back(std::move(made));
         first += size;
+        if (keptSoFar)
+            keptSoFar(kept.size());
     }
     return kept;
 }

@@ -8,6 +8,7 @@
 #include "engine/generation/generator.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zb {
@@ -25,8 +26,9 @@ LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j);
 
 // The first `count` candidates of the level, in candidate order, looking at no more than
 // `candidateLimit` candidates (fewer puzzles come back when the limit is reached). `threads`
-// 0 means one per core.
+// 0 means one per core. `kept`, when given, hears after each batch how many are found so far.
 std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
-                                           std::uint64_t candidateLimit, unsigned threads = 0);
+                                           std::uint64_t candidateLimit, unsigned threads = 0,
+                                           const std::function<void(std::size_t kept)>& kept = {});
 
 } // namespace zb

@@ -348,9 +348,9 @@ private slots:
                  puzzles + ":17: Schlüssel \"3247681::9\": der Schlüssel gibt dem Buchstaben J eine Ziffer, "
                            "aber kein Wort enthält J\n");
 
-        // An existing worksheet is replaced by the new one as a whole.
+        // A worksheet this tool wrote is replaced by the new one as a whole.
         const QString pdf = dir.filePath("blatt.pdf");
-        writeFile(pdf, "altes Blatt");
+        QCOMPARE(runCli({"print", "--catalogue", "2", "--output", pdf}).exitCode, 0);
         writeFile(puzzles, Record1);
         const Run printed = runCli({"print", puzzles, "--output", pdf});
         QCOMPARE(printed.exitCode, 0);

@@ -2,7 +2,7 @@
 // the pictures' GIFs against their masters; and the worksheet's board against the window's.
 #include "open_window.h"
 
-#include "cli/worksheet.h"
+#include "sheet/worksheet.h"
 #include "model/board_layout.h"
 #include "model/column_widths.h"
 #include "render/paper_pictures.h"

@@ -9,6 +9,7 @@
 #include "model/puzzle_file.h"
 #include "sheet_drawing.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,11 @@ namespace zb::cli {
 // What a solution page shows for a puzzle: its key, or why there is none.
 struct WorksheetSolution {
     std::string key;
-    std::string note;
+    std::string note; // "fehlerhaft: Gleichungen stimmen nicht", as `check` says it
 };
 
-// The key the solution page shows: the puzzle's own, or the solver's only solution.
+// The key the solution page shows: the puzzle's own when `check` finds the puzzle in order, or
+// the solver's only solution for a puzzle without a key; otherwise none, and the faults.
 WorksheetSolution solutionOf(const PuzzleRecord& puzzle);
 
 class SolutionPages {
@@ -30,8 +32,10 @@ public:
     static constexpr int BoardsPerPage = 8;
 
     // `puzzles` and `solutions` must outlive this; contentTop is where the content starts.
+    // With paths, `pathPlanned` is called after each puzzle's path is planned.
     SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
-                  const SheetDrawing& drawing, bool withPaths, double contentTop);
+                  const SheetDrawing& drawing, bool withPaths, double contentTop,
+                  const std::function<void()>& pathPlanned = {});
 
     int pageCount() const;
     void paintPage(QPainter& painter, int page) const;
@@ -43,7 +47,7 @@ private:
         int line = -1;
     };
 
-    void planPathPages();
+    void planPathPages(const std::function<void()>& pathPlanned);
     double paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const;
     void paintPathPage(QPainter& painter, int page) const;
 

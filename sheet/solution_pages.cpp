@@ -1,9 +1,8 @@
 // Planning and painting the solution pages.
 #include "solution_pages.h"
 
-#include "engine/search/listing_run.h"
 #include "model/board_layout.h"
-#include "puzzle_report.h"
+#include "terminal/puzzle_report.h"
 #include "sheet_text.h"
 #include "solution_path.h"
 #include "worksheet_head.h"
@@ -65,20 +64,21 @@ void paintNameLine(QPainter& painter, const std::string& name, const QRectF& box
 
 WorksheetSolution solutionOf(const PuzzleRecord& puzzle)
 {
-    if (!puzzle.key.empty())
-        return {puzzle.key, {}};
-    const std::vector<std::string> keys = solutionKeys(puzzle.cells);
-    if (keys.size() == 1)
-        return {keys.front(), {}};
-    return {{}, keys.empty() ? "keine Lösung" : "keine eindeutige Lösung (" + solutionCount(keys.size()) + ")"};
+    // Checked as `check` checks, so a wrong key or a puzzle without one solution is never
+    // drawn as a solution; a puzzle without a key shows the solver's only solution.
+    const PuzzleCheck check = checkPuzzle(puzzle);
+    if (check.sound() || (!check.hasKey && check.solutionCount == 1))
+        return {check.hasKey ? check.key : check.firstSolution, {}};
+    return {{}, "fehlerhaft: " + checkFaults(check)};
 }
 
 SolutionPages::SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
-                             const SheetDrawing& drawing, bool withPaths, double contentTop)
+                             const SheetDrawing& drawing, bool withPaths, double contentTop,
+                             const std::function<void()>& pathPlanned)
     : puzzles_(puzzles), solutions_(solutions), drawing_(drawing), withPaths_(withPaths), contentTop_(contentTop)
 {
     if (withPaths_)
-        planPathPages();
+        planPathPages(pathPlanned);
 }
 
 int SolutionPages::pageCount() const
@@ -90,7 +90,7 @@ int SolutionPages::pageCount() const
 
 // Each board with its key row stays whole on a page; a path runs on to the next page, under
 // its puzzle's name, wherever the page ends.
-void SolutionPages::planPathPages()
+void SolutionPages::planPathPages(const std::function<void()>& pathPlanned)
 {
     const double lineHeight = pictureTextLineHeight(pathFont());
     double y = SheetContentBottom;
@@ -109,6 +109,8 @@ void SolutionPages::planPathPages()
             y += lineHeight;
         }
         y += BlockGap;
+        if (pathPlanned)
+            pathPlanned();
     }
 }
 
@@ -168,8 +170,10 @@ double SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QR
     paintNameLine(painter, record.name, QRectF(area.left(), area.top(), area.width(), NameHeight));
     if (!solution.note.empty()) {
         painter.setFont(sheetFont(30, false));
-        painter.drawText(QRectF(area.left(), area.top() + NameHeight, area.width(), NameHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(solution.note));
+        // Wrapped within the board's place, so a long list of faults never runs into the
+        // next column.
+        painter.drawText(QRectF(area.left(), area.top() + NameHeight + BoardGap, area.width(), BlockHeight - NameHeight - BoardGap),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(solution.note));
         painter.restore();
         return BlockHeight;
     }
