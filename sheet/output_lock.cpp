@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -21,6 +22,9 @@ const QByteArray LockSuffix = ".zahlenbild-cli-sperre";
 // What a lock file holds, so a file of the same name that is not a lock is never removed.
 const QByteArray LockContent = "zahlenbild-cli: ein Druck schreibt in diese Ausgabe\n";
 constexpr auto Pause = std::chrono::milliseconds(100);
+// A print writes its lock file at once after creating it; one still empty after this long was
+// left by a print killed in between.
+constexpr std::time_t LeftEmptyAfterSeconds = 10;
 
 // A hidden name beside the output, shortened to fit NAME_MAX like the temporary files.
 QByteArray lockPath(const QByteArray& output)
@@ -106,11 +110,13 @@ OutputLock::Attempt OutputLock::takeOverIfLeft()
         ::close(fd);
         return Attempt::Busy;
     }
-    // Nobody holds it. Empty: its print is between creating and writing it.
+    // Nobody holds it. Empty: its print is between creating and writing it, or was killed
+    // right there long ago.
     const bool lock = holdsLockContent(fd);
     struct stat status {};
     const bool empty = ::fstat(fd, &status) == 0 && status.st_size == 0;
-    if (lock && sameFile(fd, path_))
+    const bool emptyLongAgo = empty && std::time(nullptr) - status.st_mtime > LeftEmptyAfterSeconds;
+    if ((lock || emptyLongAgo) && sameFile(fd, path_))
         ::unlink(path_.constData());
     ::close(fd);
     if (lock || empty)

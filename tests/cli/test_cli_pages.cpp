@@ -272,6 +272,14 @@ private slots:
         QCOMPARE(afterKill.exitCode, 0);
         QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"blatt.svg"}));
         QVERIFY(holds(dir.filePath("blatt.svg"), QStringLiteral("@4"), QStringLiteral("blatt.svg")));
+
+        // A file of that name that is no lock is someone else's: it stays, and nothing is printed.
+        writeFile(dir.filePath(lockName), "Notizen");
+        const Run inTheWay = runCli({"print", "--catalogue", "7", "--output", "blatt.svg"}, {}, inFolder(dir));
+        QCOMPARE(inTheWay.exitCode, 1);
+        QVERIFY2(inTheWay.err.contains("ist im Weg; sie gehört nicht zu diesem Programm"), inTheWay.err.constData());
+        QCOMPARE(fileContent(dir.filePath(lockName)), QByteArray("Notizen"));
+        QVERIFY(holds(dir.filePath("blatt.svg"), QStringLiteral("@4"), QStringLiteral("blatt.svg")));
     }
 
     // Two prints into one output at once: one after the other or one refused, never pages of
