@@ -33,7 +33,7 @@ struct LeveledRecords {
 LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level,
                                       const std::function<void(std::size_t found)>& found = {});
 
-// "Stufe leicht (20)"; empty when the puzzle is not rated (no or several solutions).
+// "Stufe leicht (10)"; empty when the puzzle is not rated (no or several solutions).
 std::string levelText(const CellTexts& cells);
 
 } // namespace zb::cli

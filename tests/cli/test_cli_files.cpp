@@ -157,7 +157,7 @@ private slots:
         // A file is read whole before any answer; from a pipe the first puzzle was answered
         // as it arrived, and the status still tells the failure.
         QCOMPARE(run.out, standardInput ? QByteArray("1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, "
-                                                     "1 Lösung, Stufe leicht (20), in Ordnung\n")
+                                                     "1 Lösung, Stufe leicht (10), in Ordnung\n")
                                         : QByteArray());
         const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : file;
         QCOMPARE(QString::fromUtf8(run.err),
