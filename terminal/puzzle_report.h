@@ -36,7 +36,7 @@ struct PuzzleCheck {
 PuzzleCheck checkPuzzle(const PuzzleRecord& record);
 
 // "Beispiel 1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, 1 Lösung, in Ordnung";
-// a level ("Stufe leicht (20)") stands after the solutions.
+// a level ("Stufe leicht (10)") stands after the solutions.
 std::string checkLine(const std::string& name, const PuzzleCheck& check, const std::string& level = {});
 
 // What the check line calls faulty, joined by commas: "Gleichungen stimmen nicht",
