@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/trace/explanation.h"
 #include "engine/reasoning/person_path.h"
 
 

@@ -11,7 +11,7 @@
 // always gets the same rating. Only a puzzle with exactly one solution is rated.
 #pragma once
 
-#include "engine/reasoning/reasoning_solver.h"
+#include "engine/reasoning/trace/reasoning_solver.h"
 
 #include <optional>
 #include <string>

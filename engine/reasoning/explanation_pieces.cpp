@@ -198,3 +198,15 @@ void appendAssignment(LineBuilder& line, const std::string& key)
 }
 
 } // namespace zb::explanation
+
+namespace zb {
+
+std::string lineText(const ExplanationLine& line)
+{
+    std::string text(static_cast<std::size_t>(2 * std::max(line.depth, 0)), ' ');
+    for (const ExplanationPiece& piece : line.pieces)
+        text += piece.letter >= 0 ? std::string(1, letterOf(piece.letter)) : piece.text;
+    return text;
+}
+
+} // namespace zb

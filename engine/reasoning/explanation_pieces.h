@@ -2,7 +2,9 @@
 // text, digit lists, what a step leaves of a letter's digits, and an equation as written.
 #pragma once
 
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/linear_relation.h"
+#include "engine/reasoning/reasoning_puzzle.h"
+#include "engine/reasoning/sentence.h"
 
 #include <string_view>
 

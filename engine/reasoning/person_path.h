@@ -5,8 +5,9 @@
 // shows it, using only digits found before it, and ending in what it finds.
 #pragma once
 
-#include "engine/reasoning/explanation.h"
-#include "engine/reasoning/reasoning_rules.h"
+#include "engine/reasoning/level.h"
+#include "engine/reasoning/reasoning_puzzle.h"
+#include "engine/reasoning/sentence.h"
 
 #include <array>
 #include <optional>

@@ -17,7 +17,7 @@
 // The sentence keeps its letters apart, so the window draws each as its picture.
 #pragma once
 
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/trace/explanation.h"
 #include "model/board.h"
 
 #include <string_view>

@@ -4,7 +4,7 @@
 // next step by the first that narrows a letter the player has not set.
 #include "engine/reasoning/tipp_path.h"
 
-#include "engine/reasoning/explanation_layout.h"
+#include "engine/reasoning/trace/explanation_layout.h"
 #include "engine/reasoning/explanation_pieces.h"
 #include "model/keys.h"
 

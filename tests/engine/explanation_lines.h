@@ -2,7 +2,7 @@
 // made-up path of one step, with the digit sets and candidates such a step is built from.
 #pragma once
 
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/trace/explanation.h"
 #include "engine/reasoning/explanation_pieces.h"
 #include "reasoning_checks.h"
 

@@ -2,7 +2,7 @@
 // checked against all solutions the exhaustive solver lists.
 #pragma once
 
-#include "engine/reasoning/reasoning_solver.h"
+#include "engine/reasoning/trace/reasoning_solver.h"
 #include "model/keys.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/puzzle_cells.h"

@@ -3,7 +3,7 @@
 // at work on a small puzzle.
 #include "engine/generation/generator.h"
 #include "engine/generation/leveled_generation.h"
-#include "engine/reasoning/reasoning_solver.h"
+#include "engine/reasoning/trace/reasoning_solver.h"
 #include "engine/seeded_random.h"
 #include "engine/search/listing_run.h"
 #include "reasoning_checks.h"

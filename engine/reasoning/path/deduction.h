@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/reasoning/reasoning_puzzle.h"
-#include "engine/reasoning/step_detail.h"
+#include "engine/reasoning/linear_relation.h"
 
 #include <array>
 #include <cstdint>

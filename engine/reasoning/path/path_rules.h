@@ -11,9 +11,9 @@
 //   knifflig  a digit must be tried: Probieren
 #pragma once
 
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/level.h"
 #include "engine/reasoning/path/path_view.h"
-#include "engine/reasoning/reasoning_rules.h"
+#include "engine/reasoning/sentence.h"
 
 #include <span>
 #include <vector>

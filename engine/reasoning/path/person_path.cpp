@@ -2,6 +2,7 @@
 #include "engine/reasoning/person_path.h"
 
 #include "engine/reasoning/explanation_pieces.h"
+#include "engine/reasoning/trace/explanation.h"
 #include "engine/reasoning/path/path_try.h"
 
 #include <algorithm>

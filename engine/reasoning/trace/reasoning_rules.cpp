@@ -1,9 +1,9 @@
 // The order in which the rules are tried, and the three rules about letters and digits alone:
 // Vergeben, Nur hier and Paar.
-#include "engine/reasoning/reasoning_rules.h"
+#include "engine/reasoning/trace/reasoning_rules.h"
 
-#include "engine/reasoning/linear_relations.h"
-#include "engine/reasoning/reasoning_equation_rules.h"
+#include "engine/reasoning/trace/linear_relations.h"
+#include "engine/reasoning/trace/reasoning_equation_rules.h"
 
 namespace zb {
 

@@ -1,6 +1,6 @@
 // Einsetzen: linear relations from the equations, combined two or three at a time; see
 // linear_relations.h.
-#include "engine/reasoning/linear_relations.h"
+#include "engine/reasoning/trace/linear_relations.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // Lays the sentences of the steps out as the explanation; see explanation.h.
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/trace/explanation.h"
 
-#include "engine/reasoning/explanation_layout.h"
-#include "engine/reasoning/step_sentence.h"
+#include "engine/reasoning/trace/explanation_layout.h"
+#include "engine/reasoning/trace/step_sentence.h"
 
 #include <array>
 
@@ -176,12 +176,5 @@ std::vector<ExplanationLine> explainSolution(const ReasoningPuzzle& puzzle, cons
     return Writer(puzzle, result, options).run();
 }
 
-std::string lineText(const ExplanationLine& line)
-{
-    std::string text(static_cast<std::size_t>(2 * std::max(line.depth, 0)), ' ');
-    for (const ExplanationPiece& piece : line.pieces)
-        text += piece.letter >= 0 ? std::string(1, letterOf(piece.letter)) : piece.text;
-    return text;
-}
 
 } // namespace zb

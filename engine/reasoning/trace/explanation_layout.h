@@ -2,7 +2,7 @@
 // its own steps, so a failed branch can be told in one line and the solving one in full.
 #pragma once
 
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/trace/explanation.h"
 
 #include <vector>
 

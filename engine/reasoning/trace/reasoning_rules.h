@@ -17,8 +17,9 @@
 //   knifflig             a case split (Fallunterscheidung, Annahme; reasoning_solver.h)
 #pragma once
 
+#include "engine/reasoning/level.h"
 #include "engine/reasoning/reasoning_puzzle.h"
-#include "engine/reasoning/step_detail.h"
+#include "engine/reasoning/trace/step_detail.h"
 
 #include <array>
 #include <optional>
@@ -38,9 +39,6 @@ enum class ReasoningRule : std::uint8_t {
     Annahme,            // one branch of a case split
 };
 
-enum class Difficulty { Leicht, Mittel, Schwer, Knifflig };
-inline constexpr std::array<Difficulty, 4> AllDifficulties = {Difficulty::Leicht, Difficulty::Mittel, Difficulty::Schwer,
-                                                              Difficulty::Knifflig};
 
 // The level whose deductions the rule belongs to.
 constexpr Difficulty levelOfRule(ReasoningRule rule)

@@ -1,7 +1,7 @@
 // Einerstelle and the columns of written arithmetic: the digits of one place and the carry into
 // it for sums and differences ("Zehnerstelle: H + B + 1 (Übertrag) endet auf B"), the last
 // places for products ("Letzte 2 Stellen: BC × E endet auf CC").
-#include "engine/reasoning/step_sentence.h"
+#include "engine/reasoning/trace/step_sentence.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // Einerstelle, Spalten, Längen and Größen: each works on one equation in the
 // form a + b = c or a * b = c and only ever drops digits that no solution can have.
-#include "engine/reasoning/reasoning_equation_rules.h"
+#include "engine/reasoning/trace/reasoning_equation_rules.h"
 
 #include <algorithm>
 #include <limits>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/reasoning/reasoning_puzzle.h"
-#include "engine/reasoning/step_detail.h"
+#include "engine/reasoning/trace/step_detail.h"
 
 #include <optional>
 

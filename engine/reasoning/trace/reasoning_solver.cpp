@@ -1,5 +1,5 @@
 // Rules until a standstill, then a case split, recursively; see reasoning_solver.h.
-#include "engine/reasoning/reasoning_solver.h"
+#include "engine/reasoning/trace/reasoning_solver.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,7 +8,7 @@
 //       Größen: GCC : BC = E ⇒ Widerspruch
 //     ...
 //   Lösung: 3247681:::
-#include "engine/reasoning/explanation_layout.h"
+#include "engine/reasoning/trace/explanation_layout.h"
 #include "engine/reasoning/explanation_pieces.h"
 
 namespace zb::explanation {

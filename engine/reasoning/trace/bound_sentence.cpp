@@ -2,9 +2,9 @@
 // allow ("CD = A + B ist höchstens 9 + 9 = 18"), and the digits that would put it outside go.
 // The figures are taken from the candidates before the last step told, which for a run of
 // steps on one equation are the tightest and still justify every digit the run takes away.
-#include "engine/reasoning/step_sentence.h"
+#include "engine/reasoning/trace/step_sentence.h"
 
-#include "engine/reasoning/reasoning_equation_rules.h"
+#include "engine/reasoning/trace/reasoning_equation_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 // that each take away a single digit are written as one step (detail.merged).
 #pragma once
 
-#include "engine/reasoning/reasoning_rules.h"
-#include "engine/reasoning/step_detail.h"
+#include "engine/reasoning/trace/reasoning_rules.h"
+#include "engine/reasoning/trace/step_detail.h"
 
 #include <string>
 #include <vector>

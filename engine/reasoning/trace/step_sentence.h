@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/reasoning/explanation_pieces.h"
+#include "engine/reasoning/trace/explanation.h"
 
 namespace zb::explanation {
 

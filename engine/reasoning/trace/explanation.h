@@ -16,24 +16,13 @@
 // Letters stay apart from the text, so a worksheet or the game can draw them as pictures.
 #pragma once
 
-#include "engine/reasoning/reasoning_solver.h"
+#include "engine/reasoning/sentence.h"
+#include "engine/reasoning/trace/reasoning_solver.h"
 
 #include <string>
 #include <vector>
 
 namespace zb {
-
-struct ExplanationPiece {
-    std::string text; // UTF-8 text; empty when `letter` is set
-    int letter = -1;  // 0..9: the letter A..J, drawn as a letter or as its picture
-};
-
-struct ExplanationLine {
-    int depth = 0;                        // indentation: the case splits it lies in
-    std::vector<ExplanationPiece> pieces; // the sentence
-    int firstStep = -1, lastStep = -1;    // the ReasoningResult::steps it tells (merged steps:
-                                          // a range); -1 for lines that tell no step
-};
 
 struct ExplanationOptions {
     bool allBranches = false; // every branch of a case split in full, and on after the solution
@@ -43,7 +32,5 @@ struct ExplanationOptions {
 std::vector<ExplanationLine> explainSolution(const ReasoningPuzzle& puzzle, const ReasoningResult& result,
                                              ExplanationOptions options = {});
 
-// The line as text: letters written as A ... J, indented two spaces a depth.
-std::string lineText(const ExplanationLine& line);
 
 } // namespace zb

@@ -3,25 +3,13 @@
 // contradiction. Fields a rule cannot fill stay at their defaults.
 #pragma once
 
+#include "engine/reasoning/linear_relation.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace zb {
-
-struct LinearTerm {
-    int coefficient = 1;
-    int letter = -1; // 0 ... 9 = A ... J
-};
-
-// left terms + leftConstant = right terms + rightConstant
-struct LinearRelation {
-    std::vector<LinearTerm> left, right;
-    std::int64_t leftConstant = 0, rightConstant = 0;
-    int equation = -1; // the equation (0 ... 5) it comes from; -1: combined
-
-    bool operator==(const LinearRelation&) const = default;
-};
 
 struct StepDetail {
     // Column steps (written arithmetic): the place (0 units, 1 tens, 2 hundreds, ...) and the

@@ -1,6 +1,6 @@
 // The sentences of the rules about letters and digits alone, of case splits, and what a step
 // concludes or where it clashes; see step_sentence.h.
-#include "engine/reasoning/step_sentence.h"
+#include "engine/reasoning/trace/step_sentence.h"
 
 namespace zb::explanation {
 

@@ -1,5 +1,5 @@
 // Reads the flat list of steps into segments and branches; see explanation_layout.h.
-#include "engine/reasoning/explanation_layout.h"
+#include "engine/reasoning/trace/explanation_layout.h"
 
 #include <algorithm>
 
