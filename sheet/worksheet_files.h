@@ -10,13 +10,19 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace zb::cli {
 
-enum class WorksheetFormat { Pdf, Svg, Png };
+struct OutputFormat;
+// A row of the table of output formats (see output_formats.h).
+using WorksheetFormat = const OutputFormat*;
 
 // From the file name's ending (.pdf, .svg, .png, in any case); nothing for any other.
 std::optional<WorksheetFormat> worksheetFormatOf(const QString& path);
+
+// "AUSGABE.pdf, .svg oder .png": the endings for a message.
+QString worksheetEndings();
 
 QStringList worksheetFileNames(const QString& output, WorksheetFormat format, int pageCount);
 
@@ -26,8 +32,16 @@ inline constexpr int DefaultPngDotsPerInch = 150;
 inline constexpr int MinPngDotsPerInch = 30;
 inline constexpr int MaxPngDotsPerInch = 600;
 
-// Writes every file; on a failure reports it and returns false.
-bool writeWorksheet(const Worksheet& sheet, const QString& output, WorksheetFormat format,
+// One output: a file name and the worksheet's pages it holds.
+struct WorksheetOutput {
+    QString name;
+    WorksheetFormat format = nullptr;
+    PageRange pages;
+};
+
+// Writes every file of every output, put in place together; on a failure reports it and
+// returns false, and no output has changed.
+bool writeWorksheet(const Worksheet& sheet, const std::vector<WorksheetOutput>& outputs,
                     int pngDotsPerInch = DefaultPngDotsPerInch);
 
 } // namespace zb::cli

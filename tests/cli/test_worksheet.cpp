@@ -100,44 +100,163 @@ private:
 
 private slots:
     // Three puzzles a page, eight solution boards a page, counted by hand: a pupil's copy
-    // ends on "Seite P von P", the solutions count on their own.
+    // ends on "Seite P von P", the solutions count on their own and start on an odd page,
+    // after a page "Lösungen folgen" when the pupil pages are odd.
     void pagesAreNumberedApart_data()
     {
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("pupilPages");
+        QTest::addColumn<int>("turnPages");
         QTest::addColumn<int>("solutionPages");
-        QTest::newRow("1") << "1" << QStringList{} << 1 << 0;
-        QTest::newRow("1 with solutions") << "1" << QStringList{"--solutions"} << 1 << 1;
-        QTest::newRow("3") << "1-3" << QStringList{} << 1 << 0;
-        QTest::newRow("3 with solutions") << "1-3" << QStringList{"--solutions"} << 1 << 1;
-        QTest::newRow("4") << "1-4" << QStringList{} << 2 << 0;
-        QTest::newRow("4 with solutions") << "1-4" << QStringList{"--solutions"} << 2 << 1;
-        QTest::newRow("7") << "1-7" << QStringList{} << 3 << 0;
-        QTest::newRow("7 with solutions") << "1-7" << QStringList{"--solutions"} << 3 << 1;
-        QTest::newRow("9, six a page") << "1-9" << QStringList{"--solutions", "--per-page", "6"} << 2 << 2;
-        QTest::newRow("4, one a page") << "1-4" << QStringList{"--per-page", "1"} << 4 << 0;
-        QTest::newRow("5, two a page") << "1-5" << QStringList{"--solutions", "--per-page", "2"} << 3 << 1;
+        QTest::newRow("1") << "1" << QStringList{} << 1 << 0 << 0;
+        QTest::newRow("1 with solutions") << "1" << QStringList{"--solutions"} << 1 << 1 << 1;
+        QTest::newRow("3") << "1-3" << QStringList{} << 1 << 0 << 0;
+        QTest::newRow("3 with solutions") << "1-3" << QStringList{"--solutions"} << 1 << 1 << 1;
+        QTest::newRow("4") << "1-4" << QStringList{} << 2 << 0 << 0;
+        QTest::newRow("4 with solutions") << "1-4" << QStringList{"--solutions"} << 2 << 0 << 1;
+        QTest::newRow("7") << "1-7" << QStringList{} << 3 << 0 << 0;
+        QTest::newRow("7 with solutions") << "1-7" << QStringList{"--solutions"} << 3 << 1 << 1;
+        QTest::newRow("9, six a page") << "1-9" << QStringList{"--solutions", "--per-page", "6"} << 2 << 0 << 2;
+        QTest::newRow("4, one a page") << "1-4" << QStringList{"--per-page", "1"} << 4 << 0 << 0;
+        QTest::newRow("5, two a page") << "1-5" << QStringList{"--solutions", "--per-page", "2"} << 3 << 1 << 1;
     }
     void pagesAreNumberedApart()
     {
         QFETCH(QString, catalogue);
         QFETCH(QStringList, options);
         QFETCH(int, pupilPages);
+        QFETCH(int, turnPages);
         QFETCH(int, solutionPages);
         const QString pdf = print(QStringList{"--catalogue", catalogue} + options);
         QVERIFY(!pdf.isEmpty());
-        QCOMPARE(pdfPageCount(pdf), pupilPages + solutionPages);
+        QCOMPARE(pdfPageCount(pdf), pupilPages + turnPages + solutionPages);
         for (int page = 1; page <= pupilPages; ++page) {
             const QString text = pdfPageText(pdf, page);
             QVERIFY2(text.contains(QStringLiteral("Seite %1 von %2").arg(page).arg(pupilPages)), qPrintable(text));
             QVERIFY(!text.contains(QStringLiteral("Lösungen")));
         }
+        if (turnPages > 0)
+            QCOMPARE(pdfPageText(pdf, pupilPages + 1).simplified(), QStringLiteral("Lösungen folgen"));
         for (int page = 1; page <= solutionPages; ++page) {
-            const QString text = pdfPageText(pdf, pupilPages + page);
+            const QString text = pdfPageText(pdf, pupilPages + turnPages + page);
             QVERIFY2(text.contains(QStringLiteral("Lösungen, Seite %1 von %2").arg(page).arg(solutionPages)),
                      qPrintable(text));
         }
+        if (solutionPages > 0)
+            QVERIFY((pupilPages + turnPages + 1) % 2 == 1);
+    }
+
+    // The solutions apart: --solutions-to writes the pupil pages and the solutions into two
+    // files, --solutions-only the solutions alone; "geschrieben:" says which is which, and
+    // in one file where the solutions start. Catalogue 1-4 at three a page: 2 pupil pages,
+    // 1 solution page.
+    void solutionsApart()
+    {
+        const QString pupils = dir_.filePath(QStringLiteral("schueler.pdf"));
+        const QString key = dir_.filePath(QStringLiteral("loesungen.pdf"));
+        const Run apart = runCli({"print", "--catalogue", "1-5", "--per-page", "2", "--solutions-to", key, "--output", pupils});
+        QCOMPARE(apart.exitCode, 0);
+        QCOMPARE(apart.out, QStringLiteral("geschrieben: %1 (3 Seiten)\ngeschrieben: %2 (1 Seite, nur Lösungen)\n").arg(pupils, key));
+        QCOMPARE(pdfPageCount(pupils), 3);
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(!pdfPageText(pupils, page).contains(QStringLiteral("Lösung")));
+        QCOMPARE(pdfPageCount(key), 1);
+        QVERIFY(pdfPageText(key, 1).contains(QStringLiteral("Lösungen, Seite 1 von 1")));
+
+        const QString only = dir_.filePath(QStringLiteral("nur.pdf"));
+        const Run alone = runCli({"print", "--catalogue", "1-5", "--solutions-only", "--output", only});
+        QCOMPARE(alone.exitCode, 0);
+        QCOMPARE(alone.out, QStringLiteral("geschrieben: %1 (1 Seite, nur Lösungen)\n").arg(only));
+        QCOMPARE(pdfPageCount(only), 1);
+        QVERIFY(pdfPageText(only, 1).contains(QStringLiteral("Lösungen, Seite 1 von 1")));
+
+        const QString together = dir_.filePath(QStringLiteral("alles.pdf"));
+        const Run one = runCli({"print", "--catalogue", "1-5", "--per-page", "2", "--solutions", "--output", together});
+        QCOMPARE(one.out, QStringLiteral("geschrieben: %1 (5 Seiten, Lösungen ab Seite 5)\n").arg(together));
+
+        const Run same = runCli({"print", "--catalogue", "1", "--solutions-to", pupils, "--output", pupils});
+        QCOMPARE(same.exitCode, 2);
+        QVERIFY2(same.err.contains(QStringLiteral("die Lösungen brauchen eine andere Datei als die Blätter")), qPrintable(same.err));
+    }
+
+    // Every puzzle is named in full on the pupil pages and in the solutions at every
+    // --per-page: the generated names ("Startwert 2024, mittel, Nr. 7") either whole, or
+    // their common part once in the head and "Nr. 7" at the puzzle; a long name of its own
+    // wraps. Never an ellipsis.
+    void everyPuzzleIsNamedInFull_data()
+    {
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<bool>("ownNames");
+        for (int perPage = 1; perPage <= 6; ++perPage) {
+            QTest::addRow("generated, %d a page", perPage) << perPage << false;
+            QTest::addRow("long names, %d a page", perPage) << perPage << true;
+        }
+    }
+    void everyPuzzleIsNamedInFull()
+    {
+        QFETCH(int, perPage);
+        QFETCH(bool, ownNames);
+        constexpr int Count = 7;
+        const Run generated = runCli({"generate", "--seed", "2024", "--count", QString::number(Count), "--difficulty", "mittel"});
+        QCOMPARE(generated.exitCode, 0);
+        QStringList records = generated.out.split('\n');
+        QStringList names;
+        for (QString& line : records)
+            if (line.startsWith('[')) {
+                const auto k = names.size() + 1;
+                line = ownNames ? QStringLiteral("[Wochenplan der Klasse 5b, Montag nach den Ferien: Aufgabe %1 für alle").arg(k)
+                                : line;
+                names << line.mid(1);
+            }
+        QCOMPARE(names.size(), Count);
+        const QString file = dir_.filePath(QStringLiteral("namen.txt"));
+        QFile records_(file);
+        QVERIFY(records_.open(QIODevice::WriteOnly));
+        records_.write(records.join('\n').toUtf8());
+        records_.close();
+        const QString pdf = print({file, "--per-page", QString::number(perPage), "--solutions"});
+        QVERIFY(!pdf.isEmpty());
+        const int pupilPages = (Count + perPage - 1) / perPage;
+        QString solutions;
+        for (int page = pupilPages + 1; page <= pdfPageCount(pdf); ++page)
+            solutions += pdfPageText(pdf, page, TextOrder::Drawn);
+        for (int k = 0; k < Count; ++k) {
+            const QString pupilPage = pdfPageText(pdf, k / perPage + 1, TextOrder::Drawn);
+            for (const QString& page : {pupilPage, solutions}) {
+                QVERIFY(!page.contains(QChar(0x2026)));
+                // Whole (wrapped or not), or split at one of its separators into a part the
+                // head says once and the rest on a line of its own.
+                bool named = withoutSpaces(page).contains(withoutSpaces(names[k]));
+                for (const QString& separator : {QStringLiteral(", "), QStringLiteral(": ")})
+                    for (auto cut = names[k].indexOf(separator); cut > 0; cut = names[k].indexOf(separator, cut + 1)) {
+                        const QRegularExpression rest(QStringLiteral("(?m)^") + QRegularExpression::escape(names[k].mid(cut + 2))
+                                                      + QStringLiteral("(\\s|$)"));
+                        named = named || (page.contains(QStringLiteral("Alle Aufgaben dieses Blatts: %1.").arg(names[k].left(cut)))
+                                          && page.contains(rest));
+                    }
+                QVERIFY2(named, qPrintable(names[k]));
+            }
+        }
+    }
+
+    // A solution keeps its path with it: on every page each solution's board is followed by
+    // its whole path down to "Lösung:" (no mittel path is longer than a page).
+    void aSolutionKeepsItsPath()
+    {
+        const QString pdf = print({"--generate", "8", "--seed", "2024", "--difficulty", "mittel", "--per-page", "2", "--explain"});
+        QVERIFY(!pdf.isEmpty());
+        const int pages = pdfPageCount(pdf);
+        QVERIFY(pages > 6);
+        int solved = 0;
+        for (int page = 5; page <= pages; ++page) {
+            const QString text = pdfPageText(pdf, page, TextOrder::Drawn);
+            QVERIFY2(!text.contains(QStringLiteral("Fortsetzung")), qPrintable(QString::number(page)));
+            const auto boards = text.count(QRegularExpression(QStringLiteral("Startwert 2024, mittel, Nr\\. \\d")));
+            QCOMPARE(text.count(QStringLiteral("Lösung:")), boards);
+            solved += static_cast<int>(boards);
+        }
+        QCOMPARE(solved, 8);
     }
 
     // Every pupil page carries the line for name, class and date and the legend; the
@@ -208,7 +327,7 @@ private slots:
     {
         const QString pdf = print({"--catalogue", "1", "--solutions"});
         QVERIFY(!pdf.isEmpty());
-        const QString text = pdfPageText(pdf, 2);
+        const QString text = pdfPageText(pdf, 3);
         const auto name = text.indexOf(QStringLiteral("Beispiel 1"));
         QVERIFY(name >= 0);
         QCOMPARE(digitsOf(text.mid(name + 10)), QStringLiteral("3224768") + "144246" + "17648128" + "3247681");
@@ -229,13 +348,13 @@ private slots:
         QFETCH(QString, solution);
         const QString pdf = print(QStringList{"--catalogue", "1", "--explain"} + options);
         QVERIFY(!pdf.isEmpty());
-        QCOMPARE(pdfPageCount(pdf), 2);
-        const QString text = pathText(pdfPageText(pdf, 2, TextOrder::Drawn));
+        QCOMPARE(pdfPageCount(pdf), 3);
+        const QString text = pathText(pdfPageText(pdf, 3, TextOrder::Drawn));
         QVERIFY2(text.endsWith(solution), qPrintable(text.right(80)));
     }
 
     // Over several pages each path is exactly what `explain` writes for its puzzle, line by
-    // line, and ends in its solution; a path cut by a page goes on under its name.
+    // line, and ends in its solution.
     void pathsRunOnOverPages()
     {
         const QString pdf = print({"--catalogue", "1-7", "--explain", "--letters"});
@@ -243,9 +362,8 @@ private slots:
         const int pages = pdfPageCount(pdf);
         QVERIFY(pages > 4);
         QString solutions;
-        for (int page = 4; page <= pages; ++page)
+        for (int page = 5; page <= pages; ++page)
             solutions += pdfPageText(pdf, page, TextOrder::Drawn);
-        QVERIFY(solutions.contains(QRegularExpression(QStringLiteral("Beispiel \\d \\(Fortsetzung\\)"))));
         // What stands between two pieces of a path: a page's head and the name it goes on under.
         for (const char* between : {"Zahlenbild – Lösungen", "Lösungen, Seite \\d von \\d",
                                     "Jede Rechnung mit den Ziffern der Lösung; darunter jeder Buchstabe mit seiner Ziffer\\.",
@@ -290,7 +408,7 @@ private slots:
         const QString pdf = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.pdf"));
         const QString svg = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.svg"));
         QVERIFY(!pdf.isEmpty() && !svg.isEmpty());
-        for (int page = 1; page <= 2; ++page) {
+        for (int page : {1, 3}) {
             QProcess raster;
             const QString stem = dir_.filePath(QStringLiteral("pdf-%1").arg(page));
             raster.start(QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-png", "-singlefile", "-f", QString::number(page),
