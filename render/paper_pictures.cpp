@@ -59,6 +59,44 @@ void drawPlainSign(QPainter& painter, int holder, const QRectF& box)
     painter.restore();
 }
 
+namespace {
+
+constexpr int FaceHolder = 4;
+
+// The face on paper: its master is a filled disc of middle grey whose small dark eyes and
+// mouth a dithered print swallows, leaving a disc like the ball. On paper it is a light face
+// with a dark rim and heavy black eyes and smile, in the master's 35 x 35 units.
+void drawPaperFace(QPainter& painter)
+{
+    painter.setPen(QPen(QColor(0x4a, 0x2c, 0x14), 2.2));
+    painter.setBrush(QColor(0xf6, 0xe8, 0xd8));
+    painter.drawEllipse(QPointF(17.5, 17.5), 14.6, 14.6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(12.3, 13.2), 2.4, 3.1);
+    painter.drawEllipse(QPointF(22.7, 13.2), 2.4, 3.1);
+    QPen smile(Qt::black, 3.0);
+    smile.setCapStyle(Qt::RoundCap);
+    painter.setPen(smile);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(10.0, 10.6, 15.0, 14.0), -20 * 16, -140 * 16);
+}
+
+} // namespace
+
+void drawPaperLetter(QPainter& painter, const PictureMasters& masters, int holder, const QRectF& box)
+{
+    if (holder != FaceHolder) {
+        masters.drawInBox(painter, holder, box);
+        return;
+    }
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / Box, box.width() / Box);
+    drawPaperFace(painter);
+    painter.restore();
+}
+
 void MasterPictures::drawPicture(QPainter& painter, int holder, QPoint corner) const
 {
     masters_.draw(painter, holder, corner);
@@ -69,7 +107,12 @@ void PaperPictures::drawPicture(QPainter& painter, int holder, QPoint corner) co
     if (isOperatorHolder(holder))
         drawPlainSign(painter, holder, QRectF(corner, QSizeF(Box, Box)));
     else
-        MasterPictures::drawPicture(painter, holder, corner);
+    {
+        // The corner is the picture's own (the heart is 33 x 31); its box lies around it.
+        const QSizeF own(masters_.size(holder));
+        const QPointF boxCorner = QPointF(corner) - QPointF((Box - own.width()) / 2, (Box - own.height()) / 2);
+        drawPaperLetter(painter, masters_, holder, QRectF(boxCorner, QSizeF(Box, Box)));
+    }
 }
 
 } // namespace zb

@@ -22,9 +22,9 @@ namespace zb::cli {
 std::vector<QRectF> pupilSlots(int perPage, double contentTop);
 
 // The working field's lines: black, dashed so that they print light.
-inline constexpr double WorkingLineWidth = 2;
-inline constexpr double WorkingDash = 1;    // in line widths
-inline constexpr double WorkingDashGap = 2;
+inline constexpr double WorkingLineWidth = 1.5;
+inline constexpr double WorkingDash = 1.5;  // in line widths
+inline constexpr double WorkingDashGap = 1.5;
 
 // What stands above a puzzle: its name as printed (see puzzle_names.h) and its level.
 struct PupilPuzzleText {

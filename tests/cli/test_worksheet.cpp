@@ -259,6 +259,37 @@ private slots:
         QCOMPARE(solved, 8);
     }
 
+    // The working squares on a printer with black only: the page at 300 dpi in grey, each
+    // pixel black where the grey is darker than the 8 x 8 ordered dither's threshold. Down the
+    // field (the page's lowest fifth at one puzzle a page) the square's vertical lines, 5 mm
+    // apart, keep ink on at least 40 % of their length, like a dashed line.
+    void workingSquaresSurviveABlackOnlyPrinter()
+    {
+        const QString png = print({"--catalogue", "1", "--per-page", "1", "--dpi", "300"}, QStringLiteral("rechnen.png"));
+        QVERIFY(!png.isEmpty());
+        const QImage page = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+        static const int bayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+                                        {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+                                        {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+                                        {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
+        const int top = page.height() * 4 / 5, bottom = page.height() * 9 / 10;
+        int lines = 0;
+        for (int x = page.width() / 10; x < page.width() * 9 / 10; ++x) {
+            int ink = 0;
+            for (int y = top; y < bottom; ++y) {
+                // A line 0.15 mm wide covers two pixel columns: either counts.
+                const bool black = qGray(page.pixel(x, y)) < (bayer[y % 8][x % 8] + 0.5) * 4
+                    || qGray(page.pixel(x + 1, y)) < (bayer[y % 8][(x + 1) % 8] + 0.5) * 4;
+                ink += black;
+            }
+            if (ink >= (bottom - top) * 2 / 5) {
+                ++lines;
+                x += 10; // the next line is 59 pixels on
+            }
+        }
+        QVERIFY2(lines >= 25, qPrintable(QString::number(lines)));
+    }
+
     // Every pupil page carries the line for name, class and date and the legend; the
     // solution pages do not ask for a name; --no-header leaves the line out, not the legend.
     void headLineAndLegend()
