@@ -1,6 +1,8 @@
 // Plain operator signs for paper, and the masters as a board's picture source.
 #include "render/paper_pictures.h"
 
+#include "render/picture_reuse.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -55,7 +57,7 @@ void drawPlainSign(QPainter& painter, int holder, const QRectF& box)
     painter.scale(box.width() / Box, box.width() / Box);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawPath(signPath(holder));
+    drawReused(painter, QStringLiteral("s%1").arg(holder), [&painter, holder] { painter.drawPath(signPath(holder)); });
     painter.restore();
 }
 
@@ -84,16 +86,19 @@ void drawPaperFace(QPainter& painter)
 
 } // namespace
 
+// Each picture is drawn in its own 35 x 35 units, so a page that keeps drawings (an SVG
+// page) keeps it once, at any size.
 void drawPaperLetter(QPainter& painter, const PictureMasters& masters, int holder, const QRectF& box)
 {
-    if (holder != FaceHolder) {
-        masters.drawInBox(painter, holder, box);
-        return;
-    }
     painter.save();
     painter.translate(box.topLeft());
     painter.scale(box.width() / Box, box.width() / Box);
-    drawPaperFace(painter);
+    drawReused(painter, QStringLiteral("p%1").arg(holder), [&painter, &masters, holder] {
+        if (holder == FaceHolder)
+            drawPaperFace(painter);
+        else
+            masters.drawInBox(painter, holder, QRectF(0, 0, Box, Box));
+    });
     painter.restore();
 }
 

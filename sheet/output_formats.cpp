@@ -2,7 +2,7 @@
 // in memory.
 #include "output_formats.h"
 
-#include "sheet_text.h"
+#include "svg_page.h"
 #include "terminal/console.h"
 
 #include <QBuffer>
@@ -11,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace zb::cli {
 
@@ -50,29 +49,18 @@ bool writePdf(const Worksheet& sheet, PageRange pages, QIODevice& file, QString&
     return painter.end();
 }
 
+// Text as glyph outlines and every picture kept once: the same page in every viewer.
 QByteArray svgPage(const Worksheet& sheet, int page, int)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(Worksheet::PageWidth, Worksheet::PageHeight));
-        generator.setViewBox(QRect(0, 0, Worksheet::PageWidth, Worksheet::PageHeight));
-        // One unit is a tenth of a millimetre, so the page comes out 210 x 297 mm.
-        generator.setResolution(static_cast<int>(TenthsOfMillimetrePerInch));
-        generator.setTitle(QStringLiteral("Zahlenbild – Arbeitsblatt"));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return {};
-        sheet.paintPage(painter, page);
-        painter.end();
-    }
-    QByteArray content = buffer.data();
-    const auto declarationEnd = content.indexOf("?>\n");
-    if (declarationEnd < 0)
+    SvgPage svg(QSize(Worksheet::PageWidth, Worksheet::PageHeight),
+                QSizeF(Worksheet::PageWidth / 10.0, Worksheet::PageHeight / 10.0), "Zahlenbild – Arbeitsblatt");
+    QPainter painter;
+    if (!painter.begin(&svg))
         return {};
-    return portableSvgText(content.insert(declarationEnd + 3, SvgMark + '\n'));
+    sheet.paintPage(painter, page);
+    painter.end();
+    QByteArray content = svg.document();
+    return content.insert(content.indexOf("?>\n") + 3, SvgMark + '\n');
 }
 
 QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch)

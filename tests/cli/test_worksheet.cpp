@@ -4,6 +4,7 @@
 // solution, and SVG text that any viewer lines up. Texts come from poppler's pdftotext.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -411,31 +412,20 @@ private slots:
         QVERIFY(pathText(pdfPageText(pdf, pages, TextOrder::Drawn)).contains(QRegularExpression(QStringLiteral("Lösung:(?:[A-J]=\\d)+$"))));
     }
 
-    // SVG pages name fonts as a list that ends in a generic family, and right-aligned text
-    // stands at the right margin (150 + 1800 tenths of a millimetre) with the end anchor.
-    void svgTextIsPortable()
-    {
-        const QString svg = print({"--catalogue", "1"}, QStringLiteral("seite.svg"));
-        QFile file(svg);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        const auto families = QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")).globalMatch(text);
-        int named = 0;
-        for (auto it = families; it.hasNext(); ++named) {
-            const QString family = it.next().captured(1);
-            QVERIFY2(family.endsWith(QStringLiteral(", sans-serif")), qPrintable(family));
-        }
-        QVERIFY(named > 0);
-        const QRegularExpression pageNumber(QStringLiteral("<text [^>]*text-anchor=\"end\"[^>]* x=\"1950\"[^>]*\\s*>Seite 1 von 1<"));
-        QVERIFY(text.contains(pageNumber));
-        QVERIFY(text.contains(QRegularExpression(QStringLiteral("text-anchor=\"end\"[^>]*\\s*>Stufe \\w+<"))));
-    }
-
     // SVG and PDF show the same sheet: the SVG page as QtSvg draws it and the PDF page as
     // poppler draws it, both at 100 dots per inch, differ only in the edges of letters and
-    // lines (anti-aliasing, hinting), not in anything placed differently.
+    // lines (anti-aliasing, hinting), not in anything placed differently. The SVG is drawn
+    // once as written and once with every font it might name swapped for a serif face, as a
+    // reader without the sheet's font would see it: its text is outlines, so both match.
+    void svgAndPdfShowTheSameSheet_data()
+    {
+        QTest::addColumn<QString>("substitute");
+        QTest::newRow("as written") << QString();
+        QTest::newRow("another font") << QStringLiteral("DejaVu Serif");
+    }
     void svgAndPdfShowTheSameSheet()
     {
+        QFETCH(QString, substitute);
         const QString pdf = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.pdf"));
         const QString svg = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.svg"));
         QVERIFY(!pdf.isEmpty() && !svg.isEmpty());
@@ -446,10 +436,16 @@ private slots:
                                                        "-l", QString::number(page), pdf, stem});
             QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
             const QImage fromPdf = QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
+            QFile file(dir_.filePath(QStringLiteral("gleich-%1.svg").arg(page)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QString content = QString::fromUtf8(file.readAll());
+            if (!substitute.isEmpty())
+                content.replace(QRegularExpression(QStringLiteral("font-family=\"[^\"]*\"")),
+                                QStringLiteral("font-family=\"%1\"").arg(substitute));
             QImage fromSvg(fromPdf.size(), QImage::Format_Grayscale8);
             fromSvg.fill(Qt::white);
             {
-                QSvgRenderer renderer(dir_.filePath(QStringLiteral("gleich-%1.svg").arg(page)));
+                QSvgRenderer renderer(content.toUtf8());
                 QVERIFY(renderer.isValid());
                 QPainter painter(&fromSvg);
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -475,6 +471,24 @@ private slots:
             QVERIFY(inked > 10000);
             QVERIFY2(differing < inked / 100, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
         }
+    }
+
+    // A class set's SVG pages (with the solution paths, where most of the text is) stay
+    // within three times the PDF, and the SVG text stays searchable.
+    void svgStaysSmall()
+    {
+        const QStringList set{"--generate", "4", "--seed", "2024", "--difficulty", "mittel", "--per-page", "2", "--explain"};
+        const QString pdf = print(set, QStringLiteral("klein.pdf"));
+        const QString svg = print(set, QStringLiteral("klein.svg"));
+        QVERIFY(!pdf.isEmpty() && !svg.isEmpty());
+        qint64 svgBytes = 0;
+        for (const QFileInfo& page : QDir(dir_.path()).entryInfoList({QStringLiteral("klein-*.svg")}))
+            svgBytes += page.size();
+        const qint64 pdfBytes = QFileInfo(pdf).size();
+        QVERIFY2(svgBytes > 0 && svgBytes <= 3 * pdfBytes, qPrintable(QStringLiteral("%1 / %2").arg(svgBytes).arg(pdfBytes)));
+        QFile first(dir_.filePath(QStringLiteral("klein-1.svg")));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QVERIFY(first.readAll().contains("<title>Startwert 2024, mittel, Nr. 1</title>"));
     }
 };
 
