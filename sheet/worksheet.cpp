@@ -42,10 +42,11 @@ std::vector<PictureSentence> pupilLegend(const WorksheetOptions& options, const 
                                                     "gleiche Ziffer; verschiedene Buchstaben, verschiedene Ziffern.")
                                    : QStringLiteral("Jedes Bild steht für eine Ziffer von 0 bis 9. Gleiches Bild, gleiche "
                                                     "Ziffer; verschiedene Bilder, verschiedene Ziffern.")));
+    // The no-break space keeps each sign on the line of the word before it.
     legend.push_back({{QStringLiteral("Alle sechs Rechnungen, drei waagerecht und drei senkrecht, müssen stimmen. "
-                                      "Das Zeichen "), -1},
+                                      "Das Zeichen\u00a0"), -1},
                       {{}, TimesHolder},
-                      {QStringLiteral(" heißt mal, das Zeichen "), -1},
+                      {QStringLiteral(" heißt mal, das Zeichen\u00a0"), -1},
                       {{}, DivisionHolder},
                       {QStringLiteral(" heißt geteilt."), -1}});
     legend.push_back(plain((letters ? QStringLiteral("Schreibe in jedes Kästchen die Ziffer des Buchstabens darüber. ")

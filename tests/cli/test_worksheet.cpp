@@ -1,103 +1,21 @@
 // The printed worksheet as a teacher gets it, read back from the files `print` writes: pupil
 // pages and solution pages numbered apart, the head line and legend, the refusal of a wrong
 // --per-page, solution boards that carry the key's digits, solution paths that end in the
-// solution, and SVG text that any viewer lines up. Texts come from poppler's pdftotext.
-#include <QDir>
+// solution, every puzzle named in full, the solutions apart and each kept with its path.
+// Texts come from poppler's pdftotext.
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
-namespace {
+#include "sheet_readback.h"
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using namespace sheet_readback;
 
-Run runCli(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZB_CLI_PATH), arguments);
-    if (!process.waitForFinished(300000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-enum class TextOrder { Layout, Drawn };
-
-// One page's text (1-based), ligatures written out ("ﬀ" as "ff"): as pdftotext reads the
-// page's layout, or in the order it was drawn (a path line after its board's key row, where
-// the layout reading may pull key entries in between lines).
-QString pdfPageText(const QString& pdf, int page, TextOrder order = TextOrder::Layout)
-{
-    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                          pdf, QStringLiteral("-")};
-    if (order == TextOrder::Drawn)
-        arguments.prepend(QStringLiteral("-raw"));
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("(pdftotext, poppler-utils from scripts/deps, does not run)");
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-int pdfPageCount(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
-    process.waitForFinished(60000);
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(QString::fromUtf8(process.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString withoutSpaces(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-// A solution page's text without its head's page number, which pdftotext may put anywhere.
-QString pathText(QString page)
-{
-    return withoutSpaces(page.remove(QRegularExpression(QStringLiteral("Lösungen, Seite \\d+ von \\d+"))));
-}
-
-QString digitsOf(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
-} // namespace
-
-class TestWorksheet : public QObject {
+class TestWorksheet : public SheetTest {
     Q_OBJECT
-
-private:
-    QTemporaryDir dir_;
-
-    QString print(const QStringList& options, const QString& name = QStringLiteral("blatt.pdf"))
-    {
-        const QString output = dir_.filePath(name);
-        const Run run = runCli(QStringList{QStringLiteral("print")} + options + QStringList{QStringLiteral("--output"), output});
-        return run.exitCode == 0 ? output : QString();
-    }
 
 private slots:
     // Three puzzles a page, eight solution boards a page, counted by hand: a pupil's copy
@@ -260,74 +178,43 @@ private slots:
         QCOMPARE(solved, 8);
     }
 
-    // The working squares on a printer with black only: the page at 300 dpi in grey, each
-    // pixel black where the grey is darker than the 8 x 8 ordered dither's threshold. Down the
-    // field (the page's lowest fifth at one puzzle a page) the square's vertical lines, 5 mm
-    // apart, keep ink on at least 40 % of their length, like a dashed line.
-    void workingSquaresSurviveABlackOnlyPrinter()
+    // Every pupil page carries the line for name, class and date and the legend with the
+    // game's rules in full, with pictures or with --letters. The solution pages do not ask for a name; --no-header leaves the line out,
+    // not the legend.
+    void headLineAndLegend_data()
     {
-        const QString png = print({"--catalogue", "1", "--per-page", "1", "--dpi", "300"}, QStringLiteral("rechnen.png"));
-        QVERIFY(!png.isEmpty());
-        const QImage page = QImage(png).convertToFormat(QImage::Format_Grayscale8);
-        static const int bayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
-                                        {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
-                                        {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-                                        {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
-        const int top = page.height() * 4 / 5, bottom = page.height() * 9 / 10;
-        int lines = 0;
-        for (int x = page.width() / 10; x < page.width() * 9 / 10; ++x) {
-            int ink = 0;
-            for (int y = top; y < bottom; ++y) {
-                // A line 0.15 mm wide covers two pixel columns: either counts.
-                const bool black = qGray(page.pixel(x, y)) < (bayer[y % 8][x % 8] + 0.5) * 4
-                    || qGray(page.pixel(x + 1, y)) < (bayer[y % 8][(x + 1) % 8] + 0.5) * 4;
-                ink += black;
-            }
-            if (ink >= (bottom - top) * 2 / 5) {
-                ++lines;
-                x += 10; // the next line is 59 pixels on
-            }
-        }
-        QVERIFY2(lines >= 25, qPrintable(QString::number(lines)));
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("legend");
+        const QStringList rules{"Alle sechs Rechnungen, drei waagerecht und drei senkrecht, müssen stimmen.",
+                                "Das Zeichen heißt mal, das Zeichen heißt geteilt.",
+                                "Die Stufe sagt, wie schwer eine Aufgabe ist: leicht, mittel, schwer oder knifflig."};
+        QTest::newRow("pictures") << QStringList{}
+                                  << rules + QStringList{"Jedes Bild steht für eine Ziffer von 0 bis 9.",
+                                                         "Gleiches Bild, gleiche Ziffer; verschiedene Bilder, verschiedene Ziffern.",
+                                                         "Schreibe in jedes Kästchen die Ziffer des Bildes darüber."};
+        QTest::newRow("letters") << QStringList{"--letters"}
+                                 << rules + QStringList{"Jeder Buchstabe steht für eine Ziffer von 0 bis 9.",
+                                                        "Gleicher Buchstabe, gleiche Ziffer; verschiedene Buchstaben, verschiedene Ziffern.",
+                                                        "Schreibe in jedes Kästchen die Ziffer des Buchstabens darüber."};
     }
-
-    // Every pupil page carries the line for name, class and date and the legend; the
-    // solution pages do not ask for a name; --no-header leaves the line out, not the legend.
     void headLineAndLegend()
     {
-        const QString pdf = print({"--catalogue", "1-4", "--solutions"});
-        const QString bare = print({"--catalogue", "1-4", "--no-header"}, QStringLiteral("ohne.pdf"));
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, legend);
+        const QString pdf = print(QStringList{"--catalogue", "1-4", "--solutions"} + options);
+        const QString bare = print(QStringList{"--catalogue", "1-4", "--no-header"} + options, QStringLiteral("ohne.pdf"));
         QVERIFY(!pdf.isEmpty() && !bare.isEmpty());
-        const QStringList legend{"Gleiches Bild, gleiche Ziffer; verschiedene Bilder, verschiedene Ziffern.",
-                                 "heißt mal,", "heißt geteilt.", "Schreibe in jedes Kästchen die Ziffer des Bildes darüber.",
-                                 "Die Stufe sagt, wie schwer eine Aufgabe ist"};
         for (int page = 1; page <= 2; ++page) {
             const QString text = pdfPageText(pdf, page);
             for (const char* field : {"Name:", "Klasse:", "Datum:"})
                 QVERIFY2(text.contains(QLatin1String(field)), field);
-            for (const QString& line : legend)
-                QVERIFY2(text.contains(line), qPrintable(line));
+            for (const QString& sentence : legend)
+                QVERIFY2(withoutSpaces(text).contains(withoutSpaces(sentence)), qPrintable(sentence));
             const QString without = pdfPageText(bare, page);
             QVERIFY(!without.contains(QStringLiteral("Name:")) && !without.contains(QStringLiteral("Klasse:")));
-            QVERIFY(without.contains(legend.first()));
+            QVERIFY(withoutSpaces(without).contains(withoutSpaces(legend.first())));
         }
         QVERIFY(!pdfPageText(pdf, 3).contains(QStringLiteral("Name:")));
-    }
-
-    // The level as a word; its number only with --score.
-    void levelIsAWordAndTheScoreOnRequest()
-    {
-        const QString plain = print({"--catalogue", "1"}, QStringLiteral("stufe.svg"));
-        const QString scored = print({"--catalogue", "1", "--score"}, QStringLiteral("punkte.svg"));
-        QFile plainFile(plain), scoredFile(scored);
-        QVERIFY(plainFile.open(QIODevice::ReadOnly) && scoredFile.open(QIODevice::ReadOnly));
-        const QString plainText = QString::fromUtf8(plainFile.readAll());
-        const QString scoredText = QString::fromUtf8(scoredFile.readAll());
-        const QRegularExpression word(QStringLiteral(">Stufe (leicht|mittel|schwer|knifflig)<"));
-        const QRegularExpression score(QStringLiteral(">Stufe (leicht|mittel|schwer|knifflig) \\(\\d+\\)<"));
-        QVERIFY(plainText.contains(word));
-        QVERIFY(!plainText.contains(score));
-        QVERIFY(scoredText.contains(score));
     }
 
     void perPageBoundsAreRefused_data()
@@ -412,84 +299,6 @@ private slots:
         QVERIFY(pathText(pdfPageText(pdf, pages, TextOrder::Drawn)).contains(QRegularExpression(QStringLiteral("Lösung:(?:[A-J]=\\d)+$"))));
     }
 
-    // SVG and PDF show the same sheet: the SVG page as QtSvg draws it and the PDF page as
-    // poppler draws it, both at 100 dots per inch, differ only in the edges of letters and
-    // lines (anti-aliasing, hinting), not in anything placed differently. The SVG is drawn
-    // once as written and once with every font it might name swapped for a serif face, as a
-    // reader without the sheet's font would see it: its text is outlines, so both match.
-    void svgAndPdfShowTheSameSheet_data()
-    {
-        QTest::addColumn<QString>("substitute");
-        QTest::newRow("as written") << QString();
-        QTest::newRow("another font") << QStringLiteral("DejaVu Serif");
-    }
-    void svgAndPdfShowTheSameSheet()
-    {
-        QFETCH(QString, substitute);
-        const QString pdf = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.pdf"));
-        const QString svg = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.svg"));
-        QVERIFY(!pdf.isEmpty() && !svg.isEmpty());
-        for (int page : {1, 3}) {
-            QProcess raster;
-            const QString stem = dir_.filePath(QStringLiteral("pdf-%1").arg(page));
-            raster.start(QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-png", "-singlefile", "-f", QString::number(page),
-                                                       "-l", QString::number(page), pdf, stem});
-            QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
-            const QImage fromPdf = QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
-            QFile file(dir_.filePath(QStringLiteral("gleich-%1.svg").arg(page)));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QString content = QString::fromUtf8(file.readAll());
-            if (!substitute.isEmpty())
-                content.replace(QRegularExpression(QStringLiteral("font-family=\"[^\"]*\"")),
-                                QStringLiteral("font-family=\"%1\"").arg(substitute));
-            QImage fromSvg(fromPdf.size(), QImage::Format_Grayscale8);
-            fromSvg.fill(Qt::white);
-            {
-                QSvgRenderer renderer(content.toUtf8());
-                QVERIFY(renderer.isValid());
-                QPainter painter(&fromSvg);
-                painter.setRenderHint(QPainter::Antialiasing);
-                renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(fromSvg.size())));
-            }
-            // A pixel "differs" when it is ink in one picture and the other has no ink within
-            // a pixel of it: edges shifted by rounding do not count, a word or picture moved,
-            // missing or set in another face does.
-            const auto inkNear = [](const QImage& image, int x, int y) {
-                int darkest = 255;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        darkest = std::min(darkest, qGray(image.pixel(x + dx, y + dy)));
-                return darkest < 160;
-            };
-            int inked = 0, differing = 0;
-            for (int y = 1; y + 1 < fromPdf.height(); ++y)
-                for (int x = 1; x + 1 < fromPdf.width(); ++x) {
-                    const bool pdfInk = qGray(fromPdf.pixel(x, y)) < 96, svgInk = qGray(fromSvg.pixel(x, y)) < 96;
-                    inked += pdfInk;
-                    differing += (pdfInk && !inkNear(fromSvg, x, y)) || (svgInk && !inkNear(fromPdf, x, y));
-                }
-            QVERIFY(inked > 10000);
-            QVERIFY2(differing < inked / 100, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
-        }
-    }
-
-    // A class set's SVG pages (with the solution paths, where most of the text is) stay
-    // within three times the PDF, and the SVG text stays searchable.
-    void svgStaysSmall()
-    {
-        const QStringList set{"--generate", "4", "--seed", "2024", "--difficulty", "mittel", "--per-page", "2", "--explain"};
-        const QString pdf = print(set, QStringLiteral("klein.pdf"));
-        const QString svg = print(set, QStringLiteral("klein.svg"));
-        QVERIFY(!pdf.isEmpty() && !svg.isEmpty());
-        qint64 svgBytes = 0;
-        for (const QFileInfo& page : QDir(dir_.path()).entryInfoList({QStringLiteral("klein-*.svg")}))
-            svgBytes += page.size();
-        const qint64 pdfBytes = QFileInfo(pdf).size();
-        QVERIFY2(svgBytes > 0 && svgBytes <= 3 * pdfBytes, qPrintable(QStringLiteral("%1 / %2").arg(svgBytes).arg(pdfBytes)));
-        QFile first(dir_.filePath(QStringLiteral("klein-1.svg")));
-        QVERIFY(first.open(QIODevice::ReadOnly));
-        QVERIFY(first.readAll().contains("<title>Startwert 2024, mittel, Nr. 1</title>"));
-    }
 };
 
 QTEST_MAIN(TestWorksheet)
