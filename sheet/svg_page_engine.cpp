@@ -275,8 +275,6 @@ void SvgPageEngine::placePicture(QPainter& painter, const QString& key, const st
         pictureBase_ = place;
         recorded_.clear();
         draw();
-        // Whatever the drawing left unsent reaches the engine before the picture closes.
-        painter.drawPath(QPainterPath());
         recording_ = false;
         const QByteArray id = "p" + QByteArray::number(pictures_.size());
         defs_ += "<g id=\"" + id + "\">\n" + recorded_ + "</g>\n";

@@ -178,6 +178,35 @@ private slots:
         QCOMPARE(solved, 8);
     }
 
+    // A path longer than a page starts under its solution with at least four of its lines
+    // and goes on under its name: on the page before each "(Fortsetzung)" stands the
+    // puzzle's board (its digits), its key row ("= 7 ...") and then its first path lines.
+    void aLongPathStartsUnderItsSolution()
+    {
+        const QString pdf = print({"--generate", "12", "--seed", "6", "--difficulty", "schwer", "--explain"});
+        QVERIFY(!pdf.isEmpty());
+        const QRegularExpression continued(QStringLiteral("(?m)^(Startwert 6, schwer, Nr\\. \\d+) \\(Fortsetzung\\)$"));
+        int checked = 0;
+        for (int page = 6; page <= pdfPageCount(pdf); ++page) {
+            const auto match = continued.match(pdfPageText(pdf, page, TextOrder::Drawn));
+            if (!match.hasMatch())
+                continue;
+            const QString before = pdfPageText(pdf, page - 1, TextOrder::Drawn);
+            if (before.contains(match.captured(0)))
+                continue; // the middle of a path longer than two pages
+            QStringList lines = before.mid(before.lastIndexOf(QRegularExpression(QStringLiteral("(?m)^") + QRegularExpression::escape(match.captured(1)) + QStringLiteral("$"))))
+                                    .split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(!lines.isEmpty(), qPrintable(match.captured(1)));
+            lines.removeFirst(); // the name
+            const auto pathLines = std::count_if(lines.begin(), lines.end(), [](const QString& line) {
+                return !line.trimmed().startsWith('=') && !line.contains(QRegularExpression(QStringLiteral("^[\\d\\s]+$")));
+            });
+            QVERIFY2(pathLines >= 4, qPrintable(QStringLiteral("%1: %2").arg(match.captured(1)).arg(pathLines)));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
     // Every pupil page carries the line for name, class and date and the legend with the
     // game's rules in full, with pictures or with --letters. The solution pages do not ask for a name; --no-header leaves the line out,
     // not the legend.
