@@ -119,6 +119,48 @@ std::optional<std::vector<WorksheetOutput>> outputsOf(CommandParser& parser, con
     return outputs;
 }
 
+// The files named by --output and --solutions-to with their formats; false after a refusal
+// has been reported (the exit status in `status`).
+bool namedOutputs(CommandParser& parser, WorksheetOutput& pupils, WorksheetOutput& key, int& status)
+{
+    if (!parser.isSet(QStringLiteral("output"))) {
+        status = parser.usageError(QStringLiteral("--output AUSGABE%1 fehlt").arg(worksheetEndings()));
+        return false;
+    }
+    pupils.name = parser.value(QStringLiteral("output"));
+    const auto format = formatOf(parser, pupils.name, status);
+    if (!format)
+        return false;
+    pupils.format = *format;
+    if (!parser.isSet(QStringLiteral("solutions-to")))
+        return true;
+    if (parser.isSet(QStringLiteral("solutions-only"))) {
+        status = parser.usageError(QStringLiteral("--solutions-to und --solutions-only schließen einander aus"));
+        return false;
+    }
+    key.name = parser.value(QStringLiteral("solutions-to"));
+    const auto keyFormat = formatOf(parser, key.name, status);
+    if (!keyFormat)
+        return false;
+    key.format = *keyFormat;
+    return true;
+}
+
+WorksheetOptions worksheetOptionsOf(const CommandParser& parser, int perPage, bool solutionsApart)
+{
+    WorksheetOptions options;
+    options.letters = parser.isSet(QStringLiteral("letters"));
+    options.paths = parser.isSet(QStringLiteral("explain"));
+    // A path belongs after its solution: --explain brings the solution pages with it, as
+    // does a file for them.
+    options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths || solutionsApart
+        || parser.isSet(QStringLiteral("solutions-only"));
+    options.nameLine = !parser.isSet(QStringLiteral("no-header"));
+    options.score = parser.isSet(QStringLiteral("score"));
+    options.perPage = perPage;
+    return options;
+}
+
 } // namespace
 
 int runPrint(const QStringList& arguments)
@@ -142,24 +184,11 @@ int runPrint(const QStringList& arguments)
     std::signal(SIGPIPE, SIG_IGN);
 
     // The outputs are checked before any puzzle is made, so a mistake costs nothing.
-    if (!parser.isSet(QStringLiteral("output")))
-        return parser.usageError(QStringLiteral("--output AUSGABE%1 fehlt").arg(worksheetEndings()));
     int status = ExitOk;
-    WorksheetOutput pupils{parser.value(QStringLiteral("output")), nullptr, {}};
+    WorksheetOutput pupils;
     WorksheetOutput key;
-    if (const auto format = formatOf(parser, pupils.name, status))
-        pupils.format = *format;
-    else
+    if (!namedOutputs(parser, pupils, key, status))
         return status;
-    if (parser.isSet(QStringLiteral("solutions-to"))) {
-        if (parser.isSet(QStringLiteral("solutions-only")))
-            return parser.usageError(QStringLiteral("--solutions-to und --solutions-only schließen einander aus"));
-        key.name = parser.value(QStringLiteral("solutions-to"));
-        if (const auto format = formatOf(parser, key.name, status))
-            key.format = *format;
-        else
-            return status;
-    }
 
     const auto dotsPerInch = boundedOption(parser, QStringLiteral("dpi"), MinPngDotsPerInch, MaxPngDotsPerInch,
                                            DefaultPngDotsPerInch, status);
@@ -179,15 +208,7 @@ int runPrint(const QStringList& arguments)
         reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
         return ExitFailed;
     }
-    WorksheetOptions options;
-    options.letters = parser.isSet(QStringLiteral("letters"));
-    options.paths = parser.isSet(QStringLiteral("explain"));
-    // A path belongs after its solution: --explain brings the solution pages with it.
-    options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths || key.format != nullptr
-        || parser.isSet(QStringLiteral("solutions-only"));
-    options.nameLine = !parser.isSet(QStringLiteral("no-header"));
-    options.score = parser.isSet(QStringLiteral("score"));
-    options.perPage = *perPage;
+    const WorksheetOptions options = worksheetOptionsOf(parser, *perPage, key.format != nullptr);
     const Worksheet sheet(choice.all(), options, pictures);
     const auto outputs = outputsOf(parser, sheet, pupils, key, status);
     if (!outputs)

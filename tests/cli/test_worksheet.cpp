@@ -97,6 +97,13 @@ private slots:
         const Run same = runCli({"print", "--catalogue", "1", "--solutions-to", pupils, "--output", pupils});
         QCOMPARE(same.exitCode, 2);
         QVERIFY2(same.err.contains(QStringLiteral("die Lösungen brauchen eine andere Datei als die Blätter")), qPrintable(same.err));
+        const Run both = runCli({"print", "--catalogue", "1", "--solutions-to", key, "--solutions-only", "--output", pupils});
+        QCOMPARE(both.exitCode, 2);
+        QVERIFY(both.err.contains(QStringLiteral("--solutions-to und --solutions-only schließen einander aus")));
+        const Run ending = runCli({"print", "--catalogue", "1", "--solutions-to", dir_.filePath("l.txt"), "--output", pupils});
+        QCOMPARE(ending.exitCode, 2);
+        QVERIFY(ending.err.contains(QStringLiteral("l.txt\": die Ausgabe muss auf .pdf, .svg oder .png enden")));
+        QVERIFY(!QFile::exists(dir_.filePath("l.txt")));
     }
 
     // Every puzzle is named in full on the pupil pages and in the solutions at every
