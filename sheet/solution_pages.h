@@ -1,9 +1,11 @@
 // The solution pages of a worksheet: each puzzle's board with the digits of its solution in
 // place of the pictures, the way a teacher marks, and under it the key row (each picture with
-// its digit). Two columns of puzzles, as many rows as fit; with the solution paths one column, each
-// board followed by its path in the puzzle's own pictures, running on over as many pages as
-// it needs. The pages are planned once from line counts; a page's paths are worked out again
-// when it is painted, so only one page's lines are ever held.
+// its digit, in rows with room between them). Two columns of puzzles, as many rows as fit;
+// with the solution paths one column, each board followed by its path in the puzzle's own
+// pictures: a solution and its path stay on one page wherever they fit on one, and a path
+// longer than a page starts under its solution and runs on under its name. The pages are
+// planned once from line counts; a page's paths are worked out again when it is painted, so
+// only one page's lines are ever held.
 #pragma once
 
 #include "model/puzzle_file.h"
