@@ -52,6 +52,36 @@ private slots:
         QVERIFY2(lines >= 25, qPrintable(QString::number(lines)));
     }
 
+    // A puzzle's pictures are all one size: those above its boxes as large as those on its
+    // board, at any --per-page, for a wide puzzle (numbers of four digits). On an SVG page
+    // each picture is placed with its scale; below the head every placed picture (and sign)
+    // has the same.
+    void picturesOfAPuzzleAreOneSize_data()
+    {
+        QTest::addColumn<int>("perPage");
+        QTest::newRow("1") << 1;
+        QTest::newRow("3") << 3;
+        QTest::newRow("6") << 6;
+    }
+    void picturesOfAPuzzleAreOneSize()
+    {
+        QFETCH(int, perPage);
+        const QString svg = print({"--generate", "1", "--seed", "2024", "--difficulty", "mittel", "--per-page",
+                                   QString::number(perPage)}, QStringLiteral("gross.svg"));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression placed(QStringLiteral("<use xlink:href=\"#p\\d+\" transform=\"matrix\\(([\\d.]+) [^ ]+ [^ ]+ [^ ]+ [^ ]+ ([\\d.]+)\\)\""));
+        QList<double> scales;
+        for (auto it = placed.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+            const auto match = it.next();
+            if (match.captured(2).toDouble() > 500) // below the head and its legend
+                scales << match.captured(1).toDouble();
+        }
+        QVERIFY(scales.size() > 20);
+        const auto [least, most] = std::minmax_element(scales.begin(), scales.end());
+        QVERIFY2(*most - *least < 0.01, qPrintable(QStringLiteral("%1 ... %2").arg(*least).arg(*most)));
+    }
+
     // The level as a word; its number only with --score.
     void levelIsAWordAndTheScoreOnRequest()
     {
