@@ -214,6 +214,14 @@ private slots:
         QVERIFY(checked > 0);
     }
 
+    // Four a page leave no large blank: each puzzle has its squares to work in below it.
+    void fourAPageLeaveRoomToWork()
+    {
+        const QString pdf = print({"--catalogue", "1-4", "--per-page", "4"});
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(pdfPageText(pdf, 1).count(QStringLiteral("Platz zum Rechnen")), 4);
+    }
+
     // Every pupil page carries the line for name, class and date and the legend with the
     // game's rules in full, with pictures or with --letters. The solution pages do not ask for a name; --no-header leaves the line out,
     // not the legend.
