@@ -5,6 +5,7 @@
 #include "model/board_layout.h"
 #include "terminal/puzzle_report.h"
 #include "sheet_text.h"
+#include "path_page_plan.h"
 #include "puzzle_names.h"
 #include "solution_path.h"
 #include "worksheet_head.h"
@@ -138,43 +139,25 @@ int SolutionPages::pageCount() const
     return (static_cast<int>(puzzles_.size()) + boardsPerPage() - 1) / boardsPerPage();
 }
 
-// A solution and its path stay on one page wherever they fit on one: they move to the next
-// page when this one has too little room left. A path longer than any page starts under its
-// solution with a few lines at least. With `y` at the page's top nothing moves.
-bool SolutionPages::movesOn(double y, std::size_t puzzle, int pathLines) const
+PathPageGeometry SolutionPages::pathPageGeometry() const
 {
-    const double block = blockHeight(nameLineCount(names_[puzzle])) + PathTopGap;
-    const double lineHeight = pictureTextLineHeight(pathFont());
-    if (y <= contentTop_)
-        return false;
-    const double whole = block + pathLines * lineHeight;
-    if (whole <= SheetContentBottom - contentTop_)
-        return y + whole > SheetContentBottom;
-    return y + block + std::min(pathLines, LeastPathLinesBelowSolution) * lineHeight > SheetContentBottom;
+    return {contentTop_, SheetContentBottom, pictureTextLineHeight(pathFont()), BlockGap, LeastPathLinesBelowSolution};
 }
 
-// Each board with its key row stays whole on a page; a long path runs on to the next page,
-// under its puzzle's name.
+PathBlock SolutionPages::pathBlock(std::size_t puzzle, int pathLines) const
+{
+    return {blockHeight(nameLineCount(names_[puzzle])) + PathTopGap, pathLines,
+            nameLineCount(continuedName(puzzle)) * nameLineHeight()};
+}
+
+// Each board with its key row stays whole on a page, and with its path wherever they fit
+// on one page; a long path runs on to the next page, under its puzzle's name.
 void SolutionPages::planPathPages()
 {
-    const double lineHeight = pictureTextLineHeight(pathFont());
-    double y = SheetContentBottom;
-    for (std::size_t k = 0; k < puzzles_.size(); ++k) {
-        const auto rows = static_cast<int>(pathRowsOf(puzzles_[k]).size());
-        if (starts_.empty() || movesOn(y, k, rows)) {
-            starts_.push_back({k, -1});
-            y = contentTop_;
-        }
-        y += blockHeight(nameLineCount(names_[k])) + PathTopGap;
-        for (int row = 0; row < rows; ++row) {
-            if (y + lineHeight > SheetContentBottom) {
-                starts_.push_back({k, row});
-                y = contentTop_ + nameLineCount(continuedName(k)) * nameLineHeight();
-            }
-            y += lineHeight;
-        }
-        y += BlockGap;
-    }
+    std::vector<PathBlock> blocks;
+    for (std::size_t k = 0; k < puzzles_.size(); ++k)
+        blocks.push_back(pathBlock(k, static_cast<int>(pathRowsOf(puzzles_[k]).size())));
+    starts_ = zb::cli::planPathPages(pathPageGeometry(), blocks);
 }
 
 QString SolutionPages::continuedName(std::size_t puzzle) const
@@ -203,17 +186,17 @@ void SolutionPages::paintPage(QPainter& painter, int page) const
 // and plan always agree.
 void SolutionPages::paintPathPage(QPainter& painter, int page) const
 {
-    const Start start = starts_.at(static_cast<std::size_t>(page));
+    const PathPageStart start = starts_.at(static_cast<std::size_t>(page));
     const double lineHeight = pictureTextLineHeight(pathFont());
     const PictureDrawer drawPicture = drawing_.pictureDrawer();
     double y = contentTop_;
-    for (std::size_t k = start.puzzle; k < puzzles_.size(); ++k) {
-        const bool continued = k == start.puzzle && start.line >= 0;
+    for (std::size_t k = start.solution; k < puzzles_.size(); ++k) {
+        const bool continued = k == start.solution && start.line >= 0;
         const std::vector<PathRow> rows = pathRowsOf(puzzles_[k]);
         if (continued) {
             y += paintNameLine(painter, continuedName(k), QRectF(SheetMargin, y, SheetContentWidth, 0));
         } else {
-            if (movesOn(y, k, static_cast<int>(rows.size())))
+            if (movesToNextPage(pathPageGeometry(), y, pathBlock(k, static_cast<int>(rows.size()))))
                 return;
             const double block = blockHeight(nameLineCount(names_[k]));
             y += paintBlock(painter, k, QRectF(SheetMargin, y, SheetContentWidth, block)) + PathTopGap;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/puzzle_file.h"
+#include "path_page_plan.h"
 #include "sheet_drawing.h"
 
 #include <QString>
@@ -43,17 +44,12 @@ public:
     static bool nameFits(const QString& name, bool withPaths);
 
 private:
-    // Where a page starts: at a puzzle's board (line -1) or within its path.
-    struct Start {
-        std::size_t puzzle = 0;
-        int line = -1;
-    };
-
     int nameLineCount(const QString& name) const;
     QString continuedName(std::size_t puzzle) const;
     double blockHeight(int nameLines) const;
     int boardsPerPage() const;
-    bool movesOn(double y, std::size_t puzzle, int pathLines) const;
+    PathPageGeometry pathPageGeometry() const;
+    PathBlock pathBlock(std::size_t puzzle, int pathLines) const;
     void planPathPages();
     double paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const;
     void paintKeyRow(QPainter& painter, const CellTexts& cells, const std::string& key, const QRectF& area) const;
@@ -67,7 +63,7 @@ private:
     double contentTop_;
     double blockWidth_;
     int gridNameLines_ = 1;
-    std::vector<Start> starts_; // with paths: one a page
+    std::vector<PathPageStart> starts_; // with paths: one a page
 };
 
 } // namespace zb::cli
