@@ -6,8 +6,10 @@
 #include "generated_puzzles.h"
 #include "leveled_puzzles.h"
 #include "puzzle_choice.h"
+#include "terminal/progress.h"
 #include "terminal/puzzle_report.h"
 
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 
@@ -49,20 +51,30 @@ int runCheck(const QStringList& arguments)
                        "beginnt, die Zahl der Lösungen und bei genau einer die Stufe (leicht, mittel, schwer, knifflig).\n"
                        "Exit-Status 0 nur, wenn jede Aufgabe in Ordnung ist und genau eine Lösung hat, "
                        "die ihrem Schlüssel gleicht; sonst 1."));
-    return runCommand(parser, arguments, CommandInput::Puzzles, [](const PuzzleChoice& choice) {
+    return runCommand(parser, arguments, CommandInput::ArrivingPuzzles, [](const PuzzleChoice& choice) {
         bool allSound = true;
         DuplicateFinder duplicates;
+        Progress progress(QStringLiteral("Aufgaben geprüft"), choice.knownCount());
+        std::size_t done = 0;
         choice.forEach([&](const PuzzleRecord& record) {
             const PuzzleCheck check = checkPuzzle(record);
             allSound = allSound && check.sound();
+            progress.beforeOutput();
             writeOut(checkLine(record.name, check, levelText(record.cells)) + "\n");
             // A note only: a repeated puzzle is no fault of the puzzle.
             if (const std::string note = duplicates.noteFor(record); !note.empty())
                 writeOut(note + "\n");
+            // A puzzle from a pipe is answered at once, not when the output's buffer is full.
+            if (choice.arriving())
+                std::fflush(stdout);
+            progress.advance(++done);
             return !outputFailed();
         });
+        progress.hide();
         if (!finishOutput())
             return ExitFailed;
+        if (choice.inputFailed())
+            return ExitUsage;
         return allSound ? ExitOk : ExitFailed;
     });
 }

@@ -49,6 +49,14 @@ QString writtenOption(const QStringList& arguments, const QString& name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// The options part of a command line: everything before a "--", after which every argument
+// is a file name, however it begins.
+QStringList optionsPart(const QStringList& arguments)
+{
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    return end < 0 ? arguments : arguments.first(end);
+}
+
 } // namespace
 
 QString versionText()
@@ -81,13 +89,15 @@ std::optional<int> CommandParser::parse(const QStringList& arguments)
     QStringList withProgram = arguments;
     withProgram.prepend(QLatin1String(ProgramName));
     const bool parsed = parser_.parse(withProgram);
-    // Help and version win over every other mistake on the line, as people expect.
-    if (parser_.isSet(QStringLiteral("help")) || arguments.contains(QStringLiteral("--help"))
-        || arguments.contains(QStringLiteral("-h"))) {
+    // Help and version win over every other mistake on the line, as people expect; after "--"
+    // they are file names like any other.
+    const QStringList options = optionsPart(arguments);
+    if (parser_.isSet(QStringLiteral("help")) || options.contains(QStringLiteral("--help"))
+        || options.contains(QStringLiteral("-h"))) {
         writeOut(helpText());
         return finishOutput() ? ExitOk : ExitFailed;
     }
-    if (parser_.isSet(QStringLiteral("version")) || arguments.contains(QStringLiteral("--version"))) {
+    if (parser_.isSet(QStringLiteral("version")) || options.contains(QStringLiteral("--version"))) {
         writeOut(versionText());
         return finishOutput() ? ExitOk : ExitFailed;
     }

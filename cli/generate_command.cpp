@@ -7,6 +7,7 @@
 #include "leveled_puzzles.h"
 #include "number_list.h"
 #include "puzzle_choice.h"
+#include "terminal/progress.h"
 
 namespace zb::cli {
 
@@ -26,12 +27,15 @@ int generateChosen(const CommandParser& parser)
     if (!seed)
         return status;
 
+    Progress progress(QStringLiteral("Aufgaben erzeugt"), static_cast<std::size_t>(count));
+    const auto advance = [&progress](std::size_t made) { progress.advance(made); };
     if (parser.isSet(QStringLiteral("difficulty"))) {
         QString error;
         const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
         if (!level)
             return parser.usageError(error);
-        const LeveledRecords made = generateLeveledPuzzles(*seed, count, *level);
+        const LeveledRecords made = generateLeveledPuzzles(*seed, count, *level, advance);
+        progress.hide();
         for (const PuzzleRecord& record : made.records)
             writeOut(formatPuzzleRecord(record));
         if (!made.error.isEmpty())
@@ -39,7 +43,9 @@ int generateChosen(const CommandParser& parser)
         return finishOutput() && made.error.isEmpty() ? ExitOk : ExitFailed;
     }
 
-    for (const PuzzleRecord& record : generatePuzzles(*seed, count))
+    const std::vector<PuzzleRecord> made = generatePuzzles(*seed, count, advance);
+    progress.hide();
+    for (const PuzzleRecord& record : made)
         writeOut(formatPuzzleRecord(record));
     return finishOutput() ? ExitOk : ExitFailed;
 }

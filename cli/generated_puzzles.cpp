@@ -9,15 +9,15 @@
 
 namespace zb::cli {
 
-std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count)
+std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count, const std::function<void(std::size_t)>& made)
 {
     // One random stream for all: puzzle k is the k-th drawn from the seed.
     SeededRandom random(seed);
     std::vector<PuzzleRecord> records;
-    std::unordered_set<std::string> made;
+    std::unordered_set<std::string> seen;
     for (int k = 1; k <= count; ++k) {
         GeneratedPuzzle puzzle = generatePuzzle(random);
-        if (!made.insert(cellsText(puzzle.cells)).second) {
+        if (!seen.insert(cellsText(puzzle.cells)).second) {
             --k;
             continue;
         }
@@ -26,6 +26,8 @@ std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count)
         record.cells = std::move(puzzle.cells);
         record.key = std::move(puzzle.key);
         records.push_back(std::move(record));
+        if (made)
+            made(records.size());
     }
     return records;
 }

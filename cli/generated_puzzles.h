@@ -5,6 +5,7 @@
 #include "model/puzzle_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ inline constexpr int MaxGeneratedCount = 1000;
 
 // No puzzle comes twice: a repeat of one made before is skipped and the next one drawn, so
 // the first puzzle of a seed is always the same.
-std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count);
+// `made`, when given, hears after each puzzle how many are made.
+std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count,
+                                          const std::function<void(std::size_t made)>& made = {});
 
 // The fifteen cells as one text, a line each: two puzzles are the same when these are.
 std::string cellsText(const CellTexts& cells);

@@ -7,6 +7,7 @@
 
 #include "engine/generation/leveled_generation.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace zb::cli {
@@ -16,11 +17,20 @@ namespace {
 // The first `count` distinct puzzles of the level in candidate order: a repeat of an earlier
 // one is skipped. Candidates are made afresh for each look, so the first look asks for exactly
 // `count`, and only a run with repeats looks again, further.
-std::vector<LeveledPuzzle> distinctAtLevel(std::uint64_t seed, Difficulty level, int count, std::uint64_t limit)
+std::vector<LeveledPuzzle> distinctAtLevel(std::uint64_t seed, Difficulty level, int count, std::uint64_t limit,
+                                           const std::function<void(std::size_t)>& foundSoFar)
 {
     int asked = count;
+    // A later look makes the candidates afresh: the count told never goes back, and stays
+    // below `count` until the puzzles are known to be distinct.
+    std::size_t told = 0;
+    const auto tell = [&](std::size_t kept) {
+        told = std::max(told, std::min(kept, static_cast<std::size_t>(count) - 1));
+        if (foundSoFar)
+            foundSoFar(told);
+    };
     for (;;) {
-        std::vector<LeveledPuzzle> found = generateAtLevel(seed, level, asked, limit);
+        std::vector<LeveledPuzzle> found = generateAtLevel(seed, level, asked, limit, 0, tell);
         const bool limitReached = static_cast<int>(found.size()) < asked;
         std::vector<LeveledPuzzle> distinct;
         std::unordered_set<std::string> seen;
@@ -49,10 +59,11 @@ std::optional<Difficulty> parseDifficulty(const QString& value, QString& error)
     return level;
 }
 
-LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level)
+LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level,
+                                      const std::function<void(std::size_t found)>& found)
 {
     const std::uint64_t limit = CandidatesPerLeveledPuzzle * static_cast<std::uint64_t>(count);
-    const std::vector<LeveledPuzzle> puzzles = distinctAtLevel(seed, level, count, limit);
+    const std::vector<LeveledPuzzle> puzzles = distinctAtLevel(seed, level, count, limit, found);
     LeveledRecords made;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         PuzzleRecord record;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,9 @@ struct LeveledRecords {
     QString error; // set when fewer puzzles of the level were found than asked for
 };
 
-LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level);
+// `found`, when given, hears now and then how many puzzles of the level are found so far.
+LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level,
+                                      const std::function<void(std::size_t found)>& found = {});
 
 // "Stufe leicht (20)"; empty when the puzzle is not rated (no or several solutions).
 std::string levelText(const CellTexts& cells);

@@ -6,6 +6,7 @@
 #include "terminal/console.h"
 #include "exit_status.h"
 #include "german_parser_texts.h"
+#include "terminal/stop_signals.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -97,6 +98,8 @@ int runProgram(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));
     GermanParserTexts germanTexts;
     QCoreApplication::installTranslator(&germanTexts);
+    // A stop signal clears a progress line before it ends the program; print asks for more.
+    catchStopSignals();
     return runNamedCommand(command, arguments);
 }
 
@@ -109,6 +112,10 @@ int main(int argc, char* argv[])
     // Whatever a command meets, it ends with a German message and a status, never an abort.
     try {
         return runProgram(argc, argv);
+    } catch (const StopRequested&) {
+        // Everything has been undone on the way out; end as the signal asked.
+        std::fflush(stdout);
+        endByStopSignal();
     } catch (const std::bad_alloc&) {
         reportError(QStringLiteral("nicht genug Speicher"));
     } catch (...) {

@@ -13,6 +13,19 @@ namespace {
 
 const QString Example = QStringLiteral("z. B. 1-8,12 oder all");
 
+// Blanks around a list and its items are a person's spacing ("1, 3 - 5"); only the space
+// itself counts as one, never a tab, a line end or another kind of space.
+QString withoutSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == QLatin1Char(' '))
+        ++first;
+    while (end > first && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
+}
+
 QString numberError(const QString& item)
 {
     return QStringLiteral("\"%1\" ist keine Nummer (%2)").arg(shownValue(item), Example);
@@ -35,7 +48,7 @@ std::optional<std::uint64_t> readWholeNumber(const QString& text)
 NumberList parseNumberList(const QString& text, int count, std::size_t most)
 {
     NumberList list;
-    const QString trimmed = text.trimmed();
+    const QString trimmed = withoutSpaces(text);
     if (trimmed == QLatin1String("all")) {
         for (int n = 1; n <= count; ++n)
             list.numbers.push_back(n);
@@ -48,7 +61,7 @@ NumberList parseNumberList(const QString& text, int count, std::size_t most)
         return QStringLiteral("Beispiel %1 gibt es nicht (1 bis %2)").arg(n).arg(count);
     };
     for (const QString& rawItem : trimmed.split(QLatin1Char(','))) {
-        const QString item = rawItem.trimmed();
+        const QString item = withoutSpaces(rawItem);
         if (item.isEmpty())
             return {{}, QStringLiteral("leerer Eintrag in \"%1\" (%2)").arg(shownValue(text), Example)};
         const auto dash = item.indexOf(QLatin1Char('-'));
@@ -60,8 +73,8 @@ NumberList parseNumberList(const QString& text, int count, std::size_t most)
                 return {{}, numberError(item)};
             first = last = *number;
         } else {
-            const auto from = readWholeNumber(item.left(dash).trimmed());
-            const auto to = readWholeNumber(item.mid(dash + 1).trimmed());
+            const auto from = readWholeNumber(withoutSpaces(item.left(dash)));
+            const auto to = readWholeNumber(withoutSpaces(item.mid(dash + 1)));
             if (!from || !to)
                 return {{}, QStringLiteral("\"%1\" ist kein Bereich (%2)").arg(shownValue(item), Example)};
             first = *from;
@@ -85,7 +98,7 @@ WholeNumber parseWholeNumber(const QString& text, std::uint64_t first, std::uint
                              const QString& option)
 {
     WholeNumber number;
-    const auto value = readWholeNumber(text.trimmed());
+    const auto value = readWholeNumber(text);
     if (!value || *value < first || *value > last) {
         number.error = QStringLiteral("%1 braucht eine ganze Zahl von %2 bis %3, nicht \"%4\"")
                            .arg(option).arg(first).arg(last).arg(shownValue(text));

@@ -17,7 +17,7 @@ struct NumberList {
 };
 
 // Catalogue numbers 1 ... count: "all", or numbers and ranges separated by commas, at most
-// `most` of them in all (repeats count).
+// `most` of them in all (repeats count). Spaces may stand around items, no other blank.
 NumberList parseNumberList(const QString& text, int count, std::size_t most);
 
 struct WholeNumber {
@@ -31,8 +31,9 @@ struct WholeNumber {
 // such a number or does not fit 64 bits.
 std::optional<std::uint64_t> readWholeNumber(const QString& text);
 
-// A decimal whole number in first ... last, blanks around it allowed; option names the option
-// in the message.
+// A decimal whole number in first ... last, digits only: nothing around it, not even a blank
+// (a tab or line end in a script's variable is a mistake to show, not to guess past); option
+// names the option in the message.
 WholeNumber parseWholeNumber(const QString& text, std::uint64_t first, std::uint64_t last,
                              const QString& option);
 

@@ -2,10 +2,13 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "terminal/console.h"
+#include "terminal/progress.h"
+#include "terminal/stop_signals.h"
 #include "exit_status.h"
 #include "number_list.h"
 #include "puzzle_choice.h"
 #include "render/picture_masters.h"
+#include "sheet/output_lock.h"
 #include "sheet/worksheet.h"
 #include "sheet/worksheet_files.h"
 
@@ -65,6 +68,12 @@ std::optional<int> boundedOption(CommandParser& parser, const QString& name, int
     return static_cast<int>(given.value);
 }
 
+// A file name as the file system sees it, so "./a.pdf" and "a.pdf" are one file.
+QString sameFile(const QString& name)
+{
+    return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+}
+
 // "geschrieben: blatt.pdf (14 Seiten, Lösungen ab Seite 9)"; the key on its own says so.
 void reportWritten(const Worksheet& sheet, const std::vector<WorksheetOutput>& outputs)
 {
@@ -84,7 +93,7 @@ void reportWritten(const Worksheet& sheet, const std::vector<WorksheetOutput>& o
 }
 
 // The output's format from its name's ending, or nothing after the refusal is reported.
-std::optional<WorksheetFormat> formatOf(CommandParser& parser, const QString& name, int& status)
+std::optional<const OutputFormat*> formatOf(CommandParser& parser, const QString& name, int& status)
 {
     const auto format = worksheetFormatOf(name);
     if (!format)
@@ -106,7 +115,6 @@ std::optional<std::vector<WorksheetOutput>> outputsOf(CommandParser& parser, con
         return std::vector<WorksheetOutput>{{pupils.name, pupils.format, sheet.allPages()}};
     const std::vector<WorksheetOutput> outputs{{pupils.name, pupils.format, sheet.pupilPages()},
                                                {key.name, key.format, sheet.solutionPages()}};
-    const auto sameFile = [](const QString& name) { return QDir::cleanPath(QFileInfo(name).absoluteFilePath()); };
     QStringList pupilFiles;
     for (const QString& name : worksheetFileNames(pupils.name, pupils.format, outputs[0].pages.count))
         pupilFiles << sameFile(name);
@@ -142,6 +150,11 @@ bool namedOutputs(CommandParser& parser, WorksheetOutput& pupils, WorksheetOutpu
     const auto keyFormat = formatOf(parser, key.name, status);
     if (!keyFormat)
         return false;
+    if (sameFile(key.name) == sameFile(pupils.name)) {
+        status = parser.usageError(QStringLiteral("\"%1\": die Lösungen brauchen eine andere Datei als die Blätter")
+                                       .arg(shownFileName(argumentBytes(key.name))));
+        return false;
+    }
     key.format = *keyFormat;
     return true;
 }
@@ -159,6 +172,44 @@ WorksheetOptions worksheetOptionsOf(const CommandParser& parser, int perPage, bo
     options.score = parser.isSet(QStringLiteral("score"));
     options.perPage = perPage;
     return options;
+}
+
+// Prepares the worksheet and writes its outputs, with progress on a terminal; a stop signal
+// ends the work at its next step (StopRequested), and one that came while the pages were put
+// in place once they all are.
+int printSheet(CommandParser& parser, std::vector<PuzzleRecord> puzzles, const WorksheetOptions& options,
+               const PictureMasters& pictures, const WorksheetOutput& pupils, const WorksheetOutput& key,
+               int dotsPerInch)
+{
+    Progress progress(QStringLiteral("Aufgaben vorbereitet"), Worksheet::preparationSteps(puzzles.size(), options));
+    const Worksheet sheet(std::move(puzzles), options, pictures, [&progress](std::size_t done) {
+        throwIfStopRequested();
+        progress.advance(done);
+    });
+    int status = ExitOk;
+    const auto outputs = outputsOf(parser, sheet, pupils, key, status);
+    if (!outputs) {
+        progress.hide();
+        return status;
+    }
+    std::size_t pages = 0;
+    for (const WorksheetOutput& output : *outputs)
+        pages += static_cast<std::size_t>(output.pages.count);
+    progress.restart(QStringLiteral("Seiten gezeichnet"), pages);
+    const bool written = writeWorksheet(sheet, *outputs, dotsPerInch, [&progress](int done) {
+        throwIfStopRequested();
+        progress.advance(static_cast<std::size_t>(done));
+    });
+    progress.hide();
+    if (!written)
+        return ExitFailed;
+    for (const std::string& faulty : sheet.faultyPuzzles())
+        reportError(QStringLiteral("%1; auf der Lösungsseite steht keine Lösung").arg(QString::fromStdString(faulty)));
+    reportWritten(sheet, *outputs);
+    // The worksheet is written: a lost confirmation is reported, but the work is done.
+    finishOutput(QStringLiteral("; das Arbeitsblatt ist geschrieben"));
+    throwIfStopRequested();
+    return ExitOk;
 }
 
 } // namespace
@@ -182,6 +233,8 @@ int runPrint(const QStringList& arguments)
         return *done;
     // A reader that has gone away must not end the program after its work is done.
     std::signal(SIGPIPE, SIG_IGN);
+    // Ctrl-C, SIGTERM and SIGHUP stop the work at its next step; the old pages stay.
+    deferStopSignals();
 
     // The outputs are checked before any puzzle is made, so a mistake costs nothing.
     int status = ExitOk;
@@ -199,27 +252,26 @@ int runPrint(const QStringList& arguments)
     if (!perPage)
         return status;
 
+    // One print at a time into an output; a second one waits briefly, then refuses.
+    const OutputLock lock(argumentBytes(pupils.name));
+    std::optional<OutputLock> keyLock;
+    if (key.format)
+        keyLock.emplace(argumentBytes(key.name));
+    for (const OutputLock* held : {&lock, keyLock ? static_cast<const OutputLock*>(&*keyLock) : nullptr})
+        if (held && !held->ok()) {
+            reportError(held->error());
+            return ExitFailed;
+        }
     const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
-
     const PictureMasters pictures;
     if (!pictures.missing().isEmpty()) {
         reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
         return ExitFailed;
     }
-    const WorksheetOptions options = worksheetOptionsOf(parser, *perPage, key.format != nullptr);
-    const Worksheet sheet(choice.all(), options, pictures);
-    const auto outputs = outputsOf(parser, sheet, pupils, key, status);
-    if (!outputs)
-        return status;
-    if (!writeWorksheet(sheet, *outputs, *dotsPerInch))
-        return ExitFailed;
-
-    reportWritten(sheet, *outputs);
-    // The worksheet is written: a lost confirmation is reported, but the work is done.
-    finishOutput(QStringLiteral("; das Arbeitsblatt ist geschrieben"));
-    return ExitOk;
+    return printSheet(parser, choice.all(), worksheetOptionsOf(parser, *perPage, key.format != nullptr), pictures, pupils,
+                      key, *dotsPerInch);
 }
 
 } // namespace zb::cli

@@ -6,6 +6,8 @@
 #include "leveled_puzzles.h"
 #include "number_list.h"
 #include "puzzle_source.h"
+#include "terminal/progress.h"
+#include "terminal/stop_signals.h"
 
 #include <limits>
 
@@ -14,18 +16,69 @@ namespace zb::cli {
 namespace {
 
 // --generate K --difficulty STUFE: all K puzzles of the level, or an error and nothing.
-PuzzleChoice leveledChoice(const CommandParser& parser, std::uint64_t seed, int count)
+PuzzleChoice leveledChoice(const CommandParser& parser, std::uint64_t seed, int count,
+                           const std::function<void(std::size_t)>& found)
 {
     QString error;
     const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
     if (!level)
         return PuzzleChoice(parser.usageError(error));
-    LeveledRecords made = generateLeveledPuzzles(seed, count, *level);
+    LeveledRecords made = generateLeveledPuzzles(seed, count, *level, found);
     if (!made.error.isEmpty()) {
         reportError(made.error);
         return PuzzleChoice(ExitFailed);
     }
     return PuzzleChoice(std::move(made.records));
+}
+
+// --generate K [--seed N] [--difficulty STUFE]. Making many puzzles takes a while: progress on
+// a terminal, and a stop signal ends it.
+PuzzleChoice generatedChoice(const CommandParser& parser)
+{
+    int status = ExitUsage;
+    const auto count = numberOption(parser, QStringLiteral("generate"), 1, MaxGeneratedCount, status);
+    const auto seed = count ? chosenSeed(parser, status) : std::nullopt;
+    if (!seed)
+        return PuzzleChoice(status);
+    Progress progress(QStringLiteral("Aufgaben erzeugt"), *count);
+    const auto made = [&progress](std::size_t done) {
+        throwIfStopRequested();
+        progress.advance(done);
+    };
+    if (parser.isSet(QStringLiteral("difficulty")))
+        return leveledChoice(parser, *seed, static_cast<int>(*count), made);
+    return PuzzleChoice(generatePuzzles(*seed, static_cast<int>(*count), made));
+}
+
+// A puzzle file or standard input: read whole and checked, or (`arriving`) a pipe or terminal
+// read as the puzzles come.
+PuzzleChoice fileChoice(const QByteArray& file, std::size_t most, bool arriving)
+{
+    if (arriving && isArrivingInput(file)) {
+        auto stream = std::make_shared<PuzzleStream>(file);
+        if (!stream->error().isEmpty()) {
+            writeError(stream->error());
+            return PuzzleChoice(ExitUsage);
+        }
+        return PuzzleChoice(std::move(stream));
+    }
+    InputText input = readInputText(file);
+    if (!input.ok()) {
+        writeError(input.error());
+        return PuzzleChoice(ExitUsage);
+    }
+    const QString shownName = file == "-" ? QStringLiteral("-") : shownFileName(file);
+    const QString fault = puzzleTextFault(input.text(), shownName);
+    if (!fault.isEmpty()) {
+        writeError(fault);
+        return PuzzleChoice(ExitUsage);
+    }
+    PuzzleChoice choice(std::move(input));
+    if (!choice.holdsAtMost(most)) {
+        reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName).arg(most));
+        return PuzzleChoice(ExitUsage);
+    }
+    return choice;
 }
 
 } // namespace
@@ -90,6 +143,15 @@ void addPuzzleChoice(CommandParser& parser, bool offerGenerate)
 
 void PuzzleChoice::forEach(const std::function<bool(const PuzzleRecord&)>& use) const
 {
+    if (stream_) {
+        PuzzleRecord record;
+        while (stream_->next(record))
+            if (!use(record))
+                return;
+        if (!stream_->error().isEmpty())
+            writeError(stream_->error());
+        return;
+    }
     if (!fromInput_) {
         for (const PuzzleRecord& record : records_)
             if (!use(record))
@@ -107,6 +169,10 @@ void PuzzleChoice::forEach(const std::function<bool(const PuzzleRecord&)>& use) 
 
 void PuzzleChoice::forEachTellingSeveral(const std::function<bool(const PuzzleRecord&, bool several)>& use) const
 {
+    if (stream_) {
+        forEach([&use](const PuzzleRecord& record) { return use(record, true); });
+        return;
+    }
     std::optional<PuzzleRecord> held;
     bool going = true;
     bool handedOn = false; // the last puzzle is one of several when any came before it
@@ -132,6 +198,15 @@ std::vector<PuzzleRecord> PuzzleChoice::all() const
     return records;
 }
 
+std::size_t PuzzleChoice::knownCount() const
+{
+    if (stream_)
+        return 0;
+    std::size_t count = 0;
+    forEach([&count](const PuzzleRecord&) { return ++count > 0; });
+    return count;
+}
+
 bool PuzzleChoice::holdsAtMost(std::size_t most) const
 {
     std::size_t count = 0;
@@ -139,7 +214,7 @@ bool PuzzleChoice::holdsAtMost(std::size_t most) const
     return count <= most;
 }
 
-PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std::size_t most)
+PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std::size_t most, bool arriving)
 {
     const QStringList files = parser.positionalArguments();
     const bool fromCatalogue = parser.isSet(QStringLiteral("catalogue"));
@@ -157,18 +232,8 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std:
         return PuzzleChoice(parser.usageError(QStringLiteral("--seed gilt nur zusammen mit --generate")));
     if (offerGenerate && parser.isSet(QStringLiteral("difficulty")) && !generating)
         return PuzzleChoice(parser.usageError(QStringLiteral("--difficulty gilt nur zusammen mit --generate")));
-
-    if (generating) {
-        int status = ExitUsage;
-        const auto count = numberOption(parser, QStringLiteral("generate"), 1, MaxGeneratedCount, status);
-        const auto seed = count ? chosenSeed(parser, status) : std::nullopt;
-        if (!seed)
-            return PuzzleChoice(status);
-        if (parser.isSet(QStringLiteral("difficulty")))
-            return leveledChoice(parser, *seed, static_cast<int>(*count));
-        return PuzzleChoice(generatePuzzles(*seed, static_cast<int>(*count)));
-    }
-
+    if (generating)
+        return generatedChoice(parser);
     if (fromCatalogue) {
         const std::vector<PuzzleRecord> catalogue = cataloguePuzzles();
         const NumberList numbers = parseNumberList(parser.value(QStringLiteral("catalogue")),
@@ -180,30 +245,13 @@ PuzzleChoice choosePuzzles(const CommandParser& parser, bool offerGenerate, std:
             records.push_back(catalogue[static_cast<std::size_t>(n - 1)]);
         return PuzzleChoice(std::move(records));
     }
-    const QByteArray file = argumentBytes(files.front());
-    InputText input = readInputText(file);
-    if (!input.ok()) {
-        writeError(input.error());
-        return PuzzleChoice(ExitUsage);
-    }
-    const QString shownName = file == "-" ? QStringLiteral("-") : shownFileName(file);
-    const QString fault = puzzleTextFault(input.text(), shownName);
-    if (!fault.isEmpty()) {
-        writeError(fault);
-        return PuzzleChoice(ExitUsage);
-    }
-    PuzzleChoice choice(std::move(input));
-    if (!choice.holdsAtMost(most)) {
-        reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName).arg(most));
-        return PuzzleChoice(ExitUsage);
-    }
-    return choice;
+    return fileChoice(argumentBytes(files.front()), most, arriving);
 }
 
 int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput input,
                const std::function<int(const PuzzleChoice&)>& work)
 {
-    if (input == CommandInput::Puzzles)
+    if (input != CommandInput::Nothing)
         addPuzzleChoice(parser, false);
     if (const auto done = parser.parse(arguments))
         return *done;
@@ -213,7 +261,8 @@ int runCommand(CommandParser& parser, const QStringList& arguments, CommandInput
                                          .arg(shownValue(parser.positionalArguments().front())));
         return work(PuzzleChoice());
     }
-    const PuzzleChoice choice = choosePuzzles(parser, false);
+    const PuzzleChoice choice = choosePuzzles(parser, false, std::numeric_limits<std::size_t>::max(),
+                                              input == CommandInput::ArrivingPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
     return work(choice);

@@ -18,12 +18,14 @@ std::string hexByte(unsigned char c)
     return std::string("0x") + hex[c >> 4] + hex[c & 0xF];
 }
 
+// "U+200B", "U+E0041", "U+10FFFF": at least four hex digits, no more than needed.
 std::string codePoint(char32_t c)
 {
     constexpr char hex[] = "0123456789ABCDEF";
     std::string digits;
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        digits += hex[(c >> shift) & 0xF];
+    for (int shift = 20; shift >= 0; shift -= 4)
+        if (shift < 16 || (c >> shift) != 0)
+            digits += hex[(c >> shift) & 0xF];
     return "U+" + digits;
 }
 
@@ -63,17 +65,21 @@ std::string shownCharacter(std::string_view text, std::size_t at)
 }
 
 // A refused text in quotes, shortened at a character, with every character that must not
-// reach the terminal (and every byte that is no UTF-8) replaced by '?'.
+// reach the terminal (and every byte that is no UTF-8, and every mark stacked higher than a
+// name may have) replaced by '?'.
 std::string quoted(std::string_view text)
 {
     std::string shown;
     std::size_t at = 0;
+    std::size_t stacked = 0; // combining marks on the character before
     while (at < text.size() && at < MaxShownLength) {
         const std::size_t start = at;
         const auto c = decodeUtf8(text, at);
         if (!c)
             ++at;
-        shown += c && isShowable(*c) ? std::string(text.substr(start, at - start)) : std::string("?");
+        stacked = c && isCombiningMark(*c) ? stacked + 1 : 0;
+        const bool showable = c && isShowable(*c) && stacked <= MaxMarksOnOneCharacter;
+        shown += showable ? std::string(text.substr(start, at - start)) : std::string("?");
     }
     if (at < text.size())
         shown += "...";
@@ -81,15 +87,21 @@ std::string quoted(std::string_view text)
 }
 
 // A name is shown in listings and printed above its puzzle: UTF-8 that cannot upset a
-// terminal or reorder the text around it, short enough for a line.
+// terminal or reorder the text around it, no character with more marks stacked on it than a
+// language needs, short enough for a line.
 std::string nameFault(std::string_view name)
 {
     std::size_t characters = 0;
+    std::size_t stacked = 0; // combining marks on the character before
     for (std::size_t at = 0; at < name.size(); ++characters) {
         const std::size_t start = at;
         const auto c = decodeUtf8(name, at);
         if (!c || !isShowable(*c))
             return "der Name " + quoted(name) + " enthält " + shownCharacter(name, start);
+        stacked = isCombiningMark(*c) ? stacked + 1 : 0;
+        if (stacked > MaxMarksOnOneCharacter)
+            return "der Name " + quoted(name) + " hat mehr als " + std::to_string(MaxMarksOnOneCharacter)
+                + " Zeichen über- oder untereinander auf einem Buchstaben";
     }
     if (characters > MaxPuzzleNameLength)
         return "der Name " + quoted(name) + " ist zu lang (" + std::to_string(characters)
@@ -193,18 +205,25 @@ std::string keyFault(std::string_view key, const std::array<bool, LetterCount>& 
     return {};
 }
 
-PuzzleFileReader::PuzzleFileReader(std::string_view text) : rest_(text)
+PuzzleFileReader::PuzzleFileReader(std::string_view text) : rest_(text), size_(text.size())
 {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (rest_.substr(0, bom.size()) == bom)
         rest_.remove_prefix(bom.size());
 }
 
+PuzzleFileReader::PuzzleFileReader(std::string_view text, int linesBefore, std::size_t recordsBefore)
+    : rest_(text), size_(text.size()), lineNumber_(linesBefore), recordCount_(recordsBefore)
+{
+}
+
 // A line without its "\n" or "\r\n"; the piece after a final "\n" is no line.
 bool PuzzleFileReader::takeLine(std::string_view& line)
 {
-    if (rest_.empty())
+    if (rest_.empty()) {
+        reachedEnd_ = true;
         return false;
+    }
     const auto end = rest_.find('\n');
     line = rest_.substr(0, end);
     rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
@@ -225,6 +244,7 @@ bool PuzzleFileReader::restIsBlank() const
             continue;
         return false;
     }
+    reachedEnd_ = true;
     return true;
 }
 
@@ -273,6 +293,8 @@ bool PuzzleFileReader::readCells(PuzzleRecord& record)
 bool PuzzleFileReader::readKey(PuzzleRecord& record)
 {
     record.key.clear();
+    if (rest_.empty())
+        reachedEnd_ = true; // a key line may still come
     const std::string_view next = rest_.substr(0, rest_.find('\n'));
     const std::size_t length = !next.empty() && next.back() == '\r' ? next.size() - 1 : next.size();
     const std::string_view candidate = next.substr(0, length);
@@ -296,6 +318,7 @@ bool PuzzleFileReader::next(PuzzleRecord& record)
 {
     if (ended_ || failed())
         return false;
+    reachedEnd_ = false;
     std::string_view first;
     if (restIsBlank() || !takeLine(first) || (first == EndMark && readEndMark())) {
         ended_ = true;

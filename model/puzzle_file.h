@@ -3,7 +3,8 @@
 //
 //   [name          optional header line; its rest is the puzzle's name: UTF-8 of at most
 //                  MaxPuzzleNameLength characters, no controls, no format characters
-//                  (bidirectional ones among them), no line or paragraph separators
+//                  (bidirectional ones among them), no line or paragraph separators, at
+//                  most MaxMarksOnOneCharacter combining marks on one character
 //   fifteen cells  in record order: words of 1 to 8 characters 'A' ... 'J', '0' ... '9',
 //                  operators exactly one of "+", "-", "*", ":"
 //   key            optional: ten characters, a distinct digit for every letter that occurs
@@ -38,6 +39,9 @@ namespace zb {
 inline constexpr std::size_t MaxPuzzleWordLength = 8;
 // Enough for any title above a puzzle; the printed page shortens longer ones anyway.
 inline constexpr std::size_t MaxPuzzleNameLength = 80;
+// Combining marks on one character of a name: Vietnamese needs two, a few scripts three or
+// four; more only stack up through the lines above.
+inline constexpr std::size_t MaxMarksOnOneCharacter = 4;
 
 struct PuzzleRecord {
     std::string name; // empty when the record has no header line (or an empty one)
@@ -61,12 +65,22 @@ struct PuzzleFileContent {
 class PuzzleFileReader {
 public:
     explicit PuzzleFileReader(std::string_view text);
+    // For a text that is still arriving, read again from a record's start: `text` begins
+    // after `linesBefore` lines holding `recordsBefore` records (no byte order mark there).
+    PuzzleFileReader(std::string_view text, int linesBefore, std::size_t recordsBefore);
 
     bool next(PuzzleRecord& record);
 
     bool failed() const { return !error_.empty(); }
     int errorLine() const { return errorLine_; }
     const std::string& error() const { return error_; }
+
+    // The bytes of the text taken so far, and the lines they hold.
+    std::size_t consumed() const { return size_ - rest_.size(); }
+    int linesTaken() const { return lineNumber_; }
+    // Whether the last next() looked at the end of the text (only empty lines or nothing
+    // left): with more text to come, its answer could have been another.
+    bool reachedEnd() const { return reachedEnd_; }
 
 private:
     bool takeLine(std::string_view& line);
@@ -77,9 +91,11 @@ private:
     bool readKey(PuzzleRecord& record);
 
     std::string_view rest_;
+    std::size_t size_ = 0;
     int lineNumber_ = 0; // of the line taken last
     std::size_t recordCount_ = 0;
     bool ended_ = false;
+    mutable bool reachedEnd_ = false;
     int errorLine_ = 0;
     std::string error_;
 };

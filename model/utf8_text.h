@@ -22,5 +22,7 @@ bool isLineOrParagraphSeparator(char32_t c);
 // The invisible format characters (Unicode's Cf: soft hyphen, zero-width spaces and joiners,
 // the byte order mark, tags ...); the bidirectional formatting characters are among them.
 bool isFormatCharacter(char32_t c);
+// The combining marks (Unicode's Mn and Me), drawn on the character before them.
+bool isCombiningMark(char32_t c);
 
 } // namespace zb

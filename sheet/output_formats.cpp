@@ -4,6 +4,7 @@
 
 #include "svg_page.h"
 #include "terminal/console.h"
+#include "terminal/stop_signals.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,20 +19,17 @@ namespace {
 
 constexpr int PdfDotsPerInch = 600;
 constexpr double TenthsOfMillimetrePerInch = 254.0;
-// Every page carries the program's mark, so a later run removes only pages it wrote itself:
-// the PDF's creator, a comment at the top of an SVG, a text chunk of a PNG.
-const QByteArray SvgMark = "<!-- Arbeitsblatt von zahlenbild-cli -->";
-const QByteArray PngMarkKey = "Software";
 
 // The PDF is written page by page into its file, so only the page being drawn is in memory.
-bool writePdf(const Worksheet& sheet, PageRange pages, QIODevice& file, QString& failure)
+bool writePdf(const Worksheet& sheet, PageRange pages, const QString& mark, const PageDrawn& pageDrawn, QIODevice& file,
+              QString& failure)
 {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(PdfDotsPerInch);
     writer.setTitle(QStringLiteral("Zahlenbild – Arbeitsblatt"));
-    writer.setCreator(QLatin1String(ProgramName));
+    writer.setCreator(mark);
     QPainter painter;
     if (!painter.begin(&writer)) {
         failure = QStringLiteral("die Seite kann nicht gezeichnet werden");
@@ -45,12 +43,15 @@ bool writePdf(const Worksheet& sheet, PageRange pages, QIODevice& file, QString&
         painter.scale(scale, scale);
         sheet.paintPage(painter, page);
         painter.restore();
+        stopTestPoint("drawing");
+        if (pageDrawn)
+            pageDrawn(page - pages.first + 1);
     }
     return painter.end();
 }
 
 // Text as glyph outlines and every picture kept once: the same page in every viewer.
-QByteArray svgPage(const Worksheet& sheet, int page, int)
+QByteArray svgPage(const Worksheet& sheet, int page, int, const QString& mark)
 {
     SvgPage svg(QSize(Worksheet::PageWidth, Worksheet::PageHeight),
                 QSizeF(Worksheet::PageWidth / 10.0, Worksheet::PageHeight / 10.0), "Zahlenbild – Arbeitsblatt");
@@ -59,11 +60,10 @@ QByteArray svgPage(const Worksheet& sheet, int page, int)
         return {};
     sheet.paintPage(painter, page);
     painter.end();
-    QByteArray content = svg.document();
-    return content.insert(content.indexOf("?>\n") + 3, SvgMark + '\n');
+    return markedSvg(svg.document(), mark);
 }
 
-QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch)
+QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch, const QString& mark)
 {
     const double scale = dotsPerInch / TenthsOfMillimetrePerInch;
     QImage image(qRound(Worksheet::PageWidth * scale), qRound(Worksheet::PageHeight * scale), QImage::Format_RGB32);
@@ -79,7 +79,8 @@ QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setText(QString::fromLatin1(PngMarkKey), QLatin1String(ProgramName));
+    writer.setText(QStringLiteral("Software"), QLatin1String(ProgramName));
+    writer.setText(QLatin1String(PngMarkKeyword), mark);
     if (!writer.write(image))
         return {};
     return buffer.data();
@@ -90,10 +91,9 @@ QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch)
 const std::vector<OutputFormat>& outputFormats()
 {
     static const std::vector<OutputFormat> formats{
-        // A PDF holds every page, so no page of an earlier run is ever left to recognise.
-        {QStringLiteral(".pdf"), false, writePdf, {}, {}},
-        {QStringLiteral(".svg"), true, {}, svgPage, SvgMark},
-        {QStringLiteral(".png"), true, {}, pngPage, QByteArray("tEXt") + PngMarkKey + '\0' + ProgramName},
+        {QStringLiteral(".pdf"), WorksheetFormat::Pdf, false, writePdf, {}},
+        {QStringLiteral(".svg"), WorksheetFormat::Svg, true, {}, svgPage},
+        {QStringLiteral(".png"), WorksheetFormat::Png, true, {}, pngPage},
     };
     return formats;
 }

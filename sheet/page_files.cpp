@@ -3,6 +3,8 @@
 #include "terminal/console.h"
 #include "terminal/system_errors.h"
 
+#include "terminal/stop_signals.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -76,10 +78,16 @@ bool writeAll(int fd, const QByteArray& content)
     return true;
 }
 
-bool isRegularFile(const QByteArray& path)
+// A seam for the tests: ZAHLENBILD_TEST_NO_HARD_LINKS=1 makes every link fail as on file
+// systems without hard links (FAT, exFAT), so the moving restore is what runs.
+int linkUnlessRefused(const QByteArray& from, const QByteArray& to)
 {
-    struct stat status {};
-    return ::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode);
+    static const bool refused = qEnvironmentVariableIntValue("ZAHLENBILD_TEST_NO_HARD_LINKS") == 1;
+    if (refused) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::link(from.constData(), to.constData());
 }
 
 bool exists(const QByteArray& path)
@@ -148,9 +156,9 @@ bool PageFiles::keepOldPage(Pending& file)
         file.backup = freeHiddenName(file.target);
         if (file.backup.isEmpty())
             return false;
-        if (::link(file.target.constData(), file.backup.constData()) == 0)
+        if (!file.stale && linkUnlessRefused(file.target, file.backup) == 0)
             return true;
-        if (errno == EEXIST)
+        if (!file.stale && errno == EEXIST)
             continue; // taken between choosing the name and linking; choose again
         if (::rename(file.target.constData(), file.backup.constData()) == 0) {
             file.movedAway = true;
@@ -162,7 +170,8 @@ bool PageFiles::keepOldPage(Pending& file)
     return false;
 }
 
-// After a failure: every new page placed goes, every old page is back under its name.
+// After a failure: every new page placed goes, every old and stale page is back under its
+// name (a stale page not yet moved is still there).
 void PageFiles::putBackOldPages()
 {
     for (Pending& file : pending_) {
@@ -171,10 +180,15 @@ void PageFiles::putBackOldPages()
             ::rename(file.backup.constData(), file.target.constData());
         else if (!file.backup.isEmpty())
             ::unlink(file.backup.constData());
-        else if (placed)
+        else if (placed && !file.stale)
             ::unlink(file.target.constData());
         file.backup.clear();
     }
+}
+
+void PageFiles::removeWithNewPages(const QByteArray& stalePage)
+{
+    pending_.push_back({stalePage, {}, {}, false, true});
 }
 
 bool PageFiles::putInPlace()
@@ -182,52 +196,48 @@ bool PageFiles::putInPlace()
     // A folder of the target's name would stop the rename halfway through the pages.
     for (const Pending& file : pending_) {
         struct stat status {};
-        if (::lstat(file.target.constData(), &status) == 0 && S_ISDIR(status.st_mode))
+        if (!file.stale && ::lstat(file.target.constData(), &status) == 0 && S_ISDIR(status.st_mode))
             return failed(file.target, EISDIR);
     }
+    if (!putNewPagesInPlace())
+        return false;
+    for (const Pending& file : pending_) {
+        if (!file.backup.isEmpty())
+            ::unlink(file.backup.constData());
+        if (file.stale)
+            reportError(QStringLiteral("%1: alte Seite entfernt").arg(shownFileName(file.target)));
+    }
+    pending_.clear();
+    return true;
+}
+
+// Old and stale pages kept under hidden names, then every new page renamed over its target;
+// on a failure everything goes back.
+bool PageFiles::putNewPagesInPlace()
+{
     for (Pending& file : pending_) {
         if (!keepOldPage(file)) {
             const int error = errno;
             putBackOldPages();
+            if (file.stale) {
+                reportError(QStringLiteral("%1: die alte Seite kann nicht entfernt werden (%2); nichts geschrieben")
+                                .arg(shownFileName(file.target), systemErrorText(error)));
+                return false;
+            }
             return failed(file.target, error);
         }
+        stopTestPoint("keeping");
     }
     for (Pending& file : pending_) {
+        if (file.stale)
+            continue;
         if (::rename(file.temporary.constData(), file.target.constData()) != 0) {
             const int error = errno;
             putBackOldPages();
             return failed(file.target, error);
         }
         file.temporary.clear();
-    }
-    for (const Pending& file : pending_)
-        if (!file.backup.isEmpty())
-            ::unlink(file.backup.constData());
-    pending_.clear();
-    return true;
-}
-
-bool removeStalePages(const QByteArray& output, int pageCount, const OwnPageTest& isOwnPage)
-{
-    const QByteArray stem = output.left(output.size() - 4);
-    const QByteArray ending = output.right(4);
-    std::vector<QByteArray> stale;
-    if (pageCount > 1 && isRegularFile(output) && isOwnPage(output))
-        stale.push_back(output);
-    for (int page = pageCount > 1 ? pageCount + 1 : 1;; ++page) {
-        const QByteArray name = stem + '-' + QByteArray::number(page) + ending;
-        if (!isRegularFile(name))
-            break;
-        if (isOwnPage(name))
-            stale.push_back(name);
-    }
-    for (const QByteArray& name : stale) {
-        if (::unlink(name.constData()) != 0) {
-            reportError(QStringLiteral("%1: die alte Seite kann nicht entfernt werden (%2)")
-                            .arg(shownFileName(name), systemErrorText(errno)));
-            return false;
-        }
-        reportError(QStringLiteral("%1: alte Seite entfernt").arg(shownFileName(name)));
+        stopTestPoint("placing");
     }
     return true;
 }

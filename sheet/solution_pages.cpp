@@ -1,7 +1,6 @@
 // Planning and painting the solution pages.
 #include "solution_pages.h"
 
-#include "engine/search/listing_run.h"
 #include "model/board_layout.h"
 #include "terminal/puzzle_report.h"
 #include "sheet_text.h"
@@ -90,17 +89,17 @@ double paintNameLine(QPainter& painter, const QString& name, const QRectF& box)
 
 WorksheetSolution solutionOf(const PuzzleRecord& puzzle)
 {
-    if (!puzzle.key.empty())
-        return {puzzle.key, {}};
-    const std::vector<std::string> keys = solutionKeys(puzzle.cells);
-    if (keys.size() == 1)
-        return {keys.front(), {}};
-    return {{}, keys.empty() ? "keine Lösung" : "keine eindeutige Lösung (" + solutionCount(keys.size()) + ")"};
+    // Checked as `check` checks, so a wrong key or a puzzle without one solution is never
+    // drawn as a solution; a puzzle without a key shows the solver's only solution.
+    const PuzzleCheck check = checkPuzzle(puzzle);
+    if (check.sound() || (!check.hasKey && check.solutionCount == 1))
+        return {check.hasKey ? check.key : check.firstSolution, {}};
+    return {{}, "fehlerhaft: " + checkFaults(check)};
 }
 
 SolutionPages::SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
                              const std::vector<QString>& names, const SheetDrawing& drawing, bool withPaths,
-                             double contentTop)
+                             double contentTop, const std::function<void()>& pathPlanned)
     : puzzles_(puzzles), solutions_(solutions), names_(names), drawing_(drawing), withPaths_(withPaths),
       contentTop_(contentTop), blockWidth_(withPaths ? SheetContentWidth : ColumnWidth)
 {
@@ -108,7 +107,7 @@ SolutionPages::SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std
     for (const QString& name : names_)
         gridNameLines_ = std::max(gridNameLines_, nameLineCount(name));
     if (withPaths_)
-        planPathPages();
+        planPathPages(pathPlanned);
 }
 
 bool SolutionPages::nameFits(const QString& name, bool withPaths)
@@ -152,11 +151,14 @@ PathBlock SolutionPages::pathBlock(std::size_t puzzle, int pathLines) const
 
 // Each board with its key row stays whole on a page, and with its path wherever they fit
 // on one page; a long path runs on to the next page, under its puzzle's name.
-void SolutionPages::planPathPages()
+void SolutionPages::planPathPages(const std::function<void()>& pathPlanned)
 {
     std::vector<PathBlock> blocks;
-    for (std::size_t k = 0; k < puzzles_.size(); ++k)
+    for (std::size_t k = 0; k < puzzles_.size(); ++k) {
         blocks.push_back(pathBlock(k, static_cast<int>(pathRowsOf(puzzles_[k]).size())));
+        if (pathPlanned)
+            pathPlanned();
+    }
     starts_ = zb::cli::planPathPages(pathPageGeometry(), blocks);
 }
 
@@ -246,8 +248,11 @@ double SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QR
     const double nameHeight = std::max(paintNameLine(painter, names_[puzzle], area), area.height() - blockHeight(0));
     if (!solution.note.empty()) {
         painter.setFont(sheetFont(NameSize, false));
-        painter.drawText(QRectF(area.left(), area.top() + nameHeight, area.width(), nameLineHeight()),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(solution.note));
+        // Wrapped within the board's place, so a long list of faults never runs into the
+        // next column.
+        const double top = area.top() + nameHeight + BoardGap;
+        painter.drawText(QRectF(area.left(), top, area.width(), area.bottom() - top),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(solution.note));
         painter.restore();
         return area.height();
     }

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,18 +25,21 @@ namespace zb::cli {
 // What a solution page shows for a puzzle: its key, or why there is none.
 struct WorksheetSolution {
     std::string key;
-    std::string note;
+    std::string note; // "fehlerhaft: Gleichungen stimmen nicht", as `check` says it
 };
 
-// The key the solution page shows: the puzzle's own, or the solver's only solution.
+// The key the solution page shows: the puzzle's own when `check` finds the puzzle in order, or
+// the solver's only solution for a puzzle without a key; otherwise none, and the faults.
 WorksheetSolution solutionOf(const PuzzleRecord& puzzle);
 
 class SolutionPages {
 public:
     // `puzzles`, `solutions` and `names` (as printed, see puzzle_names.h) must outlive this;
-    // contentTop is where the content starts.
+    // contentTop is where the content starts. With paths, `pathPlanned` is called after each
+    // puzzle's path is planned.
     SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
-                  const std::vector<QString>& names, const SheetDrawing& drawing, bool withPaths, double contentTop);
+                  const std::vector<QString>& names, const SheetDrawing& drawing, bool withPaths, double contentTop,
+                  const std::function<void()>& pathPlanned = {});
 
     int pageCount() const;
     void paintPage(QPainter& painter, int page) const;
@@ -50,7 +54,7 @@ private:
     int boardsPerPage() const;
     PathPageGeometry pathPageGeometry() const;
     PathBlock pathBlock(std::size_t puzzle, int pathLines) const;
-    void planPathPages();
+    void planPathPages(const std::function<void()>& pathPlanned);
     double paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const;
     void paintKeyRow(QPainter& painter, const CellTexts& cells, const std::string& key, const QRectF& area) const;
     void paintPathPage(QPainter& painter, int page) const;

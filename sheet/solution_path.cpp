@@ -1,7 +1,7 @@
-// The solution path for the worksheet, from the reasoning's explanation in its default form.
+// The solution path for the worksheet: the person's path, as explain writes it.
 #include "solution_path.h"
 
-#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/person_path.h"
 #include "engine/reasoning/reasoning_puzzle.h"
 
 namespace zb::cli {
@@ -12,7 +12,7 @@ std::vector<SolutionPathLine> solutionPath(const CellTexts& cells)
     if (!puzzle)
         return {};
     std::vector<SolutionPathLine> path;
-    for (const ExplanationLine& line : explainSolution(*puzzle, reasonAbout(*puzzle))) {
+    for (const ExplanationLine& line : explanationForPeople(*puzzle)) {
         SolutionPathLine printed{line.depth, {}};
         for (const ExplanationPiece& piece : line.pieces)
             printed.sentence.push_back({QString::fromStdString(piece.text), piece.letter});

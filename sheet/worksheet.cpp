@@ -73,18 +73,31 @@ std::vector<PictureSentence> solutionLegend(const WorksheetOptions& options, con
 
 } // namespace
 
-Worksheet::Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options, const PictureMasters& pictures)
+Worksheet::Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options, const PictureMasters& pictures,
+                     const std::function<void(std::size_t)>& stepDone)
     : puzzles_(std::move(puzzles)), options_(options), drawing_(pictures, options.letters)
 {
-    for (const PuzzleRecord& puzzle : puzzles_)
+    std::size_t done = 0;
+    const auto step = [&] {
+        if (stepDone)
+            stepDone(++done);
+    };
+    for (const PuzzleRecord& puzzle : puzzles_) {
         levels_.push_back(levelWord(puzzle.cells, options_.score));
+        if (options_.solutions)
+            solutions_.push_back(solutionOf(puzzle));
+        step();
+    }
     nameNames();
     if (!options_.solutions)
         return;
-    for (const PuzzleRecord& puzzle : puzzles_)
-        solutions_.push_back(solutionOf(puzzle));
     solutionPages_ = std::make_unique<SolutionPages>(puzzles_, solutions_, names_.shown, drawing_, options_.paths,
-                                                     contentTopBelow(solutionHead(0)));
+                                                     contentTopBelow(solutionHead(0)), step);
+}
+
+std::size_t Worksheet::preparationSteps(std::size_t puzzles, const WorksheetOptions& options)
+{
+    return options.solutions && options.paths ? 2 * puzzles : puzzles;
 }
 
 // Full names where every one fits its line on the pupil pages and in the solutions; otherwise
@@ -132,6 +145,15 @@ PageRange Worksheet::pupilPages() const
 PageRange Worksheet::solutionPages() const
 {
     return {pageCount() - solutionPageCount(), solutionPageCount()};
+}
+
+std::vector<std::string> Worksheet::faultyPuzzles() const
+{
+    std::vector<std::string> faulty;
+    for (std::size_t k = 0; k < solutions_.size(); ++k)
+        if (!solutions_[k].note.empty())
+            faulty.push_back(puzzles_[k].name + ": " + solutions_[k].note);
+    return faulty;
 }
 
 PageHead Worksheet::pupilHead(int page) const

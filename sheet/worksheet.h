@@ -21,6 +21,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,13 @@ public:
     static constexpr int PageWidth = 2100; // A4 in tenths of a millimetre
     static constexpr int PageHeight = 2970;
 
-    Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options, const PictureMasters& pictures);
+    // `stepDone`, when given, is told after each step of the preparation (rating, checking
+    // and planning each puzzle's path) how many of preparationSteps() are done; it may throw
+    // to stop.
+    Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options, const PictureMasters& pictures,
+              const std::function<void(std::size_t)>& stepDone = {});
+
+    static std::size_t preparationSteps(std::size_t puzzles, const WorksheetOptions& options);
 
     // Every page of the worksheet in one file: the pupil pages, the turn page where needed,
     // the solutions.
@@ -64,6 +71,9 @@ public:
     PageRange pupilPages() const;
     PageRange solutionPages() const;
     void paintPage(QPainter& painter, int page) const;
+    // With solution pages: "NAME: fehlerhaft: ..." for each puzzle shown there without a
+    // solution, in order.
+    std::vector<std::string> faultyPuzzles() const;
 
     // The puzzle's board with the given pictures, drawn as large as fits the area up to 2.5
     // page units a board pixel, centred across its top; returns the height used. In an area

@@ -1,12 +1,16 @@
 #include "worksheet_files.h"
 
-#include "output_formats.h"
 #include "page_files.h"
 #include "terminal/console.h"
+#include "terminal/stop_signals.h"
+#include "terminal/system_errors.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace zb::cli {
 
@@ -18,49 +22,105 @@ bool failed(const QByteArray& path, const QString& reason)
     return false;
 }
 
-// Whether the file begins like a page this program wrote.
-bool carriesMark(const QByteArray& path, WorksheetFormat format)
+// A name the new worksheet may take: free, or a page of this output standing where it was
+// written. Anything else is refused, named, before a page is drawn.
+bool mayTake(const QByteArray& output, const QByteArray& page, const OutputFormat& format)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    struct stat status {};
+    if (::lstat(page.constData(), &status) != 0)
+        return true;
+    if (S_ISDIR(status.st_mode)) {
+        reportError(QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(shownFileName(page), systemErrorText(EISDIR)));
         return false;
-    QByteArray head(MarkWithin, '\0');
-    qsizetype size = 0;
-    while (size < head.size()) {
-        const ssize_t n = ::read(fd, head.data() + size, static_cast<std::size_t>(head.size() - size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        size += n;
     }
-    ::close(fd);
-    head.truncate(size);
-    return !format->mark.isEmpty() && head.contains(format->mark);
+    if (carriesPageMark(page, format.mark, pageMark(output, page)))
+        return true;
+    reportError(QStringLiteral("%1: die Datei gibt es schon, und sie ist keine Seite dieses Arbeitsblatts; nichts "
+                               "geschrieben (bitte eine andere Ausgabe wählen oder die Datei wegräumen)")
+                    .arg(shownFileName(page)));
+    return false;
 }
 
-// Adds the files of one output to those put in place together.
-bool addOutput(PageFiles& files, const Worksheet& sheet, const WorksheetOutput& output, int pngDotsPerInch)
+// The page number in NAME = STEM-N.ENDING (N in plain digits, no leading zero); 0 for any
+// other name.
+long pageNumberIn(const QByteArray& name, const QByteArray& stem, const QByteArray& ending)
 {
-    if (!output.format->filePerPage)
-        return files.addWritten(argumentBytes(output.name), [&](QIODevice& file, QString& failure) {
-            return output.format->writeDocument(sheet, output.pages, file, failure);
+    if (!name.startsWith(stem + '-') || !name.endsWith(ending) || name.size() <= stem.size() + 1 + ending.size())
+        return 0;
+    const QByteArray digits = name.mid(stem.size() + 1, name.size() - stem.size() - 1 - ending.size());
+    if (digits.size() > 9 || digits.front() == '0')
+        return 0;
+    long number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// The pages of this output that the new worksheet leaves over, in page order: OUT-N beyond
+// its pages, wherever the numbering has gaps, and OUT itself once there are several pages.
+std::vector<QByteArray> stalePages(const QByteArray& output, const OutputFormat& format, int pageCount)
+{
+    const auto slash = output.lastIndexOf('/');
+    const QByteArray folder = output.left(slash + 1);
+    const QByteArray name = output.mid(slash + 1);
+    const auto endingSize = format.ending.size();
+    const QByteArray stem = name.left(name.size() - endingSize);
+    const QByteArray ending = name.right(endingSize);
+    std::vector<std::pair<long, QByteArray>> found;
+    if (DIR* entries = ::opendir(folder.isEmpty() ? "." : folder.constData())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            const QByteArray entryName(entry->d_name);
+            const long number = entryName == name && pageCount > 1 ? -1 : pageNumberIn(entryName, stem, ending);
+            if (number != 0 && (number < 0 || pageCount == 1 || number > pageCount))
+                found.emplace_back(number, folder + entryName);
+        }
+        ::closedir(entries);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<QByteArray> stale;
+    for (const auto& [number, path] : found)
+        if (carriesPageMark(path, format.mark, pageMark(output, path)))
+            stale.push_back(path);
+    return stale;
+}
+
+// Adds the files of one output to those put in place together, and the pages an earlier run
+// of it left over to those removed with them.
+bool addOutput(PageFiles& files, const Worksheet& sheet, const WorksheetOutput& output, int pngDotsPerInch,
+               const PageDrawn& pageDrawn)
+{
+    const QByteArray outputBytes = argumentBytes(output.name);
+    const OutputFormat& format = *output.format;
+    if (!format.filePerPage) {
+        const QString mark = pageMark(outputBytes, outputBytes);
+        return files.addWritten(outputBytes, [&](QIODevice& file, QString& failure) {
+            return format.writeDocument(sheet, output.pages, mark, pageDrawn, file, failure);
         });
+    }
     const QStringList names = worksheetFileNames(output.name, output.format, output.pages.count);
     for (int page = 0; page < names.size(); ++page) {
         const QByteArray target = argumentBytes(names[page]);
-        const QByteArray content = output.format->pageContent(sheet, output.pages.first + page, pngDotsPerInch);
+        const QByteArray content = format.pageContent(sheet, output.pages.first + page, pngDotsPerInch,
+                                                      pageMark(outputBytes, target));
         if (content.isEmpty())
             return failed(target, QStringLiteral("die Seite kann nicht gezeichnet werden"));
         if (!files.add(target, content))
             return false;
+        stopTestPoint("drawing");
+        if (pageDrawn)
+            pageDrawn(page + 1);
     }
+    for (const QByteArray& stale : stalePages(outputBytes, format, output.pages.count))
+        files.removeWithNewPages(stale);
     return true;
 }
 
 } // namespace
 
-std::optional<WorksheetFormat> worksheetFormatOf(const QString& path)
+std::optional<const OutputFormat*> worksheetFormatOf(const QString& path)
 {
     for (const OutputFormat& format : outputFormats())
         if (path.endsWith(format.ending, Qt::CaseInsensitive))
@@ -77,7 +137,7 @@ QString worksheetEndings()
     return endings.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
 }
 
-QStringList worksheetFileNames(const QString& output, WorksheetFormat format, int pageCount)
+QStringList worksheetFileNames(const QString& output, const OutputFormat* format, int pageCount)
 {
     if (!format->filePerPage || pageCount <= 1)
         return {output};
@@ -89,22 +149,25 @@ QStringList worksheetFileNames(const QString& output, WorksheetFormat format, in
     return names;
 }
 
-bool writeWorksheet(const Worksheet& sheet, const std::vector<WorksheetOutput>& outputs, int pngDotsPerInch)
+bool writeWorksheet(const Worksheet& sheet, const std::vector<WorksheetOutput>& outputs, int pngDotsPerInch,
+                    const PageDrawn& pageDrawn)
 {
-    PageFiles files;
     for (const WorksheetOutput& output : outputs)
-        if (!addOutput(files, sheet, output, pngDotsPerInch))
-            return false;
-    if (!files.putInPlace())
-        return false;
+        for (const QString& name : worksheetFileNames(output.name, output.format, output.pages.count))
+            if (!mayTake(argumentBytes(output.name), argumentBytes(name), *output.format))
+                return false;
+    PageFiles files;
+    int drawnBefore = 0;
     for (const WorksheetOutput& output : outputs) {
-        const WorksheetFormat format = output.format;
-        if (format->filePerPage
-            && !removeStalePages(argumentBytes(output.name), output.pages.count,
-                                 [format](const QByteArray& path) { return carriesMark(path, format); }))
+        const PageDrawn counted = [&pageDrawn, drawnBefore](int drawn) {
+            if (pageDrawn)
+                pageDrawn(drawnBefore + drawn);
+        };
+        if (!addOutput(files, sheet, output, pngDotsPerInch, counted))
             return false;
+        drawnBefore += output.pages.count;
     }
-    return true;
+    return files.putInPlace();
 }
 
 } // namespace zb::cli

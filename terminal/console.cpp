@@ -89,7 +89,7 @@ QString shownFileName(const QByteArray& name)
     while (at < bytes.size()) {
         const std::size_t start = at;
         const auto c = decodeUtf8(bytes, at);
-        if (c && !isControlCharacter(*c) && !isBidiFormatting(*c)) {
+        if (c && !isControlCharacter(*c) && !isFormatCharacter(*c) && !isLineOrParagraphSeparator(*c)) {
             shown += QString::fromUtf8(bytes.data() + start, static_cast<qsizetype>(at - start));
             continue;
         }

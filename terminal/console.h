@@ -26,7 +26,9 @@ void reportError(const QString& message);
 QString argumentText(const char* bytes);
 QByteArray argumentBytes(const QString& text);
 
-// A file name as bytes, shown as text: UTF-8 as it is, any other byte as \xHH.
+// A file name as bytes, shown as text: UTF-8 as it is, any other byte as \xHH, and so are the
+// bytes of controls, format characters (zero-width, bidirectional, tags ...) and line or
+// paragraph separators, which would upset the terminal, hide or break the line.
 QString shownFileName(const QByteArray& name);
 // Any value from the command line as a message shows it: escaped like a file name, so an
 // escape sequence in it never reaches the terminal.

@@ -80,6 +80,25 @@ std::string solutionCount(std::size_t count)
     return std::to_string(count) + (count == 1 ? " Lösung" : " Lösungen");
 }
 
+std::string checkFaults(const PuzzleCheck& check)
+{
+    std::vector<std::string> faults;
+    if (!check.hasKey)
+        faults.push_back("kein Schlüssel");
+    if (check.hasKey && !check.equationsHold)
+        faults.push_back("Gleichungen stimmen nicht");
+    if (!check.leadingZeroWord.empty())
+        faults.push_back("führende Null in " + check.leadingZeroWord);
+    if (check.solutionCount != 1)
+        faults.push_back(solutionCount(check.solutionCount));
+    else if (check.hasKey && check.firstSolution != check.key)
+        faults.push_back("die Lösung ist " + check.firstSolution + ", nicht der Schlüssel");
+    std::string text;
+    for (const std::string& fault : faults)
+        text += (text.empty() ? "" : ", ") + fault;
+    return text;
+}
+
 std::string checkLine(const std::string& name, const PuzzleCheck& check, const std::string& level)
 {
     std::string line = name + ": Buchstaben " + (check.letters.empty() ? "keine" : check.letters);

@@ -39,6 +39,10 @@ PuzzleCheck checkPuzzle(const PuzzleRecord& record);
 // a level ("Stufe leicht (20)") stands after the solutions.
 std::string checkLine(const std::string& name, const PuzzleCheck& check, const std::string& level = {});
 
+// What the check line calls faulty, joined by commas: "Gleichungen stimmen nicht",
+// "führende Null in 0A", "4 Lösungen", "kein Schlüssel" ...; empty for a sound puzzle.
+std::string checkFaults(const PuzzleCheck& check);
+
 // "keine Lösung", "1 Lösung", "3 Lösungen"
 std::string solutionCount(std::size_t count);
 

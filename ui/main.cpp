@@ -7,11 +7,11 @@
 #include "uzahlo.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -27,24 +27,33 @@ const char* const HelpText =
     "  -h, --help     zeigt diese Hilfe und endet\n"
     "  -v, --version  zeigt die Version und endet\n";
 
-// An argument as a message shows it: control characters as \xHH, so no escape sequence on
-// the command line reaches the terminal.
+// An argument as a message shows it: control, format and separator characters as the bytes
+// of their UTF-8 (\xHH), so no escape sequence, invisible character or line break on the
+// command line reaches the terminal.
 QByteArray shown(const QString& argument)
 {
-    QString text;
-    for (const QChar c : argument) {
-        if (c.category() == QChar::Other_Control)
-            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            text += c;
+    QByteArray text;
+    for (const char32_t c : argument.toUcs4()) {
+        const QByteArray bytes = QString::fromUcs4(&c, 1).toUtf8();
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            for (const char byte : bytes)
+                text += "\\x" + QByteArray::number(static_cast<unsigned char>(byte), 16).rightJustified(2, '0');
+            break;
+        default:
+            text += bytes;
+        }
     }
-    return text.toUtf8();
+    return text;
 }
 
 // An option the program does not know, or an argument it takes none of.
-int mistake(const QString& argument)
+int mistake(const QString& argument, bool isOption)
 {
-    const char* what = argument.startsWith(u'-') ? "unbekannte Option" : "unerwartetes Argument";
+    const char* what = isOption ? "unbekannte Option" : "unerwartetes Argument";
     std::fprintf(stderr, "zahlenbild: %s „%s“\nMehr dazu: zahlenbild --help\n", what, shown(argument).constData());
     return 2;
 }
@@ -76,18 +85,30 @@ const QStringList QtSwitches{
 
 // Sorts the command line before any display is opened: the program's own options (long ones
 // and -h, -v, -?) into `ours`, the window platform's left for QApplication; anything else is
-// the first mistake, returned with how to say it.
-std::optional<std::pair<QString, bool>> sortArguments(int argc, char* argv[], QStringList& ours)
+// the first mistake, returned with how to say it. After "--" every argument is an argument,
+// never an option, and the game takes none.
+struct Mistake {
+    QString argument;
+    bool valueMissing = false; // a window platform option at the end of the line
+    bool isOption = false;     // written as an option, before any "--"
+};
+
+std::optional<Mistake> sortArguments(int argc, char* argv[], QStringList& ours)
 {
     static const QRegularExpression shortOptions(QStringLiteral("^-[hv?]+$"));
-    std::optional<std::pair<QString, bool>> firstMistake; // the argument, and whether its value is missing
+    std::optional<Mistake> firstMistake;
+    bool optionsEnded = false;
     for (int k = 1; k < argc; ++k) {
         const QString argument = QString::fromLocal8Bit(argv[k]);
-        if (argument.startsWith(QLatin1String("--")) || shortOptions.match(argument).hasMatch()) {
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && (argument.startsWith(QLatin1String("--")) || shortOptions.match(argument).hasMatch())) {
             ours.append(argument);
             continue;
         }
-        const QString name = argument.startsWith(u'-') ? argument.mid(1) : QString();
+        const QString name = !optionsEnded && argument.startsWith(u'-') ? argument.mid(1) : QString();
         if (QtSwitches.contains(name) || name.startsWith(QLatin1String("qmljsdebugger=")))
             continue;
         if (QtOptionsWithValue.contains(name) && k + 1 < argc) {
@@ -95,9 +116,29 @@ std::optional<std::pair<QString, bool>> sortArguments(int argc, char* argv[], QS
             continue;
         }
         if (!firstMistake)
-            firstMistake = std::pair{argument, QtOptionsWithValue.contains(name)};
+            firstMistake = Mistake{argument, QtOptionsWithValue.contains(name), !optionsEnded && argument.startsWith(u'-')};
     }
     return firstMistake;
+}
+
+// The program's own options, each as it was written: "-hv" is -h and -v; a long option is
+// --help or --version exactly (with "=value" it is a mistake, named as written). Returns the
+// first option that is none of them.
+std::optional<QString> readOwnOptions(const QStringList& ours, bool& help, bool& version)
+{
+    for (const QString& argument : ours) {
+        if (!argument.startsWith(QLatin1String("--"))) {
+            help = help || argument.contains(u'h') || argument.contains(u'?');
+            version = version || argument.contains(u'v');
+        } else if (argument == QLatin1String("--help")) {
+            help = true;
+        } else if (argument == QLatin1String("--version")) {
+            version = true;
+        } else {
+            return argument;
+        }
+    }
+    return std::nullopt;
 }
 
 // --help and --version answer and end before any window or display is needed; every mistake
@@ -105,28 +146,23 @@ std::optional<std::pair<QString, bool>> sortArguments(int argc, char* argv[], QS
 // ends here.
 std::optional<int> answerOptions(int argc, char* argv[])
 {
-    QStringList ours{QStringLiteral("zahlenbild")};
+    QStringList ours;
     const auto firstMistake = sortArguments(argc, argv, ours);
-    QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}, {});
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
-    parser.addOption(help);
-    parser.addOption(version);
-    if (!parser.parse(ours)) {
-        const QString name = parser.unknownOptionNames().value(0, ours.value(1).mid(2));
-        return mistake(name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name);
-    }
-    if (parser.isSet(help))
+    bool help = false;
+    bool version = false;
+    if (const auto unknown = readOwnOptions(ours, help, version))
+        return mistake(*unknown, true);
+    if (help)
         return answer(HelpText);
-    if (parser.isSet(version))
+    if (version)
         return answer("zahlenbild " ZB_VERSION "\n");
-    if (firstMistake && firstMistake->second) {
+    if (firstMistake && firstMistake->valueMissing) {
         std::fprintf(stderr, "zahlenbild: nach „%s“ fehlt ein Wert\nMehr dazu: zahlenbild --help\n",
-                     shown(firstMistake->first).constData());
+                     shown(firstMistake->argument).constData());
         return 2;
     }
     if (firstMistake)
-        return mistake(firstMistake->first);
+        return mistake(firstMistake->argument, firstMistake->isOption);
     return std::nullopt;
 }
 
@@ -147,9 +183,13 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> exitCode = answerOptions(argc, argv))
         return *exitCode;
+    // A "--" that ends the options has nothing after it (anything there was refused above); the
+    // window platform must not take it for an argument.
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--") == 0)
+        --argc;
     QApplication application(argc, argv);
     if (QApplication::arguments().size() > 1)
-        return mistake(QApplication::arguments().at(1));
+        return mistake(QApplication::arguments().at(1), QApplication::arguments().at(1).startsWith(u'-'));
     QApplication::setApplicationName(QStringLiteral("zahlenbild"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
     QApplication::setApplicationVersion(QStringLiteral(ZB_VERSION));

@@ -158,13 +158,4 @@ GeneratedPuzzle generatePuzzle(RandomSource& random)
     }
 }
 
-GeneratedPuzzle generateSmallAdditivePuzzle(RandomSource& random, int largest)
-{
-    for (;;) {
-        GeneratedPuzzle puzzle = toWords(additiveFamily(random, largest, 1));
-        if (countSolutions(puzzle.cells, 2) == 1)
-            return puzzle;
-    }
-}
-
 } // namespace zb

@@ -23,10 +23,5 @@ GeneratedPuzzle constructPuzzle(RandomSource& random);
 // Constructs puzzles, each from the choice of family on, until one has exactly one solution.
 GeneratedPuzzle generatePuzzle(RandomSource& random);
 
-// The additive family with its four numbers drawn from 1 ... `largest` (four integers below
-// `largest`, each plus 1), until a puzzle has exactly one solution: one- and two-digit words,
-// whose equations people must combine or split cases on. Only leveled generation uses it, to
-// find the levels the generator's own puzzles rarely reach.
-GeneratedPuzzle generateSmallAdditivePuzzle(RandomSource& random, int largest);
 
 } // namespace zb

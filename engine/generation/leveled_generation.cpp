@@ -24,21 +24,14 @@ std::uint64_t mixed(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-// For schwer and knifflig, three candidates in four come from the small additive family, with
-// numbers up to 20, 35 and 50 in turn: about one in ten of them is schwer and one in fourteen
-// knifflig, against one in a thousand of the generator's own puzzles.
-constexpr std::uint64_t CandidateCycle = 4;
-constexpr int SmallestLargest = 20;
-constexpr int LargestStep = 15;
-
 // Candidates first ... first + size - 1, made by `threads` threads taking them in turn.
-std::vector<LeveledPuzzle> batch(std::uint64_t seed, Difficulty level, std::uint64_t first, std::uint64_t size, unsigned threads)
+std::vector<LeveledPuzzle> batch(std::uint64_t seed, std::uint64_t first, std::uint64_t size, unsigned threads)
 {
     std::vector<LeveledPuzzle> made(static_cast<std::size_t>(size));
     std::atomic<std::uint64_t> next{0};
     auto work = [&] {
         for (std::uint64_t k = next++; k < size; k = next++)
-            made[static_cast<std::size_t>(k)] = leveledCandidate(seed, level, first + k);
+            made[static_cast<std::size_t>(k)] = leveledCandidate(seed, first + k);
     };
     std::vector<std::thread> helpers;
     for (unsigned t = 1; t < threads; ++t)
@@ -56,20 +49,17 @@ std::uint64_t candidateSeed(std::uint64_t seed, std::uint64_t candidate)
     return mixed(mixed(seed) ^ candidate);
 }
 
-LeveledPuzzle leveledCandidate(std::uint64_t seed, Difficulty level, std::uint64_t j)
+LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j)
 {
     SeededRandom random(candidateSeed(seed, j));
-    const std::uint64_t turn = j % CandidateCycle;
-    const bool small = level >= Difficulty::Schwer && turn != 0;
-    LeveledPuzzle made{small ? generateSmallAdditivePuzzle(random, SmallestLargest + LargestStep * static_cast<int>(turn - 1))
-                             : generatePuzzle(random),
-                       {}};
-    made.rating = ratePuzzle(made.puzzle.cells);
+    LeveledPuzzle made{generatePuzzle(random), {}};
+    made.rating = rateUniquePuzzle(made.puzzle.cells, made.puzzle.key);
     return made;
 }
 
 std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
-                                           std::uint64_t candidateLimit, unsigned threads)
+                                           std::uint64_t candidateLimit, unsigned threads,
+                                           const std::function<void(std::size_t kept)>& keptSoFar)
 {
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
@@ -77,10 +67,12 @@ std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level,
     std::uint64_t first = 0;
     while (static_cast<int>(kept.size()) < count && first < candidateLimit) {
         const std::uint64_t size = std::min(CandidatesPerThread * threads, candidateLimit - first);
-        for (LeveledPuzzle& made : batch(seed, level, first, size, threads))
+        for (LeveledPuzzle& made : batch(seed, first, size, threads))
             if (static_cast<int>(kept.size()) < count && made.rating.rated() && made.rating.level == level)
                 kept.push_back(std::move(made));
         first += size;
+        if (keptSoFar)
+            keptSoFar(kept.size());
     }
     return kept;
 }

@@ -1,8 +1,6 @@
-// Puzzles of one level: the generator's puzzles, unchanged, rated and kept when their level is
-// the one asked for. Schwer and knifflig are rare among them (about one in a thousand each), so
-// for those levels three candidates in four come from the additive family with small numbers
-// (generator.h); the generator's own puzzles and "Neue Aufgabe" stay as they are. Candidate j is made from its own random stream, derived from the seed and
-// j, so the candidates can be made and rated on every core at once while the puzzles kept are
+// Puzzles of one level: the generator's puzzles of both families, unchanged, rated and kept
+// when their level is the one asked for. Candidate j is made from its own random stream,
+// derived from the seed and j, so the candidates can be made and rated on every core at once while the puzzles kept are
 // the same, in the same order, whatever the number of threads.
 #pragma once
 
@@ -10,6 +8,7 @@
 #include "engine/generation/generator.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zb {
@@ -23,12 +22,13 @@ struct LeveledPuzzle {
 std::uint64_t candidateSeed(std::uint64_t seed, std::uint64_t candidate);
 
 // Candidate j of a request for `level`, made and rated.
-LeveledPuzzle leveledCandidate(std::uint64_t seed, Difficulty level, std::uint64_t j);
+LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j);
 
 // The first `count` candidates of the level, in candidate order, looking at no more than
 // `candidateLimit` candidates (fewer puzzles come back when the limit is reached). `threads`
-// 0 means one per core.
+// 0 means one per core. `kept`, when given, hears after each batch how many are found so far.
 std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
-                                           std::uint64_t candidateLimit, unsigned threads = 0);
+                                           std::uint64_t candidateLimit, unsigned threads = 0,
+                                           const std::function<void(std::size_t kept)>& kept = {});
 
 } // namespace zb

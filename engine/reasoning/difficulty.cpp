@@ -1,41 +1,39 @@
 // The rating of a reasoning path; see difficulty.h.
 #include "engine/reasoning/difficulty.h"
 
+#include "engine/reasoning/person_path.h"
+#include "engine/search/listing_run.h"
+
 #include <algorithm>
 
 namespace zb {
 
-namespace {
-
-int weightOf(ReasoningRule rule)
-{
-    switch (rule) {
-    case ReasoningRule::Fallunterscheidung: return 10;
-    case ReasoningRule::Annahme: return 2;
-    case ReasoningRule::Einsetzen: return 5;
-    default: return levelOfRule(rule) == Difficulty::Leicht ? 1 : 3;
-    }
-}
-
-} // namespace
-
-DifficultyRating rateReasoning(const ReasoningResult& result)
-{
-    DifficultyRating rating;
-    rating.outcome = result.outcome;
-    if (!rating.rated())
-        return rating;
-    rating.key = result.solutions.front();
-    for (const ReasoningStep& step : result.steps) {
-        rating.score += weightOf(step.rule) * step.detail.merged;
-        rating.level = std::max(rating.level, levelOfRule(step.rule));
-    }
-    return rating;
-}
-
 DifficultyRating ratePuzzle(const CellTexts& cells)
 {
-    return rateReasoning(reasonAbout(cells));
+    // The exhaustive solver says how many solutions there are; only a puzzle with exactly one
+    // has a path to rate.
+    DifficultyRating rating;
+    if (!reasoningPuzzleOf(cells))
+        return rating;
+    switch (countSolutions(cells, 2)) {
+    case 0: rating.outcome = ReasoningOutcome::None; return rating;
+    case 1: return rateUniquePuzzle(cells, solutionKeys(cells).front());
+    default: rating.outcome = ReasoningOutcome::Several; return rating;
+    }
+}
+
+DifficultyRating rateUniquePuzzle(const CellTexts& cells, const std::string& key)
+{
+    DifficultyRating rating;
+    const auto puzzle = reasoningPuzzleOf(cells);
+    if (!puzzle)
+        return rating;
+    rating.outcome = ReasoningOutcome::Unique;
+    rating.key = key;
+    const PersonPath path = personPathRating(*puzzle, key);
+    rating.level = path.level;
+    rating.score = path.score;
+    return rating;
 }
 
 const char* difficultyName(Difficulty level)

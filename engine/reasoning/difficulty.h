@@ -1,19 +1,14 @@
-// How hard a puzzle is: the lowest level whose deductions solve it without a case split.
+// How hard a puzzle is: the hardest step of the person's path (person_path.h), where each
+// digit is found with the simplest support the rules give:
 //
-//   leicht    one equation at a time: Vergeben, Nur hier, Einerstelle, Längen, Größen
-//   mittel    also written column arithmetic (Spalten) and Paar
-//   schwer    also equations combined (Einsetzen)
-//   knifflig  a case split is needed
+//   leicht    every digit from one equation at a time
+//   mittel    written column arithmetic with carries
+//   schwer    two equations combined into one
+//   knifflig  a digit must be tried
 //
-// The rules are tried simplest first and take away only digits no solution has, so what the
-// rules of a level leave does not depend on their order: the path uses a rule of a higher level
-// only where those of the lower levels are at a standstill, and the highest level on the path
-// is the puzzle's level.
-//
-// The number orders puzzles within a level by the work their path asks for: every step counts,
-// a rule of leicht 1, of mittel 3, Einsetzen 5, a case split 10 and each of its branches 2; size
-// steps merged into one count each. The path is deterministic, so the same puzzle always gets
-// the same rating. Only a puzzle with exactly one solution is rated.
+// The score orders puzzles within a level by the work the path asks for: the weights of its
+// steps from the table of rules (path_rules.h). The path is deterministic, so the same puzzle
+// always gets the same rating. Only a puzzle with exactly one solution is rated.
 #pragma once
 
 #include "engine/reasoning/reasoning_solver.h"
@@ -36,8 +31,10 @@ struct DifficultyRating {
     bool rated() const { return outcome == ReasoningOutcome::Unique; }
 };
 
-DifficultyRating rateReasoning(const ReasoningResult& result);
 DifficultyRating ratePuzzle(const CellTexts& cells);
+// A puzzle known to have exactly one solution, `key` (the generator checks that): no search
+// for further solutions.
+DifficultyRating rateUniquePuzzle(const CellTexts& cells, const std::string& key);
 
 // "leicht", "mittel", "schwer", "knifflig"
 const char* difficultyName(Difficulty level);

@@ -169,6 +169,13 @@ private slots:
         QTest::newRow("catalogue range") << QStringList{"check", "--catalogue", "1-" + title} << "\"1-" + shown + "\" ist kein Bereich";
         QTest::newRow("argument") << QStringList{"generate", title} << "unerwartetes Argument \"" + shown + "\"";
         QTest::newRow("command") << QStringList{title} << "unbekannter Befehl \"" + shown + "\"";
+        // Separators break the message's line, format characters hide in it.
+        QTest::newRow("line separator") << QStringList{"generate", "a\u2028b"}
+                                        << "unerwartetes Argument \"a\\xe2\\x80\\xa8b\"";
+        QTest::newRow("zero-width space") << QStringList{"check", "--catalogue", "1\u200B"}
+                                          << "\"1\\xe2\\x80\\x8b\" ist keine Nummer";
+        QTest::newRow("tag character") << QStringList{"generate", "a\U000E0041"}
+                                       << "unerwartetes Argument \"a\\xf3\\xa0\\x81\\x81\"";
     }
 
     void echoedValuesAreEscaped()
@@ -180,6 +187,40 @@ private slots:
         QVERIFY2(QString::fromUtf8(run.err).contains(shown), run.err.constData());
         QVERIFY(!run.err.contains('\x1b'));
         QVERIFY(!run.err.contains('\a'));
+        QVERIFY(!run.err.contains("\u2028"));
+    }
+
+    // After "--" every argument is a file, in every command: a file called -h is read, not
+    // the help shown. generate reads no file, so there it is an unexpected argument.
+    void doubleDashEndsTheOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("check -h") << QStringList{"check", "--", "-h"} << 0 << QByteArray("1: Buchstaben ABCDEFG");
+        QTest::newRow("check --version") << QStringList{"check", "--", "--version"} << 0 << QByteArray("1: Buchstaben");
+        QTest::newRow("solve --help") << QStringList{"solve", "--", "--help"} << 0 << QByteArray("Lösung 1: A=3 B=2");
+        QTest::newRow("explain -h") << QStringList{"explain", "--", "-h"} << 0 << QByteArray("Lösung: A=3");
+        QTest::newRow("print -h") << QStringList{"print", "--output", "x.pdf", "--", "-h"} << 0
+                                  << QByteArray("geschrieben: x.pdf (1 Seite)\n");
+        QTest::newRow("generate --help") << QStringList{"generate", "--", "--help"} << 2 << QByteArray();
+    }
+
+    void doubleDashEndsTheOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QTemporaryDir dir;
+        for (const char* name : {"-h", "--help", "--version"})
+            writeFile(dir.filePath(QString::fromLatin1(name)), Record1);
+        RunSetup setup;
+        setup.workingDirectory = dir.path();
+        const Run run = runCli(arguments, {}, setup);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), run.out.constData());
+        if (exitCode == 2)
+            QVERIFY2(run.err.contains("unerwartetes Argument \"--help\""), run.err.constData());
     }
 
     // Started with standard input or output closed, the messages name that, not whatever
@@ -227,7 +268,8 @@ private slots:
                  "zahlenbild-cli: " + dir.filePath("sock") + ": das ist ein Socket, keine Datei\n");
     }
 
-    // Every number option takes plain decimal digits: no sign, neither - nor +.
+    // Every number option takes plain decimal digits and nothing around them: no sign, neither
+    // - nor +, no blank, tab, line end or other space.
     void numbersTakeNoSign_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -241,6 +283,15 @@ private slots:
         QTest::newRow("generate") << QStringList{"print", "--generate", "+2", "--output", "x.pdf"}
                                   << "--generate braucht eine ganze Zahl von 1 bis 1000, nicht \"+2\"";
         QTest::newRow("catalogue") << QStringList{"check", "--catalogue", "+2"} << "\"+2\" ist keine Nummer";
+        QTest::newRow("count between a tab and a return") << QStringList{"generate", "--count", "\t5\r"}
+                                                          << "--count braucht eine ganze Zahl von 1 bis 1000, nicht \"\\x095\\x0d\"";
+        QTest::newRow("dpi between line ends") << QStringList{"print", "--catalogue", "1", "--dpi", "\n300\n", "--output", "x.png"}
+                                               << "\"\\x0a300\\x0a\": --dpi braucht eine ganze Zahl von 30 bis 600";
+        QTest::newRow("seed after a blank") << QStringList{"generate", "--seed", " 7"}
+                                            << "--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht \" 7\"";
+        QTest::newRow("per-page before an em space") << QStringList{"print", "--catalogue", "1", "--per-page", "2\u2003", "--output", "x.pdf"}
+                                                     << "\"2\u2003\": --per-page braucht eine ganze Zahl von 1 bis 6";
+        QTest::newRow("catalogue item before a tab") << QStringList{"check", "--catalogue", "1,2\t"} << "\"2\\x09\" ist keine Nummer";
         QTest::newRow("negative dpi") << QStringList{"print", "--catalogue", "1", "--dpi", "-300", "--output", "x.png"}
                                       << "\"-300\": --dpi braucht eine ganze Zahl von 30 bis 600";
     }

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(lines.size(), 32);
         QCOMPARE(QString::fromUtf8(lines.front()),
                  QStringLiteral("Beispiel 1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, "
-                                "1 Lösung, Stufe leicht (20), in Ordnung"));
+                                "1 Lösung, Stufe leicht (10), in Ordnung"));
         for (const QByteArray& line : lines)
             QVERIFY2(line.endsWith(", in Ordnung"), line.constData());
     }
@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("key does not solve the equations")
             << wrongKey
             << "1: Buchstaben ABCDEFG, Gleichungen stimmen nicht, keine führende Null, "
-               "1 Lösung (3247681:::, nicht der Schlüssel), Stufe leicht (20), fehlerhaft";
+               "1 Lösung (3247681:::, nicht der Schlüssel), Stufe leicht (10), fehlerhaft";
         QTest::newRow("several solutions, no key")
             << Doubling << "Verdoppeln: Buchstaben AB, kein Schlüssel, 4 Lösungen, fehlerhaft";
         QByteArray leadingZero = Doubling;
@@ -168,17 +168,19 @@ private slots:
         QCOMPARE(check.exitCode, 0);
     }
 
-    // The units of AB × BC = DEF: B = 0 or 1 would repeat a digit in F, and F = 5 or 9 needs
-    // a factor with the same units digit. The units of BC × E = GCC: C × E ends on C only for
-    // E = 1, 3, 6, 7 or 9 once C is neither 0 nor 1.
+    // The units of BC · E = GCC: C · E ends on C only for E = 1, 3, 6, 7 or 9 (C begins CF, so it
+    // is not 0; E = 5 would need C = 5 as well). The units of GDE − CF = GBF: E − F ends on F, so E
+    // is twice F at the units, an even digit: E = 6. Ten steps, each in one equation: leicht (10).
     void explainCataloguePuzzle1()
     {
         const Run run = runCli({"explain", "--catalogue", "1"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.at(0), QStringLiteral("Einerstelle: B × C endet auf F, also B, C ≠ 0, 1; F ≠ 5, 9."));
-        QCOMPARE(lines.at(1), QStringLiteral("GCC : BC = E heißt BC × E = GCC. Einerstelle: C × E endet auf C, also E ≠ 0, 2, 4, 5, 8."));
+        QCOMPARE(lines.at(0), QStringLiteral("Einerstelle von GCC : BC = E (das heißt BC · E = GCC): C · E endet auf C, also "
+                                             "bleibt für E nur 1, 3, 6, 7 oder 9."));
+        QCOMPARE(lines.at(1), QStringLiteral("Einerstelle von GDE − CF = GBF: E − F endet auf F, also E = 6."));
         QCOMPARE(lines.back(), QStringLiteral("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1"));
+        QCOMPARE(lines.size(), 11);
         QCOMPARE(run.err, QByteArray());
     }
 
@@ -216,7 +218,7 @@ private slots:
     {
         const Run run = runCli({"explain", "--catalogue", "1-2"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith("Beispiel 1:\nEinerstelle: B × C endet auf F"));
+        QVERIFY(run.out.startsWith("Beispiel 1:\nEinerstelle von GCC : BC = E (das heißt BC · E = GCC)"));
         QVERIFY(run.out.contains("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1\n\nBeispiel 2:\n"));
         QCOMPARE(run.out.count("\n\n"), 1);
     }
@@ -227,9 +229,9 @@ private slots:
         const Run run = runCli({"explain", "--help"});
         QCOMPARE(run.exitCode, 0);
         const QString help = QString::fromUtf8(run.out);
-        for (const char* example : {"Vergeben: E = 6, also A, B, C, D, G ≠ 6.", "Einerstelle: C − B endet auf C, also B = 0; C ≠ 0.",
-                                    "Fallunterscheidung: A ist 0, 2 oder 7.", "GCC : BC = E heißt BC × E = GCC",
-                                    "D + E = 9 in 1 + D = E eingesetzt: 2 · E = 10, also E = 5."})
+        for (const char* example : {"Vergeben (leicht)", "Nur die 5 ist noch frei, also J = 5.", "Spalte (mittel)",
+                                    "Aus 1 + B = C und C + F = 1B folgt F = 9.", "Probieren (knifflig)",
+                                    "GCC : BC = E heißt BC · E = GCC", "Eine Zahl mit mehreren Stellen beginnt nicht mit 0"})
             QVERIFY2(help.contains(QString::fromUtf8(example)), example);
         QVERIFY(help.contains("--all-branches"));
         QVERIFY(help.contains("--short"));
@@ -346,9 +348,9 @@ private slots:
                  puzzles + ":17: Schlüssel \"3247681::9\": der Schlüssel gibt dem Buchstaben J eine Ziffer, "
                            "aber kein Wort enthält J\n");
 
-        // An existing worksheet is replaced by the new one as a whole.
+        // A worksheet this tool wrote is replaced by the new one as a whole.
         const QString pdf = dir.filePath("blatt.pdf");
-        writeFile(pdf, "altes Blatt");
+        QCOMPARE(runCli({"print", "--catalogue", "2", "--output", pdf}).exitCode, 0);
         writeFile(puzzles, Record1);
         const Run printed = runCli({"print", puzzles, "--output", pdf});
         QCOMPARE(printed.exitCode, 0);

@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -153,7 +154,11 @@ private slots:
         const Run run = runCli({"check", standardInput ? QStringLiteral("-") : file},
                                standardInput ? Record1 + Record1 : QByteArray(), setup);
         QCOMPARE(run.exitCode, 2);
-        QCOMPARE(run.out, QByteArray());
+        // A file is read whole before any answer; from a pipe the first puzzle was answered
+        // as it arrived, and the status still tells the failure.
+        QCOMPARE(run.out, standardInput ? QByteArray("1: Buchstaben ABCDEFG, Gleichungen stimmen, keine führende Null, "
+                                                     "1 Lösung, Stufe leicht (20), in Ordnung\n")
+                                        : QByteArray());
         const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : file;
         QCOMPARE(QString::fromUtf8(run.err),
                  QStringLiteral("zahlenbild-cli: %1: Lesefehler: Ein-/Ausgabefehler\n").arg(shown));
@@ -176,7 +181,9 @@ private slots:
             writeFile(file, text);
         const Run run = runCli({"check", standardInput ? QStringLiteral("-") : file}, standardInput ? text : QByteArray());
         QCOMPARE(run.exitCode, 2);
-        QCOMPARE(run.out, QByteArray());
+        // From a pipe the puzzles before the limit were answered as they arrived.
+        QCOMPARE(run.out.startsWith("Aufgabe 1: "), standardInput);
+        QVERIFY(!run.out.contains("\"x\""));
         const QString shown = standardInput ? QStringLiteral("die Standardeingabe") : file;
         QCOMPARE(QString::fromUtf8(run.err),
                  QStringLiteral("zahlenbild-cli: %1: zu groß für eine Rätseldatei (höchstens 16 MiB)\n").arg(shown));
@@ -326,19 +333,97 @@ private slots:
         QVERIFY(fileContent(dir.filePath("blatt.svg")).contains("Beispiel 1<"));
     }
 
-    // Four puzzles make two pages. Pages of earlier runs under the same name go; the new
-    // pages arrive together or not at all.
+    // From a pipe, check and explain answer each puzzle as soon as it is read: the first
+    // answer comes while the writer still holds the input open, before the second puzzle.
+    void arrivingPuzzlesAreAnsweredAtOnce_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("firstAnswer");
+        QTest::newRow("check") << "check" << QByteArray("1: Buchstaben ABCDEFG, Gleichungen stimmen");
+        QTest::newRow("explain") << "explain" << QByteArray("1:\nEinerstelle");
+    }
+
+    void arrivingPuzzlesAreAnsweredAtOnce()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, firstAnswer);
+        QProcess process;
+        process.start(QStringLiteral(ZB_CLI_PATH), {command, "-"});
+        QVERIFY(process.waitForStarted());
+        process.write(Record1);
+        QByteArray out;
+        while (!out.contains('\n') && process.waitForReadyRead(30000))
+            out += process.readAllStandardOutput();
+        QVERIFY2(out.startsWith(firstAnswer), out.constData());
+        process.write(Record1);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(60000));
+        out += process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(out.count(firstAnswer), 2);
+    }
+
+    // Long work shows a line of progress on standard error when it is a terminal, cleared at
+    // the end; standard output is the same as without it. (The delay of about a second is
+    // set to nothing here, so the line shows at once.)
+    void progressOnlyOnATerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("check") << QStringList{"check", "--catalogue", "1-4"} << QByteArray("von 4 Aufgaben geprüft");
+        QTest::newRow("explain") << QStringList{"explain", "--catalogue", "1,2"} << QByteArray("von 2 Aufgaben erklärt");
+        QTest::newRow("generate") << QStringList{"generate", "--seed", "3", "--count", "5"} << QByteArray("von 5 Aufgaben erzeugt");
+        QTest::newRow("print") << QStringList{"print", "--catalogue", "1-4", "--output", "OUT/blatt.pdf"}
+                               << QByteArray("von 2 Seiten gezeichnet");
+    }
+
+    void progressOnlyOnATerminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        arguments.replaceInStrings(QStringLiteral("OUT"), dir.path());
+        int terminal = -1;
+        int errorSide = -1;
+        QCOMPARE(::openpty(&terminal, &errorSide, nullptr, nullptr, nullptr), 0);
+        RunSetup setup;
+        setup.environment << QStringLiteral("ZAHLENBILD_PROGRESS_AFTER_MS=0");
+        setup.inChild = [errorSide] { ::dup2(errorSide, STDERR_FILENO); };
+        const Run shown = runCli(arguments, {}, setup);
+        ::close(errorSide);
+        QByteArray screen;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            screen.append(buffer, n);
+        ::close(terminal);
+        QCOMPARE(shown.exitCode, 0);
+        QVERIFY2(screen.startsWith("\rzahlenbild-cli: "), screen.constData());
+        QVERIFY2(screen.contains(line), screen.constData());
+        QVERIFY2(screen.endsWith("\r\x1b[K"), screen.constData());
+
+        // Not a terminal: nothing but what the command says anyway.
+        setup.inChild = {};
+        const Run piped = runCli(arguments, {}, setup);
+        QCOMPARE(piped.exitCode, 0);
+        QVERIFY(!piped.err.contains('\r'));
+        QCOMPARE(piped.out, shown.out);
+    }
+
+    // Four puzzles make two pages. Pages of earlier runs of the same output go; the new pages
+    // arrive together or not at all.
     void svgPagesArePutInPlaceTogether()
     {
         QTemporaryDir dir;
         const QStringList print{"print", "--catalogue", "1-4", "--output", dir.filePath("neu.svg")};
-        // Pages this tool wrote before: four pages, and a single page under the plain name.
+        // Pages this tool wrote before: four pages, and a single page of another output moved
+        // to the plain name, which is no page of this output and stays.
         QCOMPARE(runCli({"print", "--catalogue", "1-12", "--output", dir.filePath("neu.svg")}).exitCode, 0);
         QCOMPARE(runCli({"print", "--catalogue", "1", "--output", dir.filePath("einzeln.svg")}).exitCode, 0);
         QVERIFY(QFile::rename(dir.filePath("einzeln.svg"), dir.filePath("neu.svg")));
         QCOMPARE(runCli(print).exitCode, 0);
-        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-1.svg", "neu-2.svg"}));
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"neu-1.svg", "neu-2.svg", "neu.svg"}));
         QVERIFY(fileContent(dir.filePath("neu-2.svg")).contains("Beispiel 4<"));
+        QVERIFY(QFile::remove(dir.filePath("neu.svg")));
 
         // One page: the numbered pages go.
         QCOMPARE(runCli({"print", "--catalogue", "1", "--output", dir.filePath("neu.svg")}).exitCode, 0);

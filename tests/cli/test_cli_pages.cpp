@@ -3,8 +3,17 @@
 #include "cli_run.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace cli_test;
 
@@ -18,6 +27,67 @@ RunSetup failingRenameTo(const QString& target)
                       << QStringLiteral("ZB_FAIL_RENAME_TO=") + target
                       << QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0");
     return setup;
+}
+
+// Every file in a folder: its name and what it holds.
+using Files = QList<QPair<QString, QString>>;
+
+// A foreign SVG that quotes this tool's marks, old and new, but not where a mark stands.
+const QString LookAlikeSvg = QStringLiteral(
+    "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
+    "<!-- Arbeitsblatt von zahlenbild-cli: Ausgabe blatt.svg, Datei blatt%2D2.svg -->\n"
+    "<!-- Arbeitsblatt von zahlenbild-cli -->\n<text>Arbeitsblatt von zahlenbild-cli</text></svg>\n");
+// The start of a PNG whose Software text begins with this tool's name.
+const QString LookAlikePng = QStringLiteral("\x89PNG\r\n\x1a\ntEXtSoftware zahlenbild-client 0.9");
+
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+RunSetup inFolder(const QTemporaryDir& dir)
+{
+    RunSetup setup;
+    setup.workingDirectory = dir.path();
+    return setup;
+}
+
+// One step of a folder's history: "print LIST OUTPUT", "file NAME CONTENT", "move FROM TO",
+// "remove NAME". Contents are Latin-1, so the look-alike PNG keeps its bytes.
+bool prepare(const QTemporaryDir& dir, const QString& step)
+{
+    const QStringList words = step.split(QLatin1Char(' '));
+    if (words[0] == QLatin1String("print"))
+        return runCli({"print", "--catalogue", words[1], "--output", words[2]}, {}, inFolder(dir)).exitCode == 0;
+    if (words[0] == QLatin1String("file")) {
+        writeFile(dir.filePath(words[1]), step.section(QLatin1Char(' '), 2).toLatin1());
+        return true;
+    }
+    if (words[0] == QLatin1String("move"))
+        return QFile::rename(dir.filePath(words[1]), dir.filePath(words[2]));
+    return words[0] == QLatin1String("remove") && QFile::remove(dir.filePath(words[1]));
+}
+
+// "@N [OUTPUT PAGE]": an SVG page of OUTPUT (the print's own unless named) at PAGE showing
+// catalogue puzzle N first, its mark on the line after the declaration; "png": a PNG page;
+// anything else: exactly these bytes.
+bool holds(const QString& path, const QString& expected, const QString& output)
+{
+    const QByteArray content = fileContent(path);
+    if (expected == QLatin1String("png"))
+        return content.startsWith("\x89PNG\r\n\x1a\n") && content.contains("zTXtArbeitsblatt");
+    if (!expected.startsWith(QLatin1Char('@')))
+        return content == expected.toLatin1();
+    const QStringList words = expected.split(QLatin1Char(' '));
+    const QString page = words.value(2, QFileInfo(path).fileName());
+    const QByteArray mark = "<!-- Arbeitsblatt von zahlenbild-cli: Ausgabe " + words.value(1, output).toUtf8().replace("-", "%2D")
+        + ", Datei " + page.toUtf8().replace("-", "%2D") + " -->";
+    const QList<QByteArray> lines = content.split('\n');
+    return lines.value(1) == mark && content.contains("Beispiel " + words[0].mid(1).toUtf8() + "<")
+        && !content.contains("Beispiel " + QByteArray::number(words[0].mid(1).toInt() - 1) + "<");
 }
 
 // The formats written a file per page.
@@ -91,33 +161,188 @@ private slots:
         QCOMPARE(fileContent(single), QByteArray("Foto vom Hafen"));
     }
 
-    // Pages of an earlier, longer worksheet go, each named; a page the user has replaced with
-    // a file of their own stays.
-    void ownOldPagesGoAndAreNamed_data()
+    // Every file in the folder after a print, for the situations a shared folder holds: the
+    // pages of other outputs, files of other programs at page names, look-alike marks, runs
+    // that shrink or grow, gaps in the numbering, a stale page that cannot go, no hard links.
+    // Each row: what is there before, the print, its exit status, a piece of its messages,
+    // and every file afterwards (exact content for a foreign file, "@N" for this tool's page
+    // showing catalogue puzzle N, "png" for a PNG page of its output).
+    void everyFileIsRightAfterAPrint_data()
     {
-        addPageFormats();
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("print");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<Files>("after");
+        const QStringList none;
+        QTest::newRow("other outputs' pages stay")
+            << QStringList{"print 1-3 uebung-1.svg", "print 4-6 uebung-2.svg"} << QStringList{"10-12", "uebung.svg"} << none << 0
+            << "" << Files{{"uebung-1.svg", "@1 uebung-1.svg"}, {"uebung-2.svg", "@4 uebung-2.svg"}, {"uebung.svg", "@10"}};
+        QTest::newRow("a foreign file at a page name is refused")
+            << QStringList{"file foto-2.svg x"} << QStringList{"1-6", "foto.svg"} << none << 1
+            << "foto-2.svg: die Datei gibt es schon, und sie ist keine Seite dieses Arbeitsblatts; nichts geschrieben"
+            << Files{{"foto-2.svg", "x"}};
+        QTest::newRow("a foreign file at the output is refused")
+            << QStringList{"file blatt.pdf altes Blatt"} << QStringList{"1", "blatt.pdf"} << none << 1
+            << "blatt.pdf: die Datei gibt es schon" << Files{{"blatt.pdf", "altes Blatt"}};
+        QTest::newRow("the user's own page in the middle is refused")
+            << QStringList{"print 1-9 blatt.svg", "file blatt-2.svg eigene Notizen"} << QStringList{"1-4", "blatt.svg"} << none << 1
+            << "blatt-2.svg: die Datei gibt es schon"
+            << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "eigene Notizen"}, {"blatt-3.svg", "@7"}};
+        QTest::newRow("a mark quoted elsewhere in an SVG")
+            << QStringList{"print 1-3 blatt.svg", "file blatt-2.svg " + LookAlikeSvg} << QStringList{"1", "blatt.svg"} << none << 0
+            << "" << Files{{"blatt-2.svg", LookAlikeSvg}, {"blatt.svg", "@1"}};
+        QTest::newRow("a PNG of a program with a similar name")
+            << QStringList{"file blatt-2.png " + LookAlikePng} << QStringList{"1", "blatt.png"} << none << 0
+            << "" << Files{{"blatt-2.png", LookAlikePng}, {"blatt.png", "png"}};
+        QTest::newRow("an own page moved to another output's name")
+            << QStringList{"print 1 einzeln.svg", "move einzeln.svg blatt-3.svg"} << QStringList{"1", "blatt.svg"} << none << 0
+            << "" << Files{{"blatt-3.svg", "@1 einzeln.svg einzeln.svg"}, {"blatt.svg", "@1"}};
+        QTest::newRow("fewer pages: the last one goes")
+            << QStringList{"print 1-9 blatt.svg"} << QStringList{"1-4", "blatt.svg"} << none << 0
+            << "blatt-3.svg: alte Seite entfernt" << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}};
+        QTest::newRow("more pages: the single page goes")
+            << QStringList{"print 1 blatt.svg"} << QStringList{"1-4", "blatt.svg"} << none << 0
+            << "blatt.svg: alte Seite entfernt" << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}};
+        QTest::newRow("pages after a gap go too")
+            << QStringList{"print 1-12 blatt.svg", "remove blatt-2.svg"} << QStringList{"1", "blatt.svg"} << none << 0
+            << "blatt-4.svg: alte Seite entfernt" << Files{{"blatt.svg", "@1"}};
+        QTest::newRow("a stale page that cannot go: all as it was")
+            << QStringList{"print 1-9 blatt.svg"} << QStringList{"1", "blatt.svg"} << QStringList{"ZB_FAIL_RENAME_FROM=blatt-2.svg"}
+            << 1 << "blatt-2.svg: die alte Seite kann nicht entfernt werden (Ein-/Ausgabefehler); nichts geschrieben"
+            << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}, {"blatt-3.svg", "@7"}};
+        QTest::newRow("no hard links: replaced")
+            << QStringList{"print 1-6 blatt.svg"} << QStringList{"7-12", "blatt.svg"} << QStringList{"ZAHLENBILD_TEST_NO_HARD_LINKS=1"}
+            << 0 << "" << Files{{"blatt-1.svg", "@7"}, {"blatt-2.svg", "@10"}};
+        QTest::newRow("no hard links, a page cannot be placed: all as it was")
+            << QStringList{"print 1-9 blatt.svg"} << QStringList{"10-15", "blatt.svg"}
+            << QStringList{"ZAHLENBILD_TEST_NO_HARD_LINKS=1", "ZB_FAIL_RENAME_TO=blatt-2.svg"} << 1
+            << "blatt-2.svg: kann nicht geschrieben werden (Ein-/Ausgabefehler)"
+            << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}, {"blatt-3.svg", "@7"}};
     }
 
-    void ownOldPagesGoAndAreNamed()
+    void everyFileIsRightAfterAPrint()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, print);
+        QFETCH(QStringList, environment);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QFETCH(Files, after);
+        QTemporaryDir dir;
+        for (const QString& step : before)
+            QVERIFY2(prepare(dir, step), qPrintable(step));
+        RunSetup setup = inFolder(dir);
+        setup.environment << QStringLiteral("LD_PRELOAD=" ZB_FAILING_RENAME_PATH)
+                          << QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0") << environment;
+        const Run run = runCli({"print", "--catalogue", print[0], "--output", print[1]}, {}, setup);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+        QList<QByteArray> names;
+        for (const auto& [name, content] : after)
+            names << name.toUtf8();
+        std::sort(names.begin(), names.end());
+        QCOMPARE(namesIn(dir.path()), names);
+        for (const auto& [name, content] : after)
+            QVERIFY2(holds(dir.filePath(name), content, print[1]), qPrintable(name + ": " + content));
+    }
+
+    // A print holds its output: while another holds it, a print waits a moment, refuses and
+    // changes nothing; a lock left by a print that was killed is taken over and removed.
+    void aHeldOutputIsRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(prepare(dir, QStringLiteral("print 1-3 blatt.svg")));
+        const QByteArray before = fileContent(dir.filePath("blatt.svg"));
+        const QString lockName = QStringLiteral(".blatt.svg.zahlenbild-cli-sperre");
+        writeFile(dir.filePath(lockName), "zahlenbild-cli: ein Druck schreibt in diese Ausgabe\n");
+        const int held = ::open(QFile::encodeName(dir.filePath(lockName)).constData(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        const Run refused = runCli({"print", "--catalogue", "4-6", "--output", "blatt.svg"}, {}, inFolder(dir));
+        ::close(held);
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.err, QByteArray("zahlenbild-cli: blatt.svg: ein anderer Druck schreibt gerade in diese Ausgabe; "
+                                         "bitte warten, bis er fertig ist\n"));
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{lockName.toUtf8(), "blatt.svg"}));
+        QCOMPARE(fileContent(dir.filePath("blatt.svg")), before);
+
+        const Run afterKill = runCli({"print", "--catalogue", "4-6", "--output", "blatt.svg"}, {}, inFolder(dir));
+        QCOMPARE(afterKill.exitCode, 0);
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"blatt.svg"}));
+        QVERIFY(holds(dir.filePath("blatt.svg"), QStringLiteral("@4"), QStringLiteral("blatt.svg")));
+    }
+
+    // Two prints into one output at once: one after the other or one refused, never pages of
+    // both, and nothing else left in the folder.
+    void twoPrintsAtOnceNeverMix()
+    {
+        QTemporaryDir dir;
+        QProcess first;
+        QProcess second;
+        for (QProcess* process : {&first, &second}) {
+            process->setWorkingDirectory(dir.path());
+            process->setProcessEnvironment(withoutDisplay());
+        }
+        first.start(QStringLiteral(ZB_CLI_PATH), {"print", "--catalogue", "1-12", "--output", "blatt.svg"});
+        second.start(QStringLiteral(ZB_CLI_PATH), {"print", "--catalogue", "13-24", "--output", "blatt.svg"});
+        QVERIFY(first.waitForFinished(120000));
+        QVERIFY(second.waitForFinished(120000));
+        const QByteArray refusal = "ein anderer Druck schreibt gerade in diese Ausgabe";
+        for (QProcess* process : {&first, &second})
+            QVERIFY(process->exitCode() == 0 || (process->exitCode() == 1 && process->readAllStandardError().contains(refusal)));
+        QVERIFY(first.exitCode() == 0 || second.exitCode() == 0);
+        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"blatt-1.svg", "blatt-2.svg", "blatt-3.svg", "blatt-4.svg"}));
+        const int start = fileContent(dir.filePath("blatt-1.svg")).contains("Beispiel 1<") ? 1 : 13;
+        for (int page = 0; page < 4; ++page)
+            QVERIFY(holds(dir.filePath(QStringLiteral("blatt-%1.svg").arg(page + 1)), QStringLiteral("@%1").arg(start + 3 * page),
+                          QStringLiteral("blatt.svg")));
+    }
+
+    // SIGINT, SIGTERM or SIGHUP at each phase of a print: before the pages are put in place
+    // everything stays as it was; once they are being put in place, all of them arrive. Either
+    // way no temporary file, kept old page or lock is left, and the program ends by the signal.
+    void aStopLeavesAllOldOrAllNew_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("stopAt");
+        QTest::addColumn<bool>("allNew");
+        QTest::newRow("drawing, SIGINT") << "svg" << "drawing:2" << false;
+        QTest::newRow("drawing a PDF, SIGTERM") << "pdf" << "drawing:15" << false;
+        QTest::newRow("keeping the old pages, SIGHUP") << "png" << "keeping:1" << true;
+        QTest::newRow("placing the new pages, SIGTERM") << "svg" << "placing:15" << true;
+        QTest::newRow("placing a PDF, SIGINT") << "pdf" << "placing:2" << true;
+    }
+
+    void aStopLeavesAllOldOrAllNew()
     {
         QFETCH(QString, ending);
+        QFETCH(QString, stopAt);
+        QFETCH(bool, allNew);
         QTemporaryDir dir;
-        const QString output = dir.filePath("blatt." + ending);
-        const auto page = [&](int n) { return dir.filePath(QStringLiteral("blatt-%1.%2").arg(n).arg(ending)); };
-        QCOMPARE(runCli({"print", "--catalogue", "1-9", "--output", output}).exitCode, 0);
-        writeFile(page(2), "eigene Notizen");
-        const Run single = runCli({"print", "--catalogue", "1", "--output", output});
-        QCOMPARE(single.exitCode, 0);
-        QCOMPARE(QString::fromUtf8(single.err), "zahlenbild-cli: " + page(1) + ": alte Seite entfernt\n"
-                                                "zahlenbild-cli: " + page(3) + ": alte Seite entfernt\n");
-        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"blatt-2." + ending.toUtf8(), "blatt." + ending.toUtf8()}));
-        QCOMPARE(fileContent(page(2)), QByteArray("eigene Notizen"));
-
-        // Now several pages: the single page written before goes.
-        const Run several = runCli({"print", "--catalogue", "1-4", "--output", output});
-        QCOMPARE(several.exitCode, 0);
-        QCOMPARE(QString::fromUtf8(several.err), "zahlenbild-cli: " + output + ": alte Seite entfernt\n");
-        QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"blatt-1." + ending.toUtf8(), "blatt-2." + ending.toUtf8()}));
+        QVERIFY(prepare(dir, "print 1-6 blatt." + ending));
+        QMap<QByteArray, QByteArray> before;
+        for (const QByteArray& name : namesIn(dir.path()))
+            before[name] = fileContent(dir.filePath(QString::fromUtf8(name)));
+        RunSetup setup = inFolder(dir);
+        setup.environment << "ZAHLENBILD_TEST_STOP_AT=" + stopAt;
+        const Run run = runCli({"print", "--catalogue", "7-15", "--output", "blatt." + ending}, {}, setup);
+        QCOMPARE(run.exitCode, -1); // ended by the signal
+        if (!allNew) {
+            QCOMPARE(namesIn(dir.path()), before.keys());
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                QCOMPARE(fileContent(dir.filePath(QString::fromUtf8(file.key()))), file.value());
+            return;
+        }
+        const QList<QByteArray> names = ending == QLatin1String("pdf")
+            ? QList<QByteArray>{"blatt.pdf"}
+            : QList<QByteArray>{"blatt-1." + ending.toUtf8(), "blatt-2." + ending.toUtf8(), "blatt-3." + ending.toUtf8()};
+        QCOMPARE(namesIn(dir.path()), names);
+        for (const QByteArray& name : names)
+            QVERIFY(fileContent(dir.filePath(QString::fromUtf8(name))) != before.value(name));
+        if (ending == QLatin1String("svg"))
+            QVERIFY(holds(dir.filePath("blatt-3.svg"), QStringLiteral("@13"), QStringLiteral("blatt.svg")));
     }
 
     // A name as long as a folder entry may be (255 bytes) is written: the temporary file

@@ -24,6 +24,8 @@ private slots:
         QTest::newRow("numbers and ranges in the order given") << "4-5,1, 3" << QList<int>{4, 5, 1, 3} << "";
         QTest::newRow("range of one") << "2-2" << QList<int>{2} << "";
         QTest::newRow("blanks around a range") << " 1 - 2 " << QList<int>{1, 2} << "";
+        QTest::newRow("a tab around a number") << "1,\t2" << QList<int>{} << "\"\\x092\" ist keine Nummer (z. B. 1-8,12 oder all)";
+        QTest::newRow("a line end after the list") << "1-2\n" << QList<int>{} << "\"1-2\\x0a\" ist kein Bereich (z. B. 1-8,12 oder all)";
         QTest::newRow("empty") << "" << QList<int>{} << "die Nummern fehlen (z. B. 1-8,12 oder all)";
         QTest::newRow("empty item") << "1,,2" << QList<int>{} << "leerer Eintrag in \"1,,2\" (z. B. 1-8,12 oder all)";
         QTest::newRow("zero") << "0" << QList<int>{} << "Beispiel 0 gibt es nicht (1 bis 5)";
@@ -66,6 +68,9 @@ private slots:
         QTest::newRow("negative") << "-1" << quint64(1000) << false << quint64(0);
         QTest::newRow("hexadecimal") << "0x10" << quint64(1000) << false << quint64(0);
         QTest::newRow("empty") << "" << quint64(1000) << false << quint64(0);
+        QTest::newRow("a blank before") << " 7" << quint64(1000) << false << quint64(0);
+        QTest::newRow("a line end after") << "7\n" << quint64(1000) << false << quint64(0);
+        QTest::newRow("a no-break space after") << "7\u00A0" << quint64(1000) << false << quint64(0);
     }
 
     void wholeNumbers()

@@ -296,6 +296,41 @@ private slots:
         QCOMPARE(digitsOf(text.mid(name + 10)), QStringLiteral("3224768") + "144246" + "17648128" + "3247681");
     }
 
+    // A solution page draws only what `check` finds in order: a wrong key or a puzzle without
+    // exactly one solution gets check's faults in place of a board, and a note on stderr.
+    void faultyPuzzlesGetNoSolution_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("note");
+        const QByteArray cells = "AB\n*\nBC\nDEF\n+\n+\n:\nGCC\n:\nBC\nE\nGDE\n-\nCF\nGBF\n";
+        // 3247691 gives F = 9: 176 - 49 = 127 is not GBF = 129.
+        QTest::newRow("wrong key") << "[Falsch\n" + cells + "3247691:::\n"
+                                   << "fehlerhaft: Gleichungen stimmen nicht, die Lösung ist 3247681:::, nicht der Schlüssel";
+        // A + A = B twice, the rest true for any digits: B = 2A for A = 1 ... 4, the key among them.
+        const QByteArray doubling = "A\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
+        QTest::newRow("four solutions with a key") << "[Falsch\n" + doubling + "12::::::::\n" << "fehlerhaft: 4 Lösungen";
+        QTest::newRow("four solutions, no key") << "[Falsch\n" + doubling << "fehlerhaft: kein Schlüssel, 4 Lösungen";
+    }
+
+    void faultyPuzzlesGetNoSolution()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, note);
+        const QString puzzles = dir_.filePath(QStringLiteral("falsch.txt"));
+        QFile out(puzzles);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        const QString output = dir_.filePath(QStringLiteral("falsch.pdf"));
+        const Run run = runCli({QStringLiteral("print"), puzzles, QStringLiteral("--solutions"), QStringLiteral("--output"), output});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QStringLiteral("zahlenbild-cli: Falsch: %1; auf der Lösungsseite steht keine Lösung\n").arg(note));
+        const QString text = pdfPageText(output, 3); // after the page "Lösungen folgen"
+        const auto name = text.indexOf(QStringLiteral("Falsch"));
+        QVERIFY(name >= 0);
+        QCOMPARE(pathText(text.mid(name + 6)), withoutSpaces(note));
+    }
+
     // The path closes with the solution, in the letters' order; with pictures the letters are
     // drawn, so only "=3" and so on are text.
     void pathEndsInTheSolution_data()

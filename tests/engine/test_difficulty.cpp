@@ -6,79 +6,51 @@
 #include "engine/seeded_random.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/puzzle_cells.h"
+#include "tests/engine/reasoning_checks.h"
 
 #include <QTest>
 
 using namespace zb;
 using namespace zb::test;
 
-Q_DECLARE_METATYPE(zb::ReasoningOutcome)
 Q_DECLARE_METATYPE(zb::CellTexts)
 
-namespace {
-
-ReasoningResult pathOf(const QString& rules, ReasoningOutcome outcome = ReasoningOutcome::Unique)
-{
-    ReasoningResult result;
-    result.outcome = outcome;
-    result.solutions = {"0123456789"};
-    if (outcome == ReasoningOutcome::Several)
-        result.solutions.push_back("1023456789");
-    for (const QString& name : rules.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        ReasoningStep step;
-        for (int r = 0; r <= int(ReasoningRule::Annahme); ++r)
-            if (name == QString::fromUtf8(ruleName(ReasoningRule(r))).remove(QLatin1Char(' ')))
-                step.rule = ReasoningRule(r);
-        result.steps.push_back(step);
-    }
-    return result;
-}
-
-} // namespace
 
 class DifficultyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The score adds up the weights of the path's steps from the table of rules: each puzzle
+    // here was worked by hand.
     void levelAndNumber_data()
     {
-        QTest::addColumn<QString>("rules");
+        QTest::addColumn<CellTexts>("cells");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("simple rules") << "Einerstelle Vergeben Längen Größen NurHier" << "leicht (5)";
-        QTest::newRow("Spalten") << "Einerstelle Spalten Vergeben" << "mittel (5)";
-        QTest::newRow("Paar") << "Paar Größen" << "mittel (4)";
-        QTest::newRow("Einsetzen") << "Einerstelle Spalten Einsetzen Vergeben" << "schwer (10)";
-        QTest::newRow("Einsetzen before Paar") << "Einsetzen Paar" << "schwer (8)";
-        QTest::newRow("case split") << "Einerstelle Fallunterscheidung Annahme Größen Annahme Vergeben"
-                                    << "knifflig (17)";
-        QTest::newRow("case split after Einsetzen") << "Einsetzen Fallunterscheidung Annahme Annahme" << "knifflig (19)";
+        // A + 5 = 8 is worked out at once: one leicht step.
+        QTest::newRow("Ausrechnen") << oneEquation("A", "+", "5", "8") << "leicht (1)";
     }
 
     void levelAndNumber()
     {
-        QFETCH(QString, rules);
+        QFETCH(CellTexts, cells);
         QFETCH(QString, expected);
-        const DifficultyRating rating = rateReasoning(pathOf(rules));
-        QVERIFY(rating.rated());
-        QCOMPARE(QString::fromStdString(ratingText(rating)), expected);
-        QCOMPARE(rating.key, std::string("0123456789"));
+        QCOMPARE(QString::fromStdString(ratingText(ratePuzzle(cells))), expected);
     }
 
     void onlyOneSolutionIsRated_data()
     {
-        QTest::addColumn<ReasoningOutcome>("outcome");
+        QTest::addColumn<CellTexts>("cells");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("several") << ReasoningOutcome::Several << "nicht bewertet, mehrere Lösungen";
-        QTest::newRow("none") << ReasoningOutcome::None << "nicht bewertet, keine Lösung";
-        QTest::newRow("unreadable") << ReasoningOutcome::Unreadable << "nicht bewertet, nicht lesbar";
-        QTest::newRow("too long") << ReasoningOutcome::TooLong << "nicht bewertet, Lösungsweg zu lang";
+        QTest::newRow("several") << oneEquation("A", "+", "A", "B") << "nicht bewertet, mehrere Lösungen";
+        QTest::newRow("none") << oneEquation("A", "+", "1", "A") << "nicht bewertet, keine Lösung";
+        QTest::newRow("unreadable") << oneEquation("A", "/", "B", "C") << "nicht bewertet, nicht lesbar";
     }
 
     void onlyOneSolutionIsRated()
     {
-        QFETCH(ReasoningOutcome, outcome);
+        QFETCH(CellTexts, cells);
         QFETCH(QString, expected);
-        const DifficultyRating rating = rateReasoning(pathOf("Einerstelle", outcome));
+        const DifficultyRating rating = ratePuzzle(cells);
         QVERIFY(!rating.rated());
         QCOMPARE(QString::fromStdString(ratingText(rating)), expected);
     }
@@ -122,7 +94,7 @@ private slots:
         QVERIFY(one[0].puzzle.cells != one[1].puzzle.cells);
         // The first puzzle of the level is the first candidate of that level.
         for (std::uint64_t j = 0;; ++j) {
-            const LeveledPuzzle made = leveledCandidate(5, Difficulty(level), j);
+            const LeveledPuzzle made = leveledCandidate(5, j);
             if (made.rating.rated() && made.rating.level == Difficulty(level)) {
                 QCOMPARE(one[0].puzzle.cells, made.puzzle.cells);
                 break;

@@ -103,6 +103,15 @@ private slots:
         QCOMPARE(content.records[0].key, std::string("12:3::::::"));
     }
 
+    // Four marks on one letter, and marks spread over several letters, are a language's own.
+    void namesWithAFewMarksOnEachLetter()
+    {
+        const std::string name = "Vi\u1EC7t a\u0301\u0302\u0303\u0304 e\u0301e\u0301e\u0301e\u0301e\u0301";
+        const auto content = readPuzzleFile("[" + name + "\n" + Record1.substr(3));
+        QVERIFY2(content.ok(), content.error.c_str());
+        QCOMPARE(content.records[0].name, name);
+    }
+
     void writtenRecordsReadBackTheSame()
     {
         const auto catalogue = readPuzzleFile(shippedCatalogueText());
@@ -113,6 +122,43 @@ private slots:
         QVERIFY2(again.ok(), again.error.c_str());
         QCOMPARE(again.records, catalogue.records);
         QCOMPARE(formatPuzzleRecord(catalogue.records.front()), Record1);
+    }
+
+    // A text still arriving is read from a record's start: the reader tells whether its answer
+    // rested on the end of what has come so far, and counts lines and records on from before.
+    void aTextStillArriving_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("atEnd");
+        QTest::addColumn<int>("errorLine");
+        QTest::newRow("a record with its key") << QByteArray::fromStdString(Record1) << 0 << true << false << 0;
+        QTest::newRow("cells whose key may still come") << QByteArray::fromStdString("[1\n" + Cells1) << 0 << true << true << 0;
+        QTest::newRow("cells and the next record's first line")
+            << QByteArray::fromStdString(Cells1 + "[2\n") << 17 << true << false << 0;
+        QTest::newRow("half a record") << QByteArray::fromStdString(Record1.substr(0, 21)) << 0 << false << true << 9;
+        QTest::newRow("a fault counted on from before") << QByteArray::fromStdString(withLine(Record1, 3, "x")) << 17 << false
+                                                        << false << 20;
+        QTest::newRow("empty lines, more may follow") << QByteArray("\n\n") << 17 << false << true << 0;
+    }
+
+    void aTextStillArriving()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, linesBefore);
+        QFETCH(bool, read);
+        QFETCH(bool, atEnd);
+        QFETCH(int, errorLine);
+        const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
+        PuzzleFileReader reader = linesBefore == 0 ? PuzzleFileReader(view) : PuzzleFileReader(view, linesBefore, 1);
+        PuzzleRecord record;
+        QCOMPARE(reader.next(record), read);
+        QCOMPARE(reader.reachedEnd(), atEnd);
+        QCOMPARE(reader.errorLine(), errorLine);
+        // A record read takes its lines and no more: the next record's first line stays.
+        if (read)
+            QCOMPARE(reader.consumed(), static_cast<std::size_t>(text.size()) - (text.endsWith("[2\n") ? 3 : 0));
     }
 
     void malformedFilesAreRefused_data()
@@ -156,7 +202,14 @@ private slots:
         row("soft hyphen in a name", "[Ein\u00ADs\n" + Record1.substr(3), 1,
             "der Name \"Ein?s\" enthält das Formatzeichen U+00AD");
         row("tag character in a name", "[Eins\U000E0041\n" + Record1.substr(3), 1,
-            "der Name \"Eins?\" enthält das Formatzeichen U+0E0041");
+            "der Name \"Eins?\" enthält das Formatzeichen U+E0041");
+        // Combining marks stack on one letter and climb through the lines above the name.
+        row("five marks on one letter", "[a\u0301\u0302\u0303\u0304\u0305\n" + Record1.substr(3), 1,
+            "der Name \"a\u0301\u0302\u0303\u0304?\" hat mehr als 4 Zeichen über- oder untereinander auf "
+            "einem Buchstaben");
+        row("an enclosing mark counts", "[b\u0301\u0302\u0303\u0304\u20DD\n" + Record1.substr(3), 1,
+            "der Name \"b\u0301\u0302\u0303\u0304?\" hat mehr als 4 Zeichen über- oder untereinander auf "
+            "einem Buchstaben");
         row("right-to-left mark in a name", "[Eins\u200F\n" + Record1.substr(3), 1,
             "der Name \"Eins?\" enthält das Richtungszeichen U+200F");
         row("empty word", withLine(Record1, 4, ""), 4, "leere Zeile statt eines Worts");

@@ -72,27 +72,33 @@ private slots:
 
     void mistakesEndWithExitCode2_data()
     {
-        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<bool>("withScreen");
-        QTest::newRow("unknown long option") << "--frob" << QByteArray("zahlenbild: unbekannte Option „--frob“") << false;
-        QTest::newRow("help with a value") << "--help=3" << QByteArray("zahlenbild: unbekannte Option „--help=3“") << false;
+        QTest::newRow("unknown long option") << QStringList{"--frob"} << QByteArray("zahlenbild: unbekannte Option „--frob“") << false;
+        QTest::newRow("help with a value") << QStringList{"--help=3"} << QByteArray("zahlenbild: unbekannte Option „--help=3“") << false;
         // Single-dash words go to the window platform first (-platform, -style ...).
-        QTest::newRow("unknown short option") << "-x" << QByteArray("zahlenbild: unbekannte Option „-x“") << true;
-        QTest::newRow("an argument") << "puzzle.txt" << QByteArray("zahlenbild: unerwartetes Argument „puzzle.txt“") << true;
+        QTest::newRow("unknown short option") << QStringList{"-x"} << QByteArray("zahlenbild: unbekannte Option „-x“") << true;
+        QTest::newRow("an argument") << QStringList{"puzzle.txt"} << QByteArray("zahlenbild: unerwartetes Argument „puzzle.txt“") << true;
         // The options are read before a display is opened: without one, the same answers.
-        QTest::newRow("unknown short option, no display") << "-x" << QByteArray("zahlenbild: unbekannte Option „-x“") << false;
-        QTest::newRow("an argument, no display") << "extra" << QByteArray("zahlenbild: unerwartetes Argument „extra“") << false;
-        QTest::newRow("an escape sequence") << "\x1b]0;t\a" << QByteArray("zahlenbild: unerwartetes Argument „\\x1b]0;t\\x07“") << false;
-        QTest::newRow("a platform option without its value") << "-platform" << QByteArray("zahlenbild: nach „-platform“ fehlt ein Wert") << false;
+        QTest::newRow("unknown short option, no display") << QStringList{"-x"} << QByteArray("zahlenbild: unbekannte Option „-x“") << false;
+        QTest::newRow("an argument, no display") << QStringList{"extra"} << QByteArray("zahlenbild: unerwartetes Argument „extra“") << false;
+        QTest::newRow("an escape sequence") << QStringList{"\x1b]0;t\a"} << QByteArray("zahlenbild: unerwartetes Argument „\\x1b]0;t\\x07“") << false;
+        // After "--" everything is an argument, and the game takes none: refused before any display.
+        QTest::newRow("an option after --") << QStringList{"--", "--bogus"} << QByteArray("zahlenbild: unerwartetes Argument „--bogus“") << false;
+        QTest::newRow("help after --") << QStringList{"--", "-h"} << QByteArray("zahlenbild: unerwartetes Argument „-h“") << false;
+        QTest::newRow("the faulty option named") << QStringList{"--version", "--help=x"} << QByteArray("zahlenbild: unbekannte Option „--help=x“") << false;
+        QTest::newRow("a line separator") << QStringList{QString::fromUtf8("a\u2028b")} << QByteArray("zahlenbild: unerwartetes Argument „a\\xe2\\x80\\xa8b“") << false;
+        QTest::newRow("a zero-width space") << QStringList{QString::fromUtf8("a\u200Bb")} << QByteArray("zahlenbild: unerwartetes Argument „a\\xe2\\x80\\x8bb“") << false;
+        QTest::newRow("a platform option without its value") << QStringList{"-platform"} << QByteArray("zahlenbild: nach „-platform“ fehlt ein Wert") << false;
     }
 
     void mistakesEndWithExitCode2()
     {
-        QFETCH(QString, argument);
+        QFETCH(QStringList, arguments);
         QFETCH(QByteArray, message);
         QFETCH(bool, withScreen);
-        const Run run = runGame({argument}, withScreen);
+        const Run run = runGame(arguments, withScreen);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.contains(message + "\nMehr dazu: zahlenbild --help\n"), run.err.constData());

@@ -1,0 +1,69 @@
+// The one table of the person's path's rules: each rule's level, name, weight in the rating,
+// the finder that looks for its deductions and the sentence that tells one. The levels'
+// meaning, the rating and the legend of `explain` all come from this table; adding a rule is a
+// row here plus its finder and its sentence.
+//
+//   leicht    one equation at a time: Vergeben, Nur hier, Einerstelle, Ausrechnen, Einstellig,
+//             Größen
+//   mittel    written column arithmetic with the carry from the places below: Spalte; a
+//             product's last two places: Letzte zwei Stellen
+//   schwer    two equations combined into one: Zusammenlegen
+//   knifflig  a digit must be tried: Probieren
+#pragma once
+
+#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/path/path_view.h"
+#include "engine/reasoning/reasoning_rules.h"
+
+#include <span>
+#include <vector>
+
+namespace zb {
+
+using PathFinder = void (*)(const PathView& view, std::vector<Deduction>& out);
+using PathSentence = std::vector<ExplanationPiece> (*)(const ReasoningPuzzle& puzzle, const Deduction& deduction,
+                                                       const Candidates& found);
+
+struct PathRuleRow {
+    PathRule rule;
+    Difficulty level;
+    const char* name;        // UTF-8
+    int weight;              // what one step of the rule adds to a path's score
+    PathFinder finder;       // nothing for Probieren, which the path itself carries out
+    PathSentence sentence;   // nothing for Probieren, whose lines the path writes
+    const char* explanation; // the legend's line: what the rule says, UTF-8
+    const char* example;     // the legend's example sentence, UTF-8
+    // The most digits a step of the rule that fixes no digit may leave a letter: a person notes
+    // "nur 3 oder 8" from a bound, the few digits a units place allows, but no long lists.
+    int mostNoted = 9;
+};
+
+std::span<const PathRuleRow> pathRules();
+const PathRuleRow& pathRuleRow(PathRule rule);
+
+// The finders, one file each with its sentence.
+void findFreeDigit(const PathView& view, std::vector<Deduction>& out);
+void findOnlyPlace(const PathView& view, std::vector<Deduction>& out);
+void findUnits(const PathView& view, std::vector<Deduction>& out);
+void findCompute(const PathView& view, std::vector<Deduction>& out);
+void findOneDigit(const PathView& view, std::vector<Deduction>& out);
+void findSizes(const PathView& view, std::vector<Deduction>& out);
+void findColumn(const PathView& view, std::vector<Deduction>& out);
+void findLastTwo(const PathView& view, std::vector<Deduction>& out);
+void findCombine(const PathView& view, std::vector<Deduction>& out);
+
+std::vector<ExplanationPiece> freeDigitSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> onlyPlaceSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> unitsSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> computeSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> oneDigitSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> sizesSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> columnSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> lastTwoSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> combineSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+
+// Adds a deduction narrowing `letter` to `digits` when that is something: fewer digits than now,
+// and one digit or few enough to note. An empty set is a contradiction.
+void noteNarrowing(const PathView& view, Deduction deduction, int letter, DigitSet digits, std::vector<Deduction>& out);
+
+} // namespace zb

@@ -1,0 +1,128 @@
+// Probieren; see path_try.h.
+#include "engine/reasoning/path/path_try.h"
+#include "engine/reasoning/path/sentence_parts.h"
+
+#include <algorithm>
+
+namespace zb {
+
+namespace {
+
+struct Branch {
+    int digit = -1;
+    std::vector<PathLine> lines; // empty: not refuted by the rules
+};
+
+// The branches of trying `letter` on the digits `digits`, each from the digits written down.
+std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet digits, const std::array<int, 10>& solution,
+                               bool sentences)
+{
+    std::vector<Branch> branches;
+    const auto l = static_cast<std::size_t>(letter);
+    for (int d = 0; d < 10; ++d) {
+        if (!(digits & (1u << d)) || d == solution[l])
+            continue;
+        Candidates start = saturated.found;
+        for (std::size_t other = 0; other < 10; ++other)
+            start[other] &= static_cast<DigitSet>(~(1u << d));
+        start[l] = static_cast<DigitSet>(1u << d);
+        PathRound branch(saturated.puzzle, start, saturated.known | (1u << letter));
+        branch.longLists = true;
+        Branch told{d, {}};
+        if (const auto outcome = runWaves(branch, Difficulty::Schwer, true))
+            told.lines = sentences ? linesOf(branch, minimalSteps(branch, *outcome, true), 1)
+                                   : std::vector<PathLine>(outcome->support.size());
+        branches.push_back(std::move(told));
+    }
+    return branches;
+}
+
+std::size_t cost(const std::vector<Branch>& branches)
+{
+    std::size_t lines = 0;
+    for (const Branch& b : branches)
+        lines += b.lines.empty() ? 100 : b.lines.size();
+    return lines;
+}
+
+} // namespace
+
+std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth)
+{
+    std::vector<PathLine> lines;
+    for (const RecordedStep& step : steps)
+        lines.push_back({depth, pathRuleRow(step.deduction.rule).sentence(round.puzzle, step.deduction, step.written),
+                         step.deduction.letter});
+    return lines;
+}
+
+std::vector<RecordedStep> stepsOf(const PathRound& round, const std::vector<int>& support)
+{
+    if (support.empty())
+        return {};
+    const int letter = round.steps[static_cast<std::size_t>(support.back())].deduction.letter;
+    return minimalSteps(round, RoundOutcome{support, false, letter >= 0 ? 1u << letter : 0u, round.now}, false);
+}
+
+std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences)
+{
+    // Each letter is tried on the digits the rules left it (told first, with their reasons) or
+    // on every free digit (nothing to tell first); the try with the fewest lines is told.
+    int bestLetter = -1;
+    bool narrowed = false;
+    std::vector<Branch> best;
+    std::size_t bestCost = 0;
+    for (int letter = 0; letter < 10; ++letter) {
+        const auto l = static_cast<std::size_t>(letter);
+        if (!(saturated.puzzle.lettersInUse & (1u << letter)) || (saturated.known & (1u << letter)))
+            continue;
+        for (const bool fromRules : {true, false}) {
+            const DigitSet digits = fromRules ? saturated.now[l] : saturated.found[l];
+            if (digitCount(digits) < 2 || (!fromRules && digits == saturated.now[l]))
+                continue;
+            std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences);
+            const std::size_t c = cost(branches) + (fromRules ? saturated.supportOf[l].size() : 0);
+            if (bestLetter < 0 || c < bestCost) {
+                bestLetter = letter;
+                narrowed = fromRules;
+                best = std::move(branches);
+                bestCost = c;
+            }
+        }
+    }
+    if (bestLetter < 0)
+        return std::nullopt;
+    const auto l = static_cast<std::size_t>(bestLetter);
+    PathPlacement placement;
+    placement.letters = 1u << bestLetter;
+    placement.level = Difficulty::Knifflig;
+    const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
+    placement.lines = linesOf(saturated, why, 0);
+    placement.steps = static_cast<int>(placement.lines.size()) + 1;
+    for (const RecordedStep& step : why)
+        placement.weight += pathRuleRow(step.deduction.rule).weight;
+    placement.weight += pathRuleRow(PathRule::Try).weight;
+    path::LineBuilder head;
+    head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(narrowed ? saturated.now[l] : saturated.found[l]).text(".");
+    placement.lines.push_back({0, head.pieces, bestLetter});
+    for (Branch& branch : best) {
+        path::LineBuilder open;
+        open.text("W\xC3\xA4re ").letter(bestLetter).text(" = ").number(branch.digit).text(":");
+        placement.lines.push_back({1, open.pieces, bestLetter});
+        if (branch.lines.empty()) {
+            placement.unchecked = true;
+            path::LineBuilder none;
+            none.text("Dann l\xC3\xA4sst sich keine Ziffer mehr finden, die alle Rechnungen aufgehen l\xC3\xA4sst.");
+            placement.lines.push_back({1, none.pieces, bestLetter});
+        }
+        placement.weight += static_cast<int>(branch.lines.size());
+        for (PathLine& line : branch.lines)
+            placement.lines.push_back(std::move(line));
+    }
+    path::LineBuilder last;
+    last.text("Also ").letter(bestLetter).text(" = ").number(solution[l]).text(".");
+    placement.lines.push_back({0, last.pieces, bestLetter});
+    return placement;
+}
+
+} // namespace zb

@@ -1,0 +1,20 @@
+// Probieren: when the rules find no digit, one letter's few possible digits are tried; each
+// wrong one is followed until a contradiction shows, and the steps of that contradiction are
+// told in short.
+#pragma once
+
+#include "engine/reasoning/path/path_round.h"
+#include "engine/reasoning/person_path.h"
+
+#include <optional>
+
+namespace zb {
+
+// `saturated`: the round at its standstill with every rule below knifflig; `solution`: the
+// digits of the solution.
+std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences);
+
+// The sentences of steps, in order.
+std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth);
+
+} // namespace zb

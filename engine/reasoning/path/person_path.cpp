@@ -1,0 +1,161 @@
+// The person's path; see person_path.h.
+#include "engine/reasoning/person_path.h"
+
+#include "engine/reasoning/explanation_pieces.h"
+#include "engine/reasoning/path/path_try.h"
+
+#include <algorithm>
+
+namespace zb {
+
+namespace {
+
+std::array<int, 10> digitsOfKey(std::string_view key)
+{
+    std::array<int, 10> digits = noDigits();
+    for (std::size_t l = 0; l < 10 && l < key.size(); ++l)
+        if (key[l] >= '0' && key[l] <= '9')
+            digits[l] = key[l] - '0';
+    return digits;
+}
+
+unsigned knownOf(const ReasoningPuzzle& puzzle, const std::array<int, 10>& digits)
+{
+    unsigned known = 0;
+    for (int l = 0; l < 10; ++l)
+        if (digits[static_cast<std::size_t>(l)] >= 0 && (puzzle.lettersInUse & (1u << l)))
+            known |= 1u << l;
+    return known;
+}
+
+PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, bool sentences)
+{
+    PathPlacement placement;
+    placement.letters = outcome.letters;
+    const std::vector<RecordedStep> steps = minimalSteps(round, outcome, false);
+    for (const RecordedStep& step : steps) {
+        const PathRuleRow& row = pathRuleRow(step.deduction.rule);
+        placement.level = std::max(placement.level, row.level);
+        placement.weight += row.weight;
+    }
+    placement.steps = static_cast<int>(steps.size());
+    if (sentences)
+        placement.lines = linesOf(round, steps, 0);
+    return placement;
+}
+
+} // namespace
+
+std::array<int, 10> noDigits()
+{
+    std::array<int, 10> digits{};
+    digits.fill(-1);
+    return digits;
+}
+
+bool keepsLeadingNonZero(const ReasoningPuzzle& puzzle, std::string_view key)
+{
+    const std::array<int, 10> digits = digitsOfKey(key);
+    const unsigned leading = leadingLetters(puzzle);
+    for (int l = 0; l < 10; ++l)
+        if ((leading & (1u << l)) && digits[static_cast<std::size_t>(l)] == 0)
+            return false;
+    for (const ReasoningEquation& eq : puzzle.equations)
+        for (const ReasoningWord& word : eq.words)
+            if (word.length > 1 && word.place[static_cast<std::size_t>(word.length - 1)] == 10)
+                return false; // a written 0 in front
+    return true;
+}
+
+std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start,
+                                           PathOptions options)
+{
+    const unsigned known = knownOf(puzzle, start);
+    if (known == puzzle.lettersInUse)
+        return std::nullopt;
+    const Candidates found = startCandidates(puzzle, start, options.leadingNonZero);
+    // The lowest level whose rules find a digit; within it the simplest support. Noting long
+    // lists of digits, where the few a person notes lead nowhere, is work of a mittel path.
+    struct Pass {
+        Difficulty rules;
+        bool longLists;
+        Difficulty level;
+    };
+    static constexpr Pass Passes[] = {
+        {Difficulty::Leicht, false, Difficulty::Leicht}, {Difficulty::Mittel, false, Difficulty::Mittel},
+        {Difficulty::Leicht, true, Difficulty::Mittel},  {Difficulty::Mittel, true, Difficulty::Mittel},
+        {Difficulty::Schwer, false, Difficulty::Schwer}, {Difficulty::Schwer, true, Difficulty::Schwer},
+    };
+    for (const Pass& pass : Passes) {
+        if (pass.level > options.highest)
+            break;
+        PathRound round(puzzle, found, known);
+        round.longLists = pass.longLists;
+        if (const auto outcome = runWaves(round, pass.rules, false)) {
+            PathPlacement placement = placementOf(round, *outcome, options.sentences);
+            placement.level = std::max(placement.level, pass.level);
+            return placement;
+        }
+    }
+    if (options.highest != Difficulty::Knifflig)
+        return std::nullopt;
+    PathRound saturated(puzzle, found, known);
+    saturated.longLists = true;
+    runWaves(saturated, Difficulty::Schwer, false);
+    return tryDigit(saturated, digitsOfKey(key), options.sentences);
+}
+
+PersonPath personPath(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start, PathOptions options)
+{
+    PersonPath path;
+    std::array<int, 10> digits = start;
+    const std::array<int, 10> solution = digitsOfKey(key);
+    while (auto placement = nextPlacement(puzzle, key, digits, options)) {
+        if (placement->letters == 0)
+            break;
+        for (int l = 0; l < 10; ++l)
+            if (placement->letters & (1u << l))
+                digits[static_cast<std::size_t>(l)] = solution[static_cast<std::size_t>(l)];
+        path.level = std::max(path.level, placement->level);
+        path.score += placement->weight;
+        path.placements.push_back(std::move(*placement));
+    }
+    path.complete = knownOf(puzzle, digits) == puzzle.lettersInUse;
+    return path;
+}
+
+std::vector<ExplanationLine> pathLines(const PersonPath& path, std::string_view key)
+{
+    std::vector<ExplanationLine> lines;
+    for (const PathPlacement& placement : path.placements)
+        for (const PathLine& line : placement.lines)
+            lines.push_back({line.depth, line.pieces, -1, -1});
+    if (path.complete) {
+        explanation::LineBuilder solution;
+        solution.text("L\xC3\xB6sung: ");
+        explanation::appendAssignment(solution, std::string(key));
+        lines.push_back({0, solution.pieces, -1, -1});
+    }
+    return lines;
+}
+
+PersonPath personPathOf(const ReasoningPuzzle& puzzle, std::string_view key)
+{
+    return personPath(puzzle, key, noDigits(), {Difficulty::Knifflig, keepsLeadingNonZero(puzzle, key), true});
+}
+
+PersonPath personPathRating(const ReasoningPuzzle& puzzle, std::string_view key)
+{
+    return personPath(puzzle, key, noDigits(), {Difficulty::Knifflig, keepsLeadingNonZero(puzzle, key), false});
+}
+
+std::vector<ExplanationLine> explanationForPeople(const ReasoningPuzzle& puzzle)
+{
+    const ReasoningResult result = reasonAbout(puzzle);
+    if (result.outcome != ReasoningOutcome::Unique)
+        return explainSolution(puzzle, result);
+    const std::string& key = result.solutions.front();
+    return pathLines(personPathOf(puzzle, key), key);
+}
+
+} // namespace zb

@@ -1,0 +1,90 @@
+// The table of the person's path's rules; see path_rules.h.
+#include "engine/reasoning/path/path_rules.h"
+#include "engine/reasoning/difficulty.h"
+#include "engine/reasoning/person_path.h"
+
+namespace zb {
+
+namespace {
+
+constexpr PathRuleRow Rows[] = {
+    {PathRule::FreeDigit, Difficulty::Leicht, "Vergeben", 1, findFreeDigit, freeDigitSentence,
+     "Jede Ziffer geh\xC3\xB6rt nur einem Zeichen; ist nur noch eine frei, geh\xC3\xB6rt sie dem letzten.",
+     "Nur die 5 ist noch frei, also J = 5."},
+    {PathRule::OnlyPlace, Difficulty::Leicht, "Nur hier", 1, findOnlyPlace, onlyPlaceSentence,
+     "Kommen alle zehn Zeichen vor, hat jede Ziffer ihr Zeichen; kann eine nur noch zu einem, "
+     "geh\xC3\xB6rt sie ihm.",
+     "Jede Ziffer kommt vor, und die 0 kann nur noch J sein, also J = 0."},
+    {PathRule::Units, Difficulty::Leicht, "Einerstelle", 1, findUnits, unitsSentence,
+     "Die Einer der Rechnung enden auf die Einer des Ergebnisses.",
+     "Einerstelle von AB + CB = DE: B + B endet auf E, also bleibt f\xC3\xBCr E nur 0, 2, 4, 6 oder 8.", 5},
+    {PathRule::Compute, Difficulty::Leicht, "Ausrechnen", 1, findCompute, computeSentence,
+     "Sind zwei Zahlen einer Rechnung bekannt, wird die dritte ausgerechnet.",
+     "144 : 24 = E: 144 : 24 = 6, also E = 6."},
+    {PathRule::OneDigit, Difficulty::Leicht, "Einstellig", 1, findOneDigit, oneDigitSentence,
+     "Eine Rechnung mit einstelligen Zahlen wird ganz durchprobiert.",
+     "D + D = F geht nur als 1 + 1 = 2, 2 + 2 = 4, 3 + 3 = 6 oder 4 + 4 = 8, also bleibt f\xC3\xBCr D nur 1, 2, 3 oder 4."},
+    {PathRule::Sizes, Difficulty::Leicht, "Gr\xC3\xB6\xC3\x9F" "en", 1, findSizes, sizesSentence,
+     "Wie gro\xC3\x9F eine Zahl h\xC3\xB6" "chstens oder mindestens werden kann, zeigt ihre erste Ziffer.",
+     "DEF = AB + BC ist h\xC3\xB6" "chstens 99 + 99 = 198, also D = 1.", 5},
+    {PathRule::Column, Difficulty::Mittel, "Spalte", 3, findColumn, columnSentence,
+     "Schriftlich gerechnet, Stelle f\xC3\xBCr Stelle mit dem \xC3\x9C" "bertrag aus den Stellen darunter.",
+     "Zehnerstelle von 38 + C4 = 92: 8 + 4 = 12 gibt 1 \xC3\x9C" "bertrag, und 3 + C + 1 ergibt 9, also C = 5.", 5},
+    {PathRule::LastTwo, Difficulty::Mittel, "Letzte zwei Stellen", 3, findLastTwo, lastTwoSentence,
+     "Die letzten zwei Stellen eines Produkts h\xC3\xA4ngen nur von den letzten zwei Stellen der Faktoren ab.",
+     "Letzte zwei Stellen von AB \xC2\xB7 AB = CAB: AB \xC2\xB7 AB endet auf AB, also bleibt f\xC3\xBCr A nur 2 oder 7.", 5},
+    {PathRule::Combine, Difficulty::Schwer, "Zusammenlegen", 5, findCombine, combineSentence,
+     "Zwei Plus- oder Minusaufgaben werden zusammengez\xC3\xA4hlt oder voneinander abgezogen, bis ein "
+     "Zeichen wegf\xC3\xA4llt.",
+     "Aus 1 + B = C und C + F = 1B folgt F = 9.", 5},
+    {PathRule::Try, Difficulty::Knifflig, "Probieren", 10, nullptr, nullptr,
+     "Hilft nichts anderes, wird eine Ziffer probiert; jede falsche f\xC3\xBChrt in wenigen Schritten zu "
+     "einem Widerspruch.",
+     "Probieren: A ist 2, 3 oder 4. W\xC3\xA4re A = 3: \xE2\x80\xA6, aber daf\xC3\xBCr bleibt keine Ziffer f\xC3\xBCr D "
+     "\xC3\xBC" "brig. W\xC3\xA4re A = 4: \xE2\x80\xA6 Also A = 2."},
+};
+
+} // namespace
+
+std::span<const PathRuleRow> pathRules()
+{
+    return Rows;
+}
+
+const PathRuleRow& pathRuleRow(PathRule rule)
+{
+    for (const PathRuleRow& row : Rows)
+        if (row.rule == rule)
+            return row;
+    return Rows[0];
+}
+
+void noteNarrowing(const PathView& view, Deduction deduction, int letter, DigitSet digits, std::vector<Deduction>& out)
+{
+    const DigitSet now = view.of(letter);
+    const auto left = static_cast<DigitSet>(digits & now);
+    const int most = view.longLists ? LetterCount : pathRuleRow(deduction.rule).mostNoted;
+    if (left == now || (left != 0 && digitCount(left) > most))
+        return;
+    deduction.letter = letter;
+    deduction.after = view.candidates;
+    deduction.after[static_cast<std::size_t>(letter)] = left;
+    deduction.contradiction = left == 0;
+    deduction.reads &= ~(1u << letter);
+    out.push_back(std::move(deduction));
+}
+
+std::string pathLegend()
+{
+    std::string legend = "Die Regeln, nach Stufen, jede mit einem Beispiel:\n";
+    for (const PathRuleRow& row : Rows) {
+        legend += std::string("  ") + row.name + " (" + difficultyName(row.level) + "): " + row.explanation + "\n";
+        legend += std::string("    ") + row.example + "\n";
+    }
+    legend += "Eine Zahl mit mehreren Stellen beginnt nicht mit 0: Das nutzt der Weg, wenn die eine L\xC3\xB6sung der "
+              "Aufgabe diese Regel einh\xC3\xA4lt.\n"
+              "Eine Division wird als Malaufgabe nachgerechnet: GCC : BC = E hei\xC3\x9Ft BC \xC2\xB7 E = GCC.";
+    return legend;
+}
+
+} // namespace zb

@@ -1,0 +1,83 @@
+// The person's path: the solution found digit after digit the way a person finds it. From what
+// is known, the next digit is the one that can be found most simply: by the rules of the
+// lowest level first, then with the fewest steps, then with the smallest numbers. Each digit
+// is told with exactly the steps it needs, every sentence naming its equation as the board
+// shows it, using only digits found before it, and ending in what it finds.
+#pragma once
+
+#include "engine/reasoning/explanation.h"
+#include "engine/reasoning/reasoning_rules.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zb {
+
+struct PathLine {
+    int depth = 0; // 1 inside a tried digit
+    std::vector<ExplanationPiece> pieces;
+    int letter = -1; // the letter whose digits the sentence finds or narrows
+};
+
+// One or more digits found together, with the sentences they need.
+struct PathPlacement {
+    unsigned letters = 0;                 // bit l: letter l is found here
+    Difficulty level = Difficulty::Leicht; // the hardest rule among its steps
+    int steps = 0;                        // the deductions told
+    int weight = 0;                       // their weights from the table of rules
+    bool unchecked = false;               // a tried digit was refuted only by searching on
+    std::vector<PathLine> lines;
+};
+
+struct PathOptions {
+    Difficulty highest = Difficulty::Knifflig; // the hardest rule the path may use
+    bool leadingNonZero = true;                // a number of several digits does not begin with 0
+    bool sentences = true;                     // false: only the level and the weights (a rating)
+};
+
+struct PersonPath {
+    std::vector<PathPlacement> placements;
+    bool complete = false; // every letter in use was found
+    Difficulty level = Difficulty::Leicht;
+    int score = 0;
+};
+
+// No digit known: -1 for every letter.
+std::array<int, 10> noDigits();
+
+// The next placement from the digits known (`start`, -1 for none) towards the solution `key`
+// (ten characters, '0' ... '9' and ':'); nothing when every letter is known or the rules up to
+// options.highest find nothing.
+std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::string_view key,
+                                           const std::array<int, 10>& start, PathOptions options = {});
+
+// Placement after placement from `start` until every letter is found or the rules stop.
+PersonPath personPath(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start,
+                      PathOptions options = {});
+
+// The path as lines of an explanation, each placement's sentences in turn, ending in the
+// solution ("Lösung: A=3 B=2 C=4") when the path is complete.
+std::vector<ExplanationLine> pathLines(const PersonPath& path, std::string_view key);
+
+// The path of a puzzle with exactly one solution `key`, from no digit known, with the rule of
+// leading digits where the solution keeps it.
+PersonPath personPathOf(const ReasoningPuzzle& puzzle, std::string_view key);
+// The same path for its level and score only, without sentences.
+PersonPath personPathRating(const ReasoningPuzzle& puzzle, std::string_view key);
+
+// What `explain` and the worksheets write: the person's path for a puzzle with exactly one
+// solution; for any other the solver's trace, which shows the second solution or why there is
+// none.
+std::vector<ExplanationLine> explanationForPeople(const ReasoningPuzzle& puzzle);
+
+// The rules of the path for people, each with its level, what it says and an example sentence,
+// and the rule of leading digits: the legend of `explain`. UTF-8, lines ending in '\n' but the last.
+std::string pathLegend();
+
+// Whether the solution keeps the rule that no number of several digits begins with 0.
+bool keepsLeadingNonZero(const ReasoningPuzzle& puzzle, std::string_view key);
+
+} // namespace zb

@@ -1,0 +1,32 @@
+// Stopping cleanly on SIGINT, SIGTERM and SIGHUP. Commands that only write to standard output
+// end at once (a progress line on the terminal is cleared first). A print, which has files to
+// put in place or take back, asks for deferred stops: the signal is remembered, the work
+// stops at its next check by throwing StopRequested, everything unwinds (temporary files
+// removed, old pages kept), and the program then ends by the same signal.
+#pragma once
+
+namespace zb::cli {
+
+// The stop signals end the program at once, clearing a progress line first.
+void catchStopSignals();
+// The stop signals are remembered until stopRequested() is asked.
+void deferStopSignals();
+
+// The signal that asked to stop, or 0.
+int stopSignal();
+
+struct StopRequested {};
+// Throws StopRequested when a stop signal has arrived.
+void throwIfStopRequested();
+
+// Ends the program by the signal that asked to stop, as its default action does.
+[[noreturn]] void endByStopSignal();
+
+// Whether a progress line stands on standard error now, so a signal clears it.
+void setProgressLineShown(bool shown);
+
+// A seam for the tests of clean stops: ZAHLENBILD_TEST_STOP_AT=PHASE:SIGNAL (e.g.
+// "placing:15") raises SIGNAL the first time the work passes PHASE.
+void stopTestPoint(const char* phase);
+
+} // namespace zb::cli
