@@ -12,6 +12,9 @@
 #include "sheet/worksheet.h"
 #include "sheet/worksheet_files.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <csignal>
 #include <optional>
 
@@ -27,10 +30,15 @@ void addPrintOptions(CommandParser& parser)
     parser.addOption(QCommandLineOption(QStringLiteral("solutions"),
         QStringLiteral("Am Ende Seiten mit den Lösungen anfügen, unter denselben Namen: jede Rechnung mit "
                        "den Ziffern der Lösung.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("solutions-to"),
+        QStringLiteral("Die Lösungsseiten in eine eigene Datei (ihre Endung wählt das Format), so dass die Blätter "
+                       "der Schüler keine Lösung enthalten; bringt die Lösungsseiten mit."), QStringLiteral("DATEI")));
+    parser.addOption(QCommandLineOption(QStringLiteral("solutions-only"),
+        QStringLiteral("Nur die Lösungsseiten schreiben, ohne die Seiten der Schüler.")));
     parser.addOption(QCommandLineOption(QStringLiteral("explain"),
         QStringLiteral("Nach jeder Lösung den Lösungsweg, in den Bildern der Aufgabe; bringt die Lösungsseiten mit.")));
     parser.addOption(QCommandLineOption(QStringLiteral("per-page"),
-        QStringLiteral("Aufgaben je Seite, %1 bis %2 (sonst 3); bei 1 und 2 bleibt unter jeder Aufgabe Platz zum Rechnen.")
+        QStringLiteral("Aufgaben je Seite, %1 bis %2 (sonst 3); bei 1, 2 und 4 bleibt unter jeder Aufgabe Platz zum Rechnen.")
             .arg(MinPuzzlesPerPage).arg(MaxPuzzlesPerPage), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("no-header"),
         QStringLiteral("Ohne die Zeile für Name, Klasse und Datum.")));
@@ -60,42 +68,135 @@ std::optional<int> boundedOption(CommandParser& parser, const QString& name, int
     return static_cast<int>(given.value);
 }
 
-void reportWritten(const QString& output, WorksheetFormat format, int pageCount)
+// A file name as the file system sees it, so "./a.pdf" and "a.pdf" are one file.
+QString sameFile(const QString& name)
 {
-    const QStringList written = worksheetFileNames(output, format, pageCount);
-    const QString pages = pageCount == 1 ? QStringLiteral("1 Seite") : QStringLiteral("%1 Seiten").arg(pageCount);
-    QStringList shown;
-    for (const QString& name : written)
-        shown << shownFileName(argumentBytes(name));
-    writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(shown.join(QStringLiteral(", ")), pages));
+    return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
 }
 
-WorksheetOptions chosenOptions(const CommandParser& parser, int perPage)
+// "geschrieben: blatt.pdf (14 Seiten, Lösungen ab Seite 9)"; the key on its own says so.
+void reportWritten(const Worksheet& sheet, const std::vector<WorksheetOutput>& outputs)
+{
+    for (const WorksheetOutput& output : outputs) {
+        const int count = output.pages.count;
+        QStringList shown;
+        for (const QString& name : worksheetFileNames(output.name, output.format, count))
+            shown << shownFileName(argumentBytes(name));
+        QString pages = count == 1 ? QStringLiteral("1 Seite") : QStringLiteral("%1 Seiten").arg(count);
+        const PageRange key = sheet.solutionPages();
+        if (key.count > 0 && output.pages.first == key.first)
+            pages += QStringLiteral(", nur Lösungen");
+        else if (key.count > 0 && output.pages.first + count == key.first + key.count)
+            pages += QStringLiteral(", Lösungen ab Seite %1").arg(key.first - output.pages.first + 1);
+        writeOut(QStringLiteral("geschrieben: %1 (%2)\n").arg(shown.join(QStringLiteral(", ")), pages));
+    }
+}
+
+// The output's format from its name's ending, or nothing after the refusal is reported.
+std::optional<const OutputFormat*> formatOf(CommandParser& parser, const QString& name, int& status)
+{
+    const auto format = worksheetFormatOf(name);
+    if (!format)
+        status = parser.usageError(QStringLiteral("\"%1\": die Ausgabe muss auf %2 enden")
+                                       .arg(shownFileName(argumentBytes(name)), worksheetEndings()));
+    return format;
+}
+
+// Where the pages go: the whole worksheet into --output; with --solutions-to the solutions
+// into their own file; with --solutions-only only the solutions. Nothing when two outputs
+// would share a file (reported).
+std::optional<std::vector<WorksheetOutput>> outputsOf(CommandParser& parser, const Worksheet& sheet,
+                                                      const WorksheetOutput& pupils, const WorksheetOutput& key,
+                                                      int& status)
+{
+    if (parser.isSet(QStringLiteral("solutions-only")))
+        return std::vector<WorksheetOutput>{{pupils.name, pupils.format, sheet.solutionPages()}};
+    if (key.format == nullptr)
+        return std::vector<WorksheetOutput>{{pupils.name, pupils.format, sheet.allPages()}};
+    const std::vector<WorksheetOutput> outputs{{pupils.name, pupils.format, sheet.pupilPages()},
+                                               {key.name, key.format, sheet.solutionPages()}};
+    QStringList pupilFiles;
+    for (const QString& name : worksheetFileNames(pupils.name, pupils.format, outputs[0].pages.count))
+        pupilFiles << sameFile(name);
+    for (const QString& name : worksheetFileNames(key.name, key.format, outputs[1].pages.count))
+        if (pupilFiles.contains(sameFile(name))) {
+            status = parser.usageError(QStringLiteral("\"%1\": die Lösungen brauchen eine andere Datei als die Blätter")
+                                           .arg(shownFileName(argumentBytes(name))));
+            return std::nullopt;
+        }
+    return outputs;
+}
+
+// The files named by --output and --solutions-to with their formats; false after a refusal
+// has been reported (the exit status in `status`).
+bool namedOutputs(CommandParser& parser, WorksheetOutput& pupils, WorksheetOutput& key, int& status)
+{
+    if (!parser.isSet(QStringLiteral("output"))) {
+        status = parser.usageError(QStringLiteral("--output AUSGABE%1 fehlt").arg(worksheetEndings()));
+        return false;
+    }
+    pupils.name = parser.value(QStringLiteral("output"));
+    const auto format = formatOf(parser, pupils.name, status);
+    if (!format)
+        return false;
+    pupils.format = *format;
+    if (!parser.isSet(QStringLiteral("solutions-to")))
+        return true;
+    if (parser.isSet(QStringLiteral("solutions-only"))) {
+        status = parser.usageError(QStringLiteral("--solutions-to und --solutions-only schließen einander aus"));
+        return false;
+    }
+    key.name = parser.value(QStringLiteral("solutions-to"));
+    const auto keyFormat = formatOf(parser, key.name, status);
+    if (!keyFormat)
+        return false;
+    if (sameFile(key.name) == sameFile(pupils.name)) {
+        status = parser.usageError(QStringLiteral("\"%1\": die Lösungen brauchen eine andere Datei als die Blätter")
+                                       .arg(shownFileName(argumentBytes(key.name))));
+        return false;
+    }
+    key.format = *keyFormat;
+    return true;
+}
+
+WorksheetOptions worksheetOptionsOf(const CommandParser& parser, int perPage, bool solutionsApart)
 {
     WorksheetOptions options;
     options.letters = parser.isSet(QStringLiteral("letters"));
     options.paths = parser.isSet(QStringLiteral("explain"));
-    // A path belongs after its solution: --explain brings the solution pages with it.
-    options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths;
+    // A path belongs after its solution: --explain brings the solution pages with it, as
+    // does a file for them.
+    options.solutions = parser.isSet(QStringLiteral("solutions")) || options.paths || solutionsApart
+        || parser.isSet(QStringLiteral("solutions-only"));
     options.nameLine = !parser.isSet(QStringLiteral("no-header"));
     options.score = parser.isSet(QStringLiteral("score"));
     options.perPage = perPage;
     return options;
 }
 
-// Prepares and writes the worksheet, with progress on a terminal; a stop signal ends the
-// work at its next step (StopRequested), and one that came while the pages were put in place
-// once they all are.
-int printSheet(std::vector<PuzzleRecord> puzzles, const WorksheetOptions& options, const PictureMasters& pictures,
-               const QString& output, WorksheetFormat format, int dotsPerInch)
+// Prepares the worksheet and writes its outputs, with progress on a terminal; a stop signal
+// ends the work at its next step (StopRequested), and one that came while the pages were put
+// in place once they all are.
+int printSheet(CommandParser& parser, std::vector<PuzzleRecord> puzzles, const WorksheetOptions& options,
+               const PictureMasters& pictures, const WorksheetOutput& pupils, const WorksheetOutput& key,
+               int dotsPerInch)
 {
     Progress progress(QStringLiteral("Aufgaben vorbereitet"), Worksheet::preparationSteps(puzzles.size(), options));
     const Worksheet sheet(std::move(puzzles), options, pictures, [&progress](std::size_t done) {
         throwIfStopRequested();
         progress.advance(done);
     });
-    progress.restart(QStringLiteral("Seiten gezeichnet"), static_cast<std::size_t>(sheet.pageCount()));
-    const bool written = writeWorksheet(sheet, output, format, dotsPerInch, [&progress](int done) {
+    int status = ExitOk;
+    const auto outputs = outputsOf(parser, sheet, pupils, key, status);
+    if (!outputs) {
+        progress.hide();
+        return status;
+    }
+    std::size_t pages = 0;
+    for (const WorksheetOutput& output : *outputs)
+        pages += static_cast<std::size_t>(output.pages.count);
+    progress.restart(QStringLiteral("Seiten gezeichnet"), pages);
+    const bool written = writeWorksheet(sheet, *outputs, dotsPerInch, [&progress](int done) {
         throwIfStopRequested();
         progress.advance(static_cast<std::size_t>(done));
     });
@@ -104,7 +205,7 @@ int printSheet(std::vector<PuzzleRecord> puzzles, const WorksheetOptions& option
         return ExitFailed;
     for (const std::string& faulty : sheet.faultyPuzzles())
         reportError(QStringLiteral("%1; auf der Lösungsseite steht keine Lösung").arg(QString::fromStdString(faulty)));
-    reportWritten(output, format, sheet.pageCount());
+    reportWritten(sheet, *outputs);
     // The worksheet is written: a lost confirmation is reported, but the work is done.
     finishOutput(QStringLiteral("; das Arbeitsblatt ist geschrieben"));
     throwIfStopRequested();
@@ -117,11 +218,14 @@ int runPrint(const QStringList& arguments)
 {
     CommandParser parser(QStringLiteral("print"),
         QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
-                       "[--explain] [--per-page N] [--no-header] [--score] [--dpi N] --output AUSGABE.pdf|.svg|.png"),
+                       "[--solutions-to DATEI | --solutions-only] [--explain] [--per-page N] [--no-header] [--score] [--dpi N] "
+                       "--output AUSGABE.pdf|.svg|.png"),
         QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben (oder --per-page N) auf jeder A4-Seite, gezeichnet wie im "
                        "Spiel, jede mit ihrem Namen, ihrer Stufe und Kästchen für die Ziffern; oben eine Zeile "
                        "für Name, Klasse und Datum und eine Legende. Die Seiten der Schüler sind für sich "
-                       "gezählt, die Lösungsseiten ebenso.\n"
+                       "gezählt, die Lösungsseiten ebenso; in einer Datei beginnen die Lösungen auf einer ungeraden Seite, "
+                       "nach einer Seite \"Lösungen folgen\", wo es nötig ist, so dass doppelseitig gedruckt keine Lösung "
+                       "auf der Rückseite eines Schülerblatts steht.\n"
                        "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
                        "(bei mehreren Seiten AUSGABE-1.svg, AUSGABE-2.svg ...)."));
     addPrintOptions(parser);
@@ -132,16 +236,13 @@ int runPrint(const QStringList& arguments)
     // Ctrl-C, SIGTERM and SIGHUP stop the work at its next step; the old pages stay.
     deferStopSignals();
 
-    // The output is checked before any puzzle is made, so a mistake costs nothing.
-    if (!parser.isSet(QStringLiteral("output")))
-        return parser.usageError(QStringLiteral("--output AUSGABE.pdf, .svg oder .png fehlt"));
-    const QString output = parser.value(QStringLiteral("output"));
-    const auto format = worksheetFormatOf(output);
-    if (!format)
-        return parser.usageError(QStringLiteral("\"%1\": die Ausgabe muss auf .pdf, .svg oder .png enden")
-                                     .arg(shownFileName(argumentBytes(output))));
-
+    // The outputs are checked before any puzzle is made, so a mistake costs nothing.
     int status = ExitOk;
+    WorksheetOutput pupils;
+    WorksheetOutput key;
+    if (!namedOutputs(parser, pupils, key, status))
+        return status;
+
     const auto dotsPerInch = boundedOption(parser, QStringLiteral("dpi"), MinPngDotsPerInch, MaxPngDotsPerInch,
                                            DefaultPngDotsPerInch, status);
     if (!dotsPerInch)
@@ -152,11 +253,15 @@ int runPrint(const QStringList& arguments)
         return status;
 
     // One print at a time into an output; a second one waits briefly, then refuses.
-    const OutputLock lock(argumentBytes(output));
-    if (!lock.ok()) {
-        reportError(lock.error());
-        return ExitFailed;
-    }
+    const OutputLock lock(argumentBytes(pupils.name));
+    std::optional<OutputLock> keyLock;
+    if (key.format)
+        keyLock.emplace(argumentBytes(key.name));
+    for (const OutputLock* held : {&lock, keyLock ? static_cast<const OutputLock*>(&*keyLock) : nullptr})
+        if (held && !held->ok()) {
+            reportError(held->error());
+            return ExitFailed;
+        }
     const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
     if (choice.exitStatus)
         return *choice.exitStatus;
@@ -165,7 +270,8 @@ int runPrint(const QStringList& arguments)
         reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
         return ExitFailed;
     }
-    return printSheet(choice.all(), chosenOptions(parser, *perPage), pictures, output, *format, *dotsPerInch);
+    return printSheet(parser, choice.all(), worksheetOptionsOf(parser, *perPage, key.format != nullptr), pictures, pupils,
+                      key, *dotsPerInch);
 }
 
 } // namespace zb::cli

@@ -1,6 +1,8 @@
 // Plain operator signs for paper, and the masters as a board's picture source.
 #include "render/paper_pictures.h"
 
+#include "render/picture_reuse.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -55,7 +57,48 @@ void drawPlainSign(QPainter& painter, int holder, const QRectF& box)
     painter.scale(box.width() / Box, box.width() / Box);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawPath(signPath(holder));
+    drawReused(painter, QStringLiteral("s%1").arg(holder), [&painter, holder] { painter.drawPath(signPath(holder)); });
+    painter.restore();
+}
+
+namespace {
+
+constexpr int FaceHolder = 4;
+
+// The face on paper: its master is a filled disc of middle grey whose small dark eyes and
+// mouth a dithered print swallows, leaving a disc like the ball. On paper it is a light face
+// with a dark rim and heavy black eyes and smile, in the master's 35 x 35 units.
+void drawPaperFace(QPainter& painter)
+{
+    painter.setPen(QPen(QColor(0x4a, 0x2c, 0x14), 2.2));
+    painter.setBrush(QColor(0xf6, 0xe8, 0xd8));
+    painter.drawEllipse(QPointF(17.5, 17.5), 14.6, 14.6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(12.3, 13.2), 2.4, 3.1);
+    painter.drawEllipse(QPointF(22.7, 13.2), 2.4, 3.1);
+    QPen smile(Qt::black, 3.0);
+    smile.setCapStyle(Qt::RoundCap);
+    painter.setPen(smile);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(10.0, 10.6, 15.0, 14.0), -20 * 16, -140 * 16);
+}
+
+} // namespace
+
+// Each picture is drawn in its own 35 x 35 units, so a page that keeps drawings (an SVG
+// page) keeps it once, at any size.
+void drawPaperLetter(QPainter& painter, const PictureMasters& masters, int holder, const QRectF& box)
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / Box, box.width() / Box);
+    drawReused(painter, QStringLiteral("p%1").arg(holder), [&painter, &masters, holder] {
+        if (holder == FaceHolder)
+            drawPaperFace(painter);
+        else
+            masters.drawInBox(painter, holder, QRectF(0, 0, Box, Box));
+    });
     painter.restore();
 }
 
@@ -69,7 +112,12 @@ void PaperPictures::drawPicture(QPainter& painter, int holder, QPoint corner) co
     if (isOperatorHolder(holder))
         drawPlainSign(painter, holder, QRectF(corner, QSizeF(Box, Box)));
     else
-        MasterPictures::drawPicture(painter, holder, corner);
+    {
+        // The corner is the picture's own (the heart is 33 x 31); its box lies around it.
+        const QSizeF own(masters_.size(holder));
+        const QPointF boxCorner = QPointF(corner) - QPointF((Box - own.width()) / 2, (Box - own.height()) / 2);
+        drawPaperLetter(painter, masters_, holder, QRectF(boxCorner, QSizeF(Box, Box)));
+    }
 }
 
 } // namespace zb

@@ -21,6 +21,11 @@ inline bool isOperatorHolder(int holder)
     return holder >= PlusHolder && holder <= DivisionHolder;
 }
 
+// A letter's picture as paper shows it, scaled to the box's width and centred: the master,
+// with the marks that keep it apart from every other picture when a cheap printer turns its
+// colours into a dot pattern of grey (see the dither test). The window keeps the masters.
+void drawPaperLetter(QPainter& painter, const PictureMasters& masters, int holder, const QRectF& box);
+
 // Every picture from its master, as vectors: a PDF or SVG page keeps them as shapes, a PNG
 // page renders them at its own resolution.
 class MasterPictures : public BoardPictures {

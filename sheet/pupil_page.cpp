@@ -2,6 +2,7 @@
 #include "pupil_page.h"
 
 #include "model/board_layout.h"
+#include "puzzle_names.h"
 #include "sheet_text.h"
 #include "worksheet_head.h"
 
@@ -17,13 +18,17 @@ namespace {
 
 constexpr double ColumnGap = 80;
 constexpr double SlotGap = 40; // between one puzzle's boxes and the next puzzle's name
-constexpr double NameHeight = 55;
-constexpr double BoardTopGap = 60;
+constexpr double BoardTopGap = 45;
 constexpr double BoxesTopGap = 35;
+constexpr double LevelGap = 40;
 // A board pixel becomes a quarter millimetre at most: a 9-millimetre cell, large enough to
 // write in.
 constexpr double MaxBoardScale = 2.5;
 constexpr double LargestBoxPitch = 100;
+constexpr double BoxShare = 0.7;     // of the pitch, the box to write in
+constexpr double SymbolShare = 0.85; // of the pitch, the largest picture above a box
+constexpr double SymbolGap = 8;
+constexpr double WorkingTopGap = 40;
 constexpr double WorkingLabelHeight = 45;
 constexpr double Square = 50; // the squares of the working field: 5 mm, as in a pupil's exercise book
 
@@ -32,35 +37,43 @@ double boxPitch(double width)
     return std::min(LargestBoxPitch, width / LetterCount);
 }
 
-double boxRowsHeight(double width)
+// The pictures above the boxes are as large as the board's, which the pitch bounds.
+double boardScaleLimit(double width)
 {
-    return 2 * boxPitch(width) * 0.7 + 8;
+    return std::min(MaxBoardScale, boxPitch(width) * SymbolShare / PictureBox);
 }
 
-// One column per letter in use: its symbol, and an empty box below it for the digit.
+double boxRowsHeight(double width, double symbol)
+{
+    return symbol + SymbolGap + boxPitch(width) * BoxShare;
+}
+
+// One column per letter in use: its symbol as large as the board's pictures, and an empty box
+// below it for the digit.
 void paintDigitBoxes(QPainter& painter, const SheetDrawing& drawing, const PuzzleRecord& puzzle,
-                     const QRectF& slot, double top)
+                     const QRectF& slot, double top, double symbol)
 {
     const std::vector<int> letters = lettersUsedIn(puzzle.cells);
     const double pitch = boxPitch(slot.width());
-    const double box = pitch * 0.7;
+    const double box = pitch * BoxShare;
     double x = slot.center().x() - (static_cast<double>(letters.size()) * pitch - (pitch - box)) / 2;
-    painter.setFont(sheetFont(static_cast<int>(box * 0.65), true));
+    painter.setFont(sheetFont(static_cast<int>(symbol * 0.75), true));
     for (const int letter : letters) {
-        drawing.paintSymbol(painter, letter, QRectF(x, top, box, box));
+        drawing.paintSymbol(painter, letter, QRectF(x + (box - symbol) / 2, top, symbol, symbol));
         painter.setPen(QPen(Qt::black, 3));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(x, top + box + 8, box, box));
+        painter.drawRect(QRectF(x, top + symbol + SymbolGap, box, box));
         x += pitch;
     }
 }
 
-// Light squares to work in, whole squares only, under a small label.
+// Squares to work in, whole squares only, under a small label. The lines are black dots, not
+// grey: a printer with black only keeps them, and they stay lighter than the puzzle.
 void paintWorkingField(QPainter& painter, const QRectF& area)
 {
     if (area.height() < WorkingLabelHeight + 2 * Square)
         return;
-    painter.setPen(Qt::darkGray);
+    painter.setPen(Qt::black);
     painter.setFont(sheetFont(26, false));
     painter.drawText(QRectF(area.left(), area.top(), area.width(), WorkingLabelHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Platz zum Rechnen"));
@@ -68,7 +81,9 @@ void paintWorkingField(QPainter& painter, const QRectF& area)
     const double rows = std::floor((area.height() - WorkingLabelHeight) / Square);
     const QRectF field(area.center().x() - columns * Square / 2, area.top() + WorkingLabelHeight,
                        columns * Square, rows * Square);
-    painter.setPen(QPen(QColor(190, 190, 190), 1.5));
+    QPen dotted(Qt::black, WorkingLineWidth);
+    dotted.setDashPattern({WorkingDash, WorkingDashGap});
+    painter.setPen(dotted);
     for (int i = 0; i <= static_cast<int>(columns); ++i)
         painter.drawLine(QPointF(field.left() + i * Square, field.top()), QPointF(field.left() + i * Square, field.bottom()));
     for (int j = 0; j <= static_cast<int>(rows); ++j)
@@ -84,36 +99,54 @@ std::vector<QRectF> pupilSlots(int perPage, double contentTop)
     const double width = (SheetContentWidth - (columns - 1) * ColumnGap) / columns;
     const double height = (SheetContentBottom - contentTop) / rows;
     std::vector<QRectF> places;
-    for (int k = 0; k < perPage; ++k)
+    for (int k = 0; k < perPage; ++k) {
+        // With five a page the last puzzle takes the whole last row, so no place stays empty.
+        const bool alone = k == perPage - 1 && k % columns == 0 && columns > 1;
         places.emplace_back(SheetMargin + (k % columns) * (width + ColumnGap), contentTop + (k / columns) * height,
-                           width, height - SlotGap);
+                            alone ? SheetContentWidth : width, height - SlotGap);
+    }
     return places;
 }
 
+double pupilNameWidth(const QRectF& slot, const QString& level)
+{
+    const double levelWidth = level.isEmpty() ? 0 : QFontMetricsF(pupilLevelFont()).horizontalAdvance(level) + LevelGap;
+    return slot.width() - levelWidth;
+}
+
+QFont pupilNameFont()
+{
+    return sheetFont(40, true);
+}
+
+QFont pupilLevelFont()
+{
+    return sheetFont(32, false);
+}
+
 void paintPupilPuzzle(QPainter& painter, const SheetDrawing& drawing, const PuzzleRecord& puzzle,
-                      const QString& level, const QRectF& slot, bool workingRoom)
+                      const PupilPuzzleText& text, const QRectF& slot)
 {
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(sheetFont(32, false));
-    const QRectF nameBox(slot.left(), slot.top(), slot.width(), NameHeight);
-    drawRightAligned(painter, nameBox, level);
-    const double levelWidth = level.isEmpty() ? 0 : QFontMetricsF(painter.font()).horizontalAdvance(level) + 40;
-    painter.setFont(sheetFont(40, true));
-    painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, elided(painter, puzzle.name, slot.width() - levelWidth));
+    painter.setFont(pupilLevelFont());
+    const double lineHeight = pictureTextLineHeight(pupilNameFont());
+    drawRightAligned(painter, QRectF(slot.left(), slot.top(), slot.width(), lineHeight), text.level);
+    const double nameHeight = paintNameLines(
+        painter, nameLines(text.name, pupilNameFont(), pupilNameWidth(slot, text.level)), pupilNameFont(), slot.topLeft());
 
-    const double boardTop = slot.top() + NameHeight + BoardTopGap;
-    const double boxesHeight = boxRowsHeight(slot.width());
-    const double boardRoom = slot.bottom() - boardTop - BoxesTopGap - boxesHeight;
+    const double boardTop = slot.top() + nameHeight + BoardTopGap;
+    const double boardScale = boardScaleLimit(slot.width());
+    const double largestBoxes = boxRowsHeight(slot.width(), PictureBox * boardScale);
+    const double boardRoom = slot.bottom() - boardTop - BoxesTopGap - largestBoxes;
     const double boardHeight = drawing.paintBoard(
-        painter, puzzle.cells, QRectF(slot.left(), boardTop, slot.width(), std::min(boardRoom, BoardHeight * MaxBoardScale)),
-        MaxBoardScale);
+        painter, puzzle.cells, QRectF(slot.left(), boardTop, slot.width(), std::min(boardRoom, BoardHeight * boardScale)),
+        boardScale);
+    const double symbol = PictureBox * boardHeight / BoardHeight;
     const double boxesTop = boardTop + boardHeight + BoxesTopGap;
-    paintDigitBoxes(painter, drawing, puzzle, slot, boxesTop);
-    if (workingRoom) {
-        const double fieldTop = boxesTop + boxesHeight + 40;
-        paintWorkingField(painter, QRectF(slot.left(), fieldTop, slot.width(), slot.bottom() - fieldTop));
-    }
+    paintDigitBoxes(painter, drawing, puzzle, slot, boxesTop, symbol);
+    const double fieldTop = boxesTop + boxRowsHeight(slot.width(), symbol) + WorkingTopGap;
+    paintWorkingField(painter, QRectF(slot.left(), fieldTop, slot.width(), slot.bottom() - fieldTop));
     painter.restore();
 }
 

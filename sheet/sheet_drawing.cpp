@@ -56,7 +56,7 @@ void SheetDrawing::paintSymbol(QPainter& painter, int letter, const QRectF& box)
         return;
     }
     // The picture keeps its shape (the heart is 33 x 31), centred in the box.
-    masters_.drawInBox(painter, pictureHolderFor(letterOf(letter), order_), box);
+    drawPaperLetter(painter, masters_, pictureHolderFor(letterOf(letter), order_), box);
 }
 
 PictureDrawer SheetDrawing::pictureDrawer() const

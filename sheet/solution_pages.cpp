@@ -4,6 +4,8 @@
 #include "model/board_layout.h"
 #include "terminal/puzzle_report.h"
 #include "sheet_text.h"
+#include "path_page_plan.h"
+#include "puzzle_names.h"
 #include "solution_path.h"
 #include "worksheet_head.h"
 
@@ -17,19 +19,43 @@ namespace {
 
 constexpr double ColumnGap = 60;
 constexpr double ColumnWidth = (SheetContentWidth - ColumnGap) / 2;
-constexpr double NameHeight = 45;
+constexpr int NameSize = 30;
 constexpr double BoardGap = 15;
 constexpr double MaxBoardScale = 1.8;
 constexpr double KeyGap = 25;
 constexpr double KeySymbol = 34;
 constexpr int KeySize = 26;
-constexpr double LargestKeyPitch = 110;
+// Each picture of the key row with its "= 7" and a clear gap before the next picture.
+constexpr double LeastKeyPitch = 120;
+constexpr double LargestKeyPitch = 170;
 constexpr double KeyHeight = 50;
 constexpr double BlockGap = 45;
-constexpr double BlockHeight = NameHeight + BoardGap + BoardHeight * MaxBoardScale + KeyGap + KeyHeight;
 constexpr int PathSize = 28;
 constexpr double DepthIndent = 45;
 constexpr double PathTopGap = 20;
+// A path too long for any page starts under its solution with at least these lines.
+constexpr int LeastPathLinesBelowSolution = 4;
+
+QFont nameFont()
+{
+    return sheetFont(NameSize, true);
+}
+
+double nameLineHeight()
+{
+    return pictureTextLineHeight(nameFont());
+}
+
+// The key row's entries a row, and its rows, in a block of the given width.
+int keysPerRow(double width)
+{
+    return std::clamp(static_cast<int>(width / LeastKeyPitch), 1, LetterCount);
+}
+
+int keyRows(double width)
+{
+    return (LetterCount + keysPerRow(width) - 1) / keysPerRow(width);
+}
 
 QFont pathFont()
 {
@@ -53,11 +79,10 @@ std::vector<PathRow> pathRowsOf(const PuzzleRecord& puzzle)
     return rows;
 }
 
-void paintNameLine(QPainter& painter, const std::string& name, const QRectF& box)
+double paintNameLine(QPainter& painter, const QString& name, const QRectF& box)
 {
     painter.setPen(Qt::black);
-    painter.setFont(sheetFont(30, true));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, elided(painter, name, box.width()));
+    return paintNameLines(painter, nameLines(name, nameFont(), box.width()), nameFont(), box.topLeft());
 }
 
 } // namespace
@@ -73,45 +98,73 @@ WorksheetSolution solutionOf(const PuzzleRecord& puzzle)
 }
 
 SolutionPages::SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
-                             const SheetDrawing& drawing, bool withPaths, double contentTop,
-                             const std::function<void()>& pathPlanned)
-    : puzzles_(puzzles), solutions_(solutions), drawing_(drawing), withPaths_(withPaths), contentTop_(contentTop)
+                             const std::vector<QString>& names, const SheetDrawing& drawing, bool withPaths,
+                             double contentTop, const std::function<void()>& pathPlanned)
+    : puzzles_(puzzles), solutions_(solutions), names_(names), drawing_(drawing), withPaths_(withPaths),
+      contentTop_(contentTop), blockWidth_(withPaths ? SheetContentWidth : ColumnWidth)
 {
+    // Side by side, the blocks of a row keep one height: that of the longest name.
+    for (const QString& name : names_)
+        gridNameLines_ = std::max(gridNameLines_, nameLineCount(name));
     if (withPaths_)
         planPathPages(pathPlanned);
+}
+
+bool SolutionPages::nameFits(const QString& name, bool withPaths)
+{
+    return nameLines(name, nameFont(), withPaths ? SheetContentWidth : ColumnWidth).size() <= 1;
+}
+
+int SolutionPages::nameLineCount(const QString& name) const
+{
+    return std::max<int>(1, static_cast<int>(nameLines(name, nameFont(), blockWidth_).size()));
+}
+
+double SolutionPages::blockHeight(int nameLines) const
+{
+    return nameLines * nameLineHeight() + BoardGap + BoardHeight * MaxBoardScale + KeyGap + keyRows(blockWidth_) * KeyHeight;
+}
+
+int SolutionPages::boardsPerPage() const
+{
+    const double row = blockHeight(gridNameLines_) + BlockGap;
+    return 2 * std::max(1, static_cast<int>((SheetContentBottom - contentTop_ + BlockGap) / row));
 }
 
 int SolutionPages::pageCount() const
 {
     if (withPaths_)
         return static_cast<int>(starts_.size());
-    return (static_cast<int>(puzzles_.size()) + BoardsPerPage - 1) / BoardsPerPage;
+    return (static_cast<int>(puzzles_.size()) + boardsPerPage() - 1) / boardsPerPage();
 }
 
-// Each board with its key row stays whole on a page; a path runs on to the next page, under
-// its puzzle's name, wherever the page ends.
+PathPageGeometry SolutionPages::pathPageGeometry() const
+{
+    return {contentTop_, SheetContentBottom, pictureTextLineHeight(pathFont()), BlockGap, LeastPathLinesBelowSolution};
+}
+
+PathBlock SolutionPages::pathBlock(std::size_t puzzle, int pathLines) const
+{
+    return {blockHeight(nameLineCount(names_[puzzle])) + PathTopGap, pathLines,
+            nameLineCount(continuedName(puzzle)) * nameLineHeight()};
+}
+
+// Each board with its key row stays whole on a page, and with its path wherever they fit
+// on one page; a long path runs on to the next page, under its puzzle's name.
 void SolutionPages::planPathPages(const std::function<void()>& pathPlanned)
 {
-    const double lineHeight = pictureTextLineHeight(pathFont());
-    double y = SheetContentBottom;
+    std::vector<PathBlock> blocks;
     for (std::size_t k = 0; k < puzzles_.size(); ++k) {
-        if (y + BlockHeight > SheetContentBottom) {
-            starts_.push_back({k, -1});
-            y = contentTop_;
-        }
-        y += BlockHeight + PathTopGap;
-        const auto rows = static_cast<int>(pathRowsOf(puzzles_[k]).size());
-        for (int row = 0; row < rows; ++row) {
-            if (y + lineHeight > SheetContentBottom) {
-                starts_.push_back({k, row});
-                y = contentTop_ + NameHeight;
-            }
-            y += lineHeight;
-        }
-        y += BlockGap;
+        blocks.push_back(pathBlock(k, static_cast<int>(pathRowsOf(puzzles_[k]).size())));
         if (pathPlanned)
             pathPlanned();
     }
+    starts_ = zb::cli::planPathPages(pathPageGeometry(), blocks);
+}
+
+QString SolutionPages::continuedName(std::size_t puzzle) const
+{
+    return names_[puzzle] + QStringLiteral(" (Fortsetzung)");
 }
 
 void SolutionPages::paintPage(QPainter& painter, int page) const
@@ -120,13 +173,14 @@ void SolutionPages::paintPage(QPainter& painter, int page) const
         paintPathPage(painter, page);
         return;
     }
-    const double rowHeight = BlockHeight + BlockGap;
-    const auto first = static_cast<std::size_t>(page * BoardsPerPage);
-    for (std::size_t k = first; k < puzzles_.size() && k < first + BoardsPerPage; ++k) {
+    const double rowHeight = blockHeight(gridNameLines_) + BlockGap;
+    const int perPage = boardsPerPage();
+    const auto first = static_cast<std::size_t>(page * perPage);
+    for (std::size_t k = first; k < puzzles_.size() && k < first + static_cast<std::size_t>(perPage); ++k) {
         const auto place = static_cast<int>(k - first);
         paintBlock(painter, k,
                    QRectF(SheetMargin + (place % 2) * (ColumnWidth + ColumnGap), contentTop_ + (place / 2) * rowHeight,
-                          ColumnWidth, BlockHeight));
+                          ColumnWidth, blockHeight(gridNameLines_)));
     }
 }
 
@@ -134,21 +188,21 @@ void SolutionPages::paintPage(QPainter& painter, int page) const
 // and plan always agree.
 void SolutionPages::paintPathPage(QPainter& painter, int page) const
 {
-    const Start start = starts_.at(static_cast<std::size_t>(page));
+    const PathPageStart start = starts_.at(static_cast<std::size_t>(page));
     const double lineHeight = pictureTextLineHeight(pathFont());
     const PictureDrawer drawPicture = drawing_.pictureDrawer();
     double y = contentTop_;
-    for (std::size_t k = start.puzzle; k < puzzles_.size(); ++k) {
-        const bool continued = k == start.puzzle && start.line >= 0;
-        if (continued) {
-            paintNameLine(painter, puzzles_[k].name + " (Fortsetzung)", QRectF(SheetMargin, y, SheetContentWidth, NameHeight));
-            y += NameHeight;
-        } else {
-            if (y + BlockHeight > SheetContentBottom)
-                return;
-            y += paintBlock(painter, k, QRectF(SheetMargin, y, SheetContentWidth, BlockHeight)) + PathTopGap;
-        }
+    for (std::size_t k = start.solution; k < puzzles_.size(); ++k) {
+        const bool continued = k == start.solution && start.line >= 0;
         const std::vector<PathRow> rows = pathRowsOf(puzzles_[k]);
+        if (continued) {
+            y += paintNameLine(painter, continuedName(k), QRectF(SheetMargin, y, SheetContentWidth, 0));
+        } else {
+            if (movesToNextPage(pathPageGeometry(), y, pathBlock(k, static_cast<int>(rows.size()))))
+                return;
+            const double block = blockHeight(nameLineCount(names_[k]));
+            y += paintBlock(painter, k, QRectF(SheetMargin, y, SheetContentWidth, block)) + PathTopGap;
+        }
         std::size_t row = continued ? static_cast<std::size_t>(start.line) : 0;
         painter.setPen(Qt::black);
         for (; row < rows.size(); ++row, y += lineHeight) {
@@ -160,6 +214,30 @@ void SolutionPages::paintPathPage(QPainter& painter, int page) const
     }
 }
 
+// The key row: each picture with its digit, as many a row as fit with room between them.
+void SolutionPages::paintKeyRow(QPainter& painter, const CellTexts& cells, const std::string& key, const QRectF& area) const
+{
+    const std::vector<int> letters = lettersUsedIn(cells);
+    // Rows as even as they can be: seven pictures as four and three, not six and one.
+    const auto count = static_cast<int>(letters.size());
+    const int rows = (count + keysPerRow(area.width()) - 1) / keysPerRow(area.width());
+    const int perRow = std::max(1, (count + rows - 1) / std::max(1, rows));
+    const double pitch = std::min(LargestKeyPitch, area.width() / perRow);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const auto column = static_cast<int>(i) % perRow;
+        const auto row = static_cast<int>(i) / perRow;
+        const int inRow = std::min<int>(perRow, static_cast<int>(letters.size()) - row * perRow);
+        const double x = area.center().x() - inRow * pitch / 2 + column * pitch;
+        const double top = area.top() + row * KeyHeight;
+        painter.setFont(sheetFont(KeySize, true));
+        drawing_.paintSymbol(painter, letters[i], QRectF(x, top + (KeyHeight - KeySymbol) / 2, KeySymbol, KeySymbol));
+        painter.setFont(sheetFont(KeySize, false));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x + KeySymbol + 8, top, pitch - KeySymbol - 8, KeyHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("= %1").arg(digitOf(key, letters[i])));
+    }
+}
+
 // The puzzle's name, its board filled with the solution's digits and the key row below; or
 // the name and why there is no solution. Returns the height used.
 double SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const
@@ -167,35 +245,23 @@ double SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QR
     const PuzzleRecord& record = puzzles_[puzzle];
     const WorksheetSolution& solution = solutions_[puzzle];
     painter.save();
-    paintNameLine(painter, record.name, QRectF(area.left(), area.top(), area.width(), NameHeight));
+    const double nameHeight = std::max(paintNameLine(painter, names_[puzzle], area), area.height() - blockHeight(0));
     if (!solution.note.empty()) {
-        painter.setFont(sheetFont(30, false));
+        painter.setFont(sheetFont(NameSize, false));
         // Wrapped within the board's place, so a long list of faults never runs into the
         // next column.
-        painter.drawText(QRectF(area.left(), area.top() + NameHeight + BoardGap, area.width(), BlockHeight - NameHeight - BoardGap),
+        const double top = area.top() + nameHeight + BoardGap;
+        painter.drawText(QRectF(area.left(), top, area.width(), area.bottom() - top),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(solution.note));
         painter.restore();
-        return BlockHeight;
+        return area.height();
     }
-    const double boardTop = area.top() + NameHeight + BoardGap;
+    const double boardTop = area.top() + nameHeight + BoardGap;
     const double boardHeight = drawing_.paintBoard(painter, record.cells, QRectF(area.left(), boardTop, area.width(), BoardHeight * MaxBoardScale),
                                                    MaxBoardScale, solution.key);
-    const std::vector<int> letters = lettersUsedIn(record.cells);
-    // As wide apart as the area allows, up to a roomy 11 millimetres.
-    const double pitch = std::min(LargestKeyPitch, area.width() / static_cast<double>(std::max<std::size_t>(letters.size(), 1)));
-    double x = area.center().x() - static_cast<double>(letters.size()) * pitch / 2;
-    const double keyTop = boardTop + boardHeight + KeyGap;
-    for (const int letter : letters) {
-        painter.setFont(sheetFont(KeySize, true));
-        drawing_.paintSymbol(painter, letter, QRectF(x, keyTop + (KeyHeight - KeySymbol) / 2, KeySymbol, KeySymbol));
-        painter.setFont(sheetFont(KeySize, false));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(x + KeySymbol + 4, keyTop, pitch - KeySymbol - 4, KeyHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("= %1").arg(digitOf(solution.key, letter)));
-        x += pitch;
-    }
+    paintKeyRow(painter, record.cells, solution.key, QRectF(area.left(), boardTop + boardHeight + KeyGap, area.width(), 0));
     painter.restore();
-    return BlockHeight;
+    return area.height();
 }
 
 } // namespace zb::cli

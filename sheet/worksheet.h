@@ -3,7 +3,9 @@
 // plain black operator signs, its name and level above it and a row of boxes for the digits
 // below; a head with the title, the page's number among the pupil pages, a line for name,
 // class and date, and a legend. Optionally closing solution pages, numbered on their own:
-// every board filled with its solution's digits, and with --explain the solution path.
+// every board filled with its solution's digits, and with --explain the solution path. In
+// one file the solutions start on an odd page, after a page "Lösungen folgen" where the pupil
+// pages are odd; apart, the pupil pages and the solutions are each a range of pages.
 //
 // Pages are painted in tenths of a millimetre, so the PDF, SVG and PNG writers only choose
 // the scale; everything on them is vectors and text.
@@ -11,6 +13,7 @@
 
 #include "model/puzzle_file.h"
 #include "render/picture_masters.h"
+#include "puzzle_names.h"
 #include "sheet_drawing.h"
 #include "solution_pages.h"
 #include "worksheet_head.h"
@@ -29,6 +32,12 @@ namespace zb::cli {
 
 inline constexpr int MinPuzzlesPerPage = 1;
 inline constexpr int MaxPuzzlesPerPage = 6;
+
+// Pages first ... first + count - 1 of a worksheet, as one file or one run of files holds them.
+struct PageRange {
+    int first = 0;
+    int count = 0;
+};
 
 struct WorksheetOptions {
     bool letters = false;   // letters instead of the symbol pictures
@@ -52,9 +61,15 @@ public:
 
     static std::size_t preparationSteps(std::size_t puzzles, const WorksheetOptions& options);
 
+    // Every page of the worksheet in one file: the pupil pages, the turn page where needed,
+    // the solutions.
     int pageCount() const;
     int pupilPageCount() const;
     int solutionPageCount() const;
+    bool hasTurnPage() const;
+    PageRange allPages() const;
+    PageRange pupilPages() const;
+    PageRange solutionPages() const;
     void paintPage(QPainter& painter, int page) const;
     // With solution pages: "NAME: fehlerhaft: ..." for each puzzle shown there without a
     // solution, in order.
@@ -69,9 +84,12 @@ public:
 private:
     PageHead pupilHead(int page) const;
     PageHead solutionHead(int page) const;
+    void nameNames();
+    void paintTurnPage(QPainter& painter) const;
 
     std::vector<PuzzleRecord> puzzles_;
     std::vector<QString> levels_; // "Stufe leicht", empty for a puzzle that is not rated
+    SheetNames names_;
     std::vector<WorksheetSolution> solutions_;
     WorksheetOptions options_;
     SheetDrawing drawing_;

@@ -18,9 +18,19 @@ constexpr int LegendSize = 29;
 constexpr double RuleGap = 20;
 constexpr double ContentGap = 30;
 
-double legendLineHeight()
+QFont legendFont()
 {
-    return pictureTextLineHeight(sheetFont(LegendSize, false));
+    return sheetFont(LegendSize, false);
+}
+
+// Every sentence of the legend whole, each wrapped onto as many lines as it needs.
+std::vector<PictureTextLine> legendLines(const PageHead& head)
+{
+    std::vector<PictureTextLine> lines;
+    for (const PictureSentence& sentence : head.legend)
+        for (PictureTextLine& line : layoutPictureText(sentence, legendFont(), SheetContentWidth))
+            lines.push_back(std::move(line));
+    return lines;
 }
 
 // "Name: ________  Klasse: ______  Datum: ________", each a label with a line to write on.
@@ -52,7 +62,7 @@ void paintNameLine(QPainter& painter, double top)
 double contentTopBelow(const PageHead& head)
 {
     return HeadTop + TitleHeight + (head.nameLine ? NameLineHeight : 0) + LegendTop
-        + static_cast<double>(head.legend.size()) * legendLineHeight() + RuleGap + ContentGap;
+        + static_cast<double>(legendLines(head).size()) * pictureTextLineHeight(legendFont()) + RuleGap + ContentGap;
 }
 
 void paintPageHead(QPainter& painter, const PageHead& head, const PictureDrawer& drawPicture)
@@ -71,15 +81,10 @@ void paintPageHead(QPainter& painter, const PageHead& head, const PictureDrawer&
         top += NameLineHeight;
     }
     top += LegendTop;
-    const QFont legendFont = sheetFont(LegendSize, false);
     painter.setPen(Qt::black);
-    for (const PictureSentence& sentence : head.legend) {
-        // A legend line is written to fit; should one not, its end is cut rather than the
-        // page's layout moved.
-        const auto lines = layoutPictureText(sentence, legendFont, SheetContentWidth);
-        if (!lines.empty())
-            paintPictureTextLine(painter, lines.front(), legendFont, QPointF(SheetMargin, top), drawPicture);
-        top += legendLineHeight();
+    for (const PictureTextLine& line : legendLines(head)) {
+        paintPictureTextLine(painter, line, legendFont(), QPointF(SheetMargin, top), drawPicture);
+        top += pictureTextLineHeight(legendFont());
     }
     painter.setPen(QPen(Qt::black, 3));
     painter.drawLine(QPointF(SheetMargin, top + RuleGap), QPointF(SheetMargin + SheetContentWidth, top + RuleGap));

@@ -1,7 +1,8 @@
 // Pieces of the command-line tool that need no process: catalogue number lists, whole
-// numbers, and what the check says about a puzzle.
+// numbers, what the check says about a puzzle, and where pages of solutions with paths start.
 #include "cli/number_list.h"
 #include "terminal/puzzle_report.h"
+#include "sheet/path_page_plan.h"
 #include "sheet/worksheet_files.h"
 #include "model/puzzle_file.h"
 
@@ -161,6 +162,43 @@ private slots:
             QCOMPARE(QByteArray::fromStdString(content.records.front().name), name);
         } else {
             QCOMPARE(content.errorLine, 1);
+        }
+    }
+
+    // Pages 1000 high, path lines 10, every solution block 100, no gaps, at least 4 lines
+    // under a solution whose path runs on; where each page starts, worked out by hand.
+    void pathPagesKeepSolutionsWithPaths_data()
+    {
+        QTest::addColumn<QList<int>>("pathLines");
+        QTest::addColumn<QList<int>>("starts"); // solution and line, pairs
+        // 400 + 400 fit one page.
+        QTest::newRow("two short") << QList<int>{30, 30} << QList<int>{0, -1};
+        // 600 used; the second's 600 fit a page, not the 400 left: it moves on whole.
+        QTest::newRow("second moves whole") << QList<int>{50, 50} << QList<int>{0, -1, 1, -1};
+        // 400 left hold the block and 30 lines of a path longer than a page; 100 lines a
+        // page after that.
+        QTest::newRow("long path starts below") << QList<int>{50, 200} << QList<int>{0, -1, 1, 30, 1, 130};
+        // 120 left hold the block but not 4 lines: the long path starts on the next page,
+        // 90 lines under its block, then 100 a page.
+        QTest::newRow("too little room for 4 lines") << QList<int>{78, 200} << QList<int>{0, -1, 1, -1, 1, 90, 1, 190};
+        // 150 left hold the block and exactly 5 lines.
+        QTest::newRow("room for 5 lines") << QList<int>{75, 200} << QList<int>{0, -1, 1, 5, 1, 105};
+    }
+    void pathPagesKeepSolutionsWithPaths()
+    {
+        QFETCH(QList<int>, pathLines);
+        QFETCH(QList<int>, starts);
+        std::vector<PathBlock> blocks;
+        for (const int lines : pathLines)
+            blocks.push_back({100, lines, 0});
+        std::vector<PathPageStart> expected;
+        for (qsizetype i = 0; i + 1 < starts.size(); i += 2)
+            expected.push_back({static_cast<std::size_t>(starts[i]), starts[i + 1]});
+        const auto planned = planPathPages({0, 1000, 10, 0, 4}, blocks);
+        QCOMPARE(planned.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(planned[i].solution, expected[i].solution);
+            QCOMPARE(planned[i].line, expected[i].line);
         }
     }
 };

@@ -1,182 +1,264 @@
 // The printed worksheet as a teacher gets it, read back from the files `print` writes: pupil
 // pages and solution pages numbered apart, the head line and legend, the refusal of a wrong
 // --per-page, solution boards that carry the key's digits, solution paths that end in the
-// solution, and SVG text that any viewer lines up. Texts come from poppler's pdftotext.
-#include <QDir>
+// solution, every puzzle named in full, the solutions apart and each kept with its path.
+// Texts come from poppler's pdftotext.
 #include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
-namespace {
+#include "sheet_readback.h"
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using namespace sheet_readback;
 
-Run runCli(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZB_CLI_PATH), arguments);
-    if (!process.waitForFinished(300000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-enum class TextOrder { Layout, Drawn };
-
-// One page's text (1-based), ligatures written out ("ﬀ" as "ff"): as pdftotext reads the
-// page's layout, or in the order it was drawn (a path line after its board's key row, where
-// the layout reading may pull key entries in between lines).
-QString pdfPageText(const QString& pdf, int page, TextOrder order = TextOrder::Layout)
-{
-    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                          pdf, QStringLiteral("-")};
-    if (order == TextOrder::Drawn)
-        arguments.prepend(QStringLiteral("-raw"));
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("(pdftotext, poppler-utils from scripts/deps, does not run)");
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-int pdfPageCount(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
-    process.waitForFinished(60000);
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(QString::fromUtf8(process.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString withoutSpaces(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-// A solution page's text without its head's page number, which pdftotext may put anywhere.
-QString pathText(QString page)
-{
-    return withoutSpaces(page.remove(QRegularExpression(QStringLiteral("Lösungen, Seite \\d+ von \\d+"))));
-}
-
-QString digitsOf(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
-} // namespace
-
-class TestWorksheet : public QObject {
+class TestWorksheet : public SheetTest {
     Q_OBJECT
-
-private:
-    QTemporaryDir dir_;
-
-    QString print(const QStringList& options, const QString& name = QStringLiteral("blatt.pdf"))
-    {
-        const QString output = dir_.filePath(name);
-        const Run run = runCli(QStringList{QStringLiteral("print")} + options + QStringList{QStringLiteral("--output"), output});
-        return run.exitCode == 0 ? output : QString();
-    }
 
 private slots:
     // Three puzzles a page, eight solution boards a page, counted by hand: a pupil's copy
-    // ends on "Seite P von P", the solutions count on their own.
+    // ends on "Seite P von P", the solutions count on their own and start on an odd page,
+    // after a page "Lösungen folgen" when the pupil pages are odd.
     void pagesAreNumberedApart_data()
     {
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("pupilPages");
+        QTest::addColumn<int>("turnPages");
         QTest::addColumn<int>("solutionPages");
-        QTest::newRow("1") << "1" << QStringList{} << 1 << 0;
-        QTest::newRow("1 with solutions") << "1" << QStringList{"--solutions"} << 1 << 1;
-        QTest::newRow("3") << "1-3" << QStringList{} << 1 << 0;
-        QTest::newRow("3 with solutions") << "1-3" << QStringList{"--solutions"} << 1 << 1;
-        QTest::newRow("4") << "1-4" << QStringList{} << 2 << 0;
-        QTest::newRow("4 with solutions") << "1-4" << QStringList{"--solutions"} << 2 << 1;
-        QTest::newRow("7") << "1-7" << QStringList{} << 3 << 0;
-        QTest::newRow("7 with solutions") << "1-7" << QStringList{"--solutions"} << 3 << 1;
-        QTest::newRow("9, six a page") << "1-9" << QStringList{"--solutions", "--per-page", "6"} << 2 << 2;
-        QTest::newRow("4, one a page") << "1-4" << QStringList{"--per-page", "1"} << 4 << 0;
-        QTest::newRow("5, two a page") << "1-5" << QStringList{"--solutions", "--per-page", "2"} << 3 << 1;
+        QTest::newRow("1") << "1" << QStringList{} << 1 << 0 << 0;
+        QTest::newRow("1 with solutions") << "1" << QStringList{"--solutions"} << 1 << 1 << 1;
+        QTest::newRow("3") << "1-3" << QStringList{} << 1 << 0 << 0;
+        QTest::newRow("3 with solutions") << "1-3" << QStringList{"--solutions"} << 1 << 1 << 1;
+        QTest::newRow("4") << "1-4" << QStringList{} << 2 << 0 << 0;
+        QTest::newRow("4 with solutions") << "1-4" << QStringList{"--solutions"} << 2 << 0 << 1;
+        QTest::newRow("7") << "1-7" << QStringList{} << 3 << 0 << 0;
+        QTest::newRow("7 with solutions") << "1-7" << QStringList{"--solutions"} << 3 << 1 << 1;
+        QTest::newRow("9, six a page") << "1-9" << QStringList{"--solutions", "--per-page", "6"} << 2 << 0 << 2;
+        QTest::newRow("4, one a page") << "1-4" << QStringList{"--per-page", "1"} << 4 << 0 << 0;
+        QTest::newRow("5, two a page") << "1-5" << QStringList{"--solutions", "--per-page", "2"} << 3 << 1 << 1;
     }
     void pagesAreNumberedApart()
     {
         QFETCH(QString, catalogue);
         QFETCH(QStringList, options);
         QFETCH(int, pupilPages);
+        QFETCH(int, turnPages);
         QFETCH(int, solutionPages);
         const QString pdf = print(QStringList{"--catalogue", catalogue} + options);
         QVERIFY(!pdf.isEmpty());
-        QCOMPARE(pdfPageCount(pdf), pupilPages + solutionPages);
+        QCOMPARE(pdfPageCount(pdf), pupilPages + turnPages + solutionPages);
         for (int page = 1; page <= pupilPages; ++page) {
             const QString text = pdfPageText(pdf, page);
             QVERIFY2(text.contains(QStringLiteral("Seite %1 von %2").arg(page).arg(pupilPages)), qPrintable(text));
             QVERIFY(!text.contains(QStringLiteral("Lösungen")));
         }
+        if (turnPages > 0)
+            QCOMPARE(pdfPageText(pdf, pupilPages + 1).simplified(), QStringLiteral("Lösungen folgen"));
         for (int page = 1; page <= solutionPages; ++page) {
-            const QString text = pdfPageText(pdf, pupilPages + page);
+            const QString text = pdfPageText(pdf, pupilPages + turnPages + page);
             QVERIFY2(text.contains(QStringLiteral("Lösungen, Seite %1 von %2").arg(page).arg(solutionPages)),
                      qPrintable(text));
         }
+        if (solutionPages > 0)
+            QVERIFY((pupilPages + turnPages + 1) % 2 == 1);
     }
 
-    // Every pupil page carries the line for name, class and date and the legend; the
-    // solution pages do not ask for a name; --no-header leaves the line out, not the legend.
+    // The solutions apart: --solutions-to writes the pupil pages and the solutions into two
+    // files, --solutions-only the solutions alone; "geschrieben:" says which is which, and
+    // in one file where the solutions start. Catalogue 1-4 at three a page: 2 pupil pages,
+    // 1 solution page.
+    void solutionsApart()
+    {
+        const QString pupils = dir_.filePath(QStringLiteral("schueler.pdf"));
+        const QString key = dir_.filePath(QStringLiteral("loesungen.pdf"));
+        const Run apart = runCli({"print", "--catalogue", "1-5", "--per-page", "2", "--solutions-to", key, "--output", pupils});
+        QCOMPARE(apart.exitCode, 0);
+        QCOMPARE(apart.out, QStringLiteral("geschrieben: %1 (3 Seiten)\ngeschrieben: %2 (1 Seite, nur Lösungen)\n").arg(pupils, key));
+        QCOMPARE(pdfPageCount(pupils), 3);
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(!pdfPageText(pupils, page).contains(QStringLiteral("Lösung")));
+        QCOMPARE(pdfPageCount(key), 1);
+        QVERIFY(pdfPageText(key, 1).contains(QStringLiteral("Lösungen, Seite 1 von 1")));
+
+        const QString only = dir_.filePath(QStringLiteral("nur.pdf"));
+        const Run alone = runCli({"print", "--catalogue", "1-5", "--solutions-only", "--output", only});
+        QCOMPARE(alone.exitCode, 0);
+        QCOMPARE(alone.out, QStringLiteral("geschrieben: %1 (1 Seite, nur Lösungen)\n").arg(only));
+        QCOMPARE(pdfPageCount(only), 1);
+        QVERIFY(pdfPageText(only, 1).contains(QStringLiteral("Lösungen, Seite 1 von 1")));
+
+        const QString together = dir_.filePath(QStringLiteral("alles.pdf"));
+        const Run one = runCli({"print", "--catalogue", "1-5", "--per-page", "2", "--solutions", "--output", together});
+        QCOMPARE(one.out, QStringLiteral("geschrieben: %1 (5 Seiten, Lösungen ab Seite 5)\n").arg(together));
+
+        const Run same = runCli({"print", "--catalogue", "1", "--solutions-to", pupils, "--output", pupils});
+        QCOMPARE(same.exitCode, 2);
+        QVERIFY2(same.err.contains(QStringLiteral("die Lösungen brauchen eine andere Datei als die Blätter")), qPrintable(same.err));
+        const Run both = runCli({"print", "--catalogue", "1", "--solutions-to", key, "--solutions-only", "--output", pupils});
+        QCOMPARE(both.exitCode, 2);
+        QVERIFY(both.err.contains(QStringLiteral("--solutions-to und --solutions-only schließen einander aus")));
+        const Run ending = runCli({"print", "--catalogue", "1", "--solutions-to", dir_.filePath("l.txt"), "--output", pupils});
+        QCOMPARE(ending.exitCode, 2);
+        QVERIFY(ending.err.contains(QStringLiteral("l.txt\": die Ausgabe muss auf .pdf, .svg oder .png enden")));
+        QVERIFY(!QFile::exists(dir_.filePath("l.txt")));
+    }
+
+    // Every puzzle is named in full on the pupil pages and in the solutions at every
+    // --per-page: the generated names ("Startwert 2024, mittel, Nr. 7") either whole, or
+    // their common part once in the head and "Nr. 7" at the puzzle; a long name of its own
+    // wraps. Never an ellipsis.
+    void everyPuzzleIsNamedInFull_data()
+    {
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<bool>("ownNames");
+        for (int perPage = 1; perPage <= 6; ++perPage) {
+            QTest::addRow("generated, %d a page", perPage) << perPage << false;
+            QTest::addRow("long names, %d a page", perPage) << perPage << true;
+        }
+    }
+    void everyPuzzleIsNamedInFull()
+    {
+        QFETCH(int, perPage);
+        QFETCH(bool, ownNames);
+        constexpr int Count = 7;
+        const Run generated = runCli({"generate", "--seed", "2024", "--count", QString::number(Count), "--difficulty", "mittel"});
+        QCOMPARE(generated.exitCode, 0);
+        QStringList records = generated.out.split('\n');
+        QStringList names;
+        for (QString& line : records)
+            if (line.startsWith('[')) {
+                const auto k = names.size() + 1;
+                line = ownNames ? QStringLiteral("[Wochenplan der Klasse 5b, Montag nach den Ferien: Aufgabe %1 für alle").arg(k)
+                                : line;
+                names << line.mid(1);
+            }
+        QCOMPARE(names.size(), Count);
+        const QString file = dir_.filePath(QStringLiteral("namen.txt"));
+        QFile records_(file);
+        QVERIFY(records_.open(QIODevice::WriteOnly));
+        records_.write(records.join('\n').toUtf8());
+        records_.close();
+        const QString pdf = print({file, "--per-page", QString::number(perPage), "--solutions"});
+        QVERIFY(!pdf.isEmpty());
+        const int pupilPages = (Count + perPage - 1) / perPage;
+        QString solutions;
+        for (int page = pupilPages + 1; page <= pdfPageCount(pdf); ++page)
+            solutions += pdfPageText(pdf, page, TextOrder::Drawn);
+        for (int k = 0; k < Count; ++k) {
+            const QString pupilPage = pdfPageText(pdf, k / perPage + 1, TextOrder::Drawn);
+            for (const QString& page : {pupilPage, solutions}) {
+                QVERIFY(!page.contains(QChar(0x2026)));
+                // Whole (wrapped or not), or split at one of its separators into a part the
+                // head says once and the rest on a line of its own.
+                bool named = withoutSpaces(page).contains(withoutSpaces(names[k]));
+                for (const QString& separator : {QStringLiteral(", "), QStringLiteral(": ")})
+                    for (auto cut = names[k].indexOf(separator); cut > 0; cut = names[k].indexOf(separator, cut + 1)) {
+                        const QRegularExpression rest(QStringLiteral("(?m)^") + QRegularExpression::escape(names[k].mid(cut + 2))
+                                                      + QStringLiteral("(\\s|$)"));
+                        named = named || (page.contains(QStringLiteral("Alle Aufgaben dieses Blatts: %1.").arg(names[k].left(cut)))
+                                          && page.contains(rest));
+                    }
+                QVERIFY2(named, qPrintable(names[k]));
+            }
+        }
+    }
+
+    // A solution keeps its path with it: on every page each solution's board is followed by
+    // its whole path down to "Lösung:" (no mittel path is longer than a page).
+    void aSolutionKeepsItsPath()
+    {
+        const QString pdf = print({"--generate", "8", "--seed", "2024", "--difficulty", "mittel", "--per-page", "2", "--explain"});
+        QVERIFY(!pdf.isEmpty());
+        const int pages = pdfPageCount(pdf);
+        QVERIFY(pages > 6);
+        int solved = 0;
+        for (int page = 5; page <= pages; ++page) {
+            const QString text = pdfPageText(pdf, page, TextOrder::Drawn);
+            QVERIFY2(!text.contains(QStringLiteral("Fortsetzung")), qPrintable(QString::number(page)));
+            const auto boards = text.count(QRegularExpression(QStringLiteral("Startwert 2024, mittel, Nr\\. \\d")));
+            QCOMPARE(text.count(QStringLiteral("Lösung:")), boards);
+            solved += static_cast<int>(boards);
+        }
+        QCOMPARE(solved, 8);
+    }
+
+    // A path longer than a page starts under its solution with at least four of its lines
+    // and goes on under its name: on the page before each "(Fortsetzung)" stands the
+    // puzzle's board (its digits), its key row ("= 7 ...") and then its first path lines.
+    void aLongPathStartsUnderItsSolution()
+    {
+        const QString pdf = print({"--generate", "12", "--seed", "6", "--difficulty", "schwer", "--explain"});
+        QVERIFY(!pdf.isEmpty());
+        const QRegularExpression continued(QStringLiteral("(?m)^(Startwert 6, schwer, Nr\\. \\d+) \\(Fortsetzung\\)$"));
+        int checked = 0;
+        for (int page = 6; page <= pdfPageCount(pdf); ++page) {
+            const auto match = continued.match(pdfPageText(pdf, page, TextOrder::Drawn));
+            if (!match.hasMatch())
+                continue;
+            const QString before = pdfPageText(pdf, page - 1, TextOrder::Drawn);
+            if (before.contains(match.captured(0)))
+                continue; // the middle of a path longer than two pages
+            QStringList lines = before.mid(before.lastIndexOf(QRegularExpression(QStringLiteral("(?m)^") + QRegularExpression::escape(match.captured(1)) + QStringLiteral("$"))))
+                                    .split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(!lines.isEmpty(), qPrintable(match.captured(1)));
+            lines.removeFirst(); // the name
+            const auto pathLines = std::count_if(lines.begin(), lines.end(), [](const QString& line) {
+                return !line.trimmed().startsWith('=') && !line.contains(QRegularExpression(QStringLiteral("^[\\d\\s]+$")));
+            });
+            QVERIFY2(pathLines >= 4, qPrintable(QStringLiteral("%1: %2").arg(match.captured(1)).arg(pathLines)));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    // Four a page leave no large blank: each puzzle has its squares to work in below it.
+    void fourAPageLeaveRoomToWork()
+    {
+        const QString pdf = print({"--catalogue", "1-4", "--per-page", "4"});
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(pdfPageText(pdf, 1).count(QStringLiteral("Platz zum Rechnen")), 4);
+    }
+
+    // Every pupil page carries the line for name, class and date and the legend with the
+    // game's rules in full, with pictures or with --letters. The solution pages do not ask for a name; --no-header leaves the line out,
+    // not the legend.
+    void headLineAndLegend_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("legend");
+        const QStringList rules{"Alle sechs Rechnungen, drei waagerecht und drei senkrecht, müssen stimmen.",
+                                "Das Zeichen heißt mal, das Zeichen heißt geteilt.",
+                                "Die Stufe sagt, wie schwer eine Aufgabe ist: leicht, mittel, schwer oder knifflig."};
+        QTest::newRow("pictures") << QStringList{}
+                                  << rules + QStringList{"Jedes Bild steht für eine Ziffer von 0 bis 9.",
+                                                         "Gleiches Bild, gleiche Ziffer; verschiedene Bilder, verschiedene Ziffern.",
+                                                         "Schreibe in jedes Kästchen die Ziffer des Bildes darüber."};
+        QTest::newRow("letters") << QStringList{"--letters"}
+                                 << rules + QStringList{"Jeder Buchstabe steht für eine Ziffer von 0 bis 9.",
+                                                        "Gleicher Buchstabe, gleiche Ziffer; verschiedene Buchstaben, verschiedene Ziffern.",
+                                                        "Schreibe in jedes Kästchen die Ziffer des Buchstabens darüber."};
+    }
     void headLineAndLegend()
     {
-        const QString pdf = print({"--catalogue", "1-4", "--solutions"});
-        const QString bare = print({"--catalogue", "1-4", "--no-header"}, QStringLiteral("ohne.pdf"));
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, legend);
+        const QString pdf = print(QStringList{"--catalogue", "1-4", "--solutions"} + options);
+        const QString bare = print(QStringList{"--catalogue", "1-4", "--no-header"} + options, QStringLiteral("ohne.pdf"));
         QVERIFY(!pdf.isEmpty() && !bare.isEmpty());
-        const QStringList legend{"Gleiches Bild, gleiche Ziffer; verschiedene Bilder, verschiedene Ziffern.",
-                                 "heißt mal,", "heißt geteilt.", "Schreibe in jedes Kästchen die Ziffer des Bildes darüber.",
-                                 "Die Stufe sagt, wie schwer eine Aufgabe ist"};
         for (int page = 1; page <= 2; ++page) {
             const QString text = pdfPageText(pdf, page);
             for (const char* field : {"Name:", "Klasse:", "Datum:"})
                 QVERIFY2(text.contains(QLatin1String(field)), field);
-            for (const QString& line : legend)
-                QVERIFY2(text.contains(line), qPrintable(line));
+            for (const QString& sentence : legend)
+                QVERIFY2(withoutSpaces(text).contains(withoutSpaces(sentence)), qPrintable(sentence));
             const QString without = pdfPageText(bare, page);
             QVERIFY(!without.contains(QStringLiteral("Name:")) && !without.contains(QStringLiteral("Klasse:")));
-            QVERIFY(without.contains(legend.first()));
+            QVERIFY(withoutSpaces(without).contains(withoutSpaces(legend.first())));
         }
         QVERIFY(!pdfPageText(pdf, 3).contains(QStringLiteral("Name:")));
-    }
-
-    // The level as a word; its number only with --score.
-    void levelIsAWordAndTheScoreOnRequest()
-    {
-        const QString plain = print({"--catalogue", "1"}, QStringLiteral("stufe.svg"));
-        const QString scored = print({"--catalogue", "1", "--score"}, QStringLiteral("punkte.svg"));
-        QFile plainFile(plain), scoredFile(scored);
-        QVERIFY(plainFile.open(QIODevice::ReadOnly) && scoredFile.open(QIODevice::ReadOnly));
-        const QString plainText = QString::fromUtf8(plainFile.readAll());
-        const QString scoredText = QString::fromUtf8(scoredFile.readAll());
-        const QRegularExpression word(QStringLiteral(">Stufe (leicht|mittel|schwer|knifflig)<"));
-        const QRegularExpression score(QStringLiteral(">Stufe (leicht|mittel|schwer|knifflig) \\(\\d+\\)<"));
-        QVERIFY(plainText.contains(word));
-        QVERIFY(!plainText.contains(score));
-        QVERIFY(scoredText.contains(score));
     }
 
     void perPageBoundsAreRefused_data()
@@ -208,7 +290,7 @@ private slots:
     {
         const QString pdf = print({"--catalogue", "1", "--solutions"});
         QVERIFY(!pdf.isEmpty());
-        const QString text = pdfPageText(pdf, 2);
+        const QString text = pdfPageText(pdf, 3);
         const auto name = text.indexOf(QStringLiteral("Beispiel 1"));
         QVERIFY(name >= 0);
         QCOMPARE(digitsOf(text.mid(name + 10)), QStringLiteral("3224768") + "144246" + "17648128" + "3247681");
@@ -243,7 +325,7 @@ private slots:
         const Run run = runCli({QStringLiteral("print"), puzzles, QStringLiteral("--solutions"), QStringLiteral("--output"), output});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QStringLiteral("zahlenbild-cli: Falsch: %1; auf der Lösungsseite steht keine Lösung\n").arg(note));
-        const QString text = pdfPageText(output, 2);
+        const QString text = pdfPageText(output, 3); // after the page "Lösungen folgen"
         const auto name = text.indexOf(QStringLiteral("Falsch"));
         QVERIFY(name >= 0);
         QCOMPARE(pathText(text.mid(name + 6)), withoutSpaces(note));
@@ -264,13 +346,13 @@ private slots:
         QFETCH(QString, solution);
         const QString pdf = print(QStringList{"--catalogue", "1", "--explain"} + options);
         QVERIFY(!pdf.isEmpty());
-        QCOMPARE(pdfPageCount(pdf), 2);
-        const QString text = pathText(pdfPageText(pdf, 2, TextOrder::Drawn));
+        QCOMPARE(pdfPageCount(pdf), 3);
+        const QString text = pathText(pdfPageText(pdf, 3, TextOrder::Drawn));
         QVERIFY2(text.endsWith(solution), qPrintable(text.right(80)));
     }
 
     // Over several pages each path is exactly what `explain` writes for its puzzle, line by
-    // line, and ends in its solution; a path cut by a page goes on under its name.
+    // line, and ends in its solution.
     void pathsRunOnOverPages()
     {
         const QString pdf = print({"--catalogue", "1-7", "--explain", "--letters"});
@@ -278,9 +360,8 @@ private slots:
         const int pages = pdfPageCount(pdf);
         QVERIFY(pages > 4);
         QString solutions;
-        for (int page = 4; page <= pages; ++page)
+        for (int page = 5; page <= pages; ++page)
             solutions += pdfPageText(pdf, page, TextOrder::Drawn);
-        QVERIFY(solutions.contains(QRegularExpression(QStringLiteral("Beispiel \\d \\(Fortsetzung\\)"))));
         // What stands between two pieces of a path: a page's head and the name it goes on under.
         for (const char* between : {"Zahlenbild – Lösungen", "Lösungen, Seite \\d von \\d",
                                     "Jede Rechnung mit den Ziffern der Lösung; darunter jeder Buchstabe mit seiner Ziffer\\.",
@@ -297,71 +378,6 @@ private slots:
         QVERIFY(pathText(pdfPageText(pdf, pages, TextOrder::Drawn)).contains(QRegularExpression(QStringLiteral("Lösung:(?:[A-J]=\\d)+$"))));
     }
 
-    // SVG pages name fonts as a list that ends in a generic family, and right-aligned text
-    // stands at the right margin (150 + 1800 tenths of a millimetre) with the end anchor.
-    void svgTextIsPortable()
-    {
-        const QString svg = print({"--catalogue", "1"}, QStringLiteral("seite.svg"));
-        QFile file(svg);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        const auto families = QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")).globalMatch(text);
-        int named = 0;
-        for (auto it = families; it.hasNext(); ++named) {
-            const QString family = it.next().captured(1);
-            QVERIFY2(family.endsWith(QStringLiteral(", sans-serif")), qPrintable(family));
-        }
-        QVERIFY(named > 0);
-        const QRegularExpression pageNumber(QStringLiteral("<text [^>]*text-anchor=\"end\"[^>]* x=\"1950\"[^>]*\\s*>Seite 1 von 1<"));
-        QVERIFY(text.contains(pageNumber));
-        QVERIFY(text.contains(QRegularExpression(QStringLiteral("text-anchor=\"end\"[^>]*\\s*>Stufe \\w+<"))));
-    }
-
-    // SVG and PDF show the same sheet: the SVG page as QtSvg draws it and the PDF page as
-    // poppler draws it, both at 100 dots per inch, differ only in the edges of letters and
-    // lines (anti-aliasing, hinting), not in anything placed differently.
-    void svgAndPdfShowTheSameSheet()
-    {
-        const QString pdf = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.pdf"));
-        const QString svg = print({"--catalogue", "1-3", "--solutions", "--score"}, QStringLiteral("gleich.svg"));
-        QVERIFY(!pdf.isEmpty() && !svg.isEmpty());
-        for (int page = 1; page <= 2; ++page) {
-            QProcess raster;
-            const QString stem = dir_.filePath(QStringLiteral("pdf-%1").arg(page));
-            raster.start(QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-png", "-singlefile", "-f", QString::number(page),
-                                                       "-l", QString::number(page), pdf, stem});
-            QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
-            const QImage fromPdf = QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
-            QImage fromSvg(fromPdf.size(), QImage::Format_Grayscale8);
-            fromSvg.fill(Qt::white);
-            {
-                QSvgRenderer renderer(dir_.filePath(QStringLiteral("gleich-%1.svg").arg(page)));
-                QVERIFY(renderer.isValid());
-                QPainter painter(&fromSvg);
-                painter.setRenderHint(QPainter::Antialiasing);
-                renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(fromSvg.size())));
-            }
-            // A pixel "differs" when it is ink in one picture and the other has no ink within
-            // a pixel of it: edges shifted by rounding do not count, a word or picture moved,
-            // missing or set in another face does.
-            const auto inkNear = [](const QImage& image, int x, int y) {
-                int darkest = 255;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        darkest = std::min(darkest, qGray(image.pixel(x + dx, y + dy)));
-                return darkest < 160;
-            };
-            int inked = 0, differing = 0;
-            for (int y = 1; y + 1 < fromPdf.height(); ++y)
-                for (int x = 1; x + 1 < fromPdf.width(); ++x) {
-                    const bool pdfInk = qGray(fromPdf.pixel(x, y)) < 96, svgInk = qGray(fromSvg.pixel(x, y)) < 96;
-                    inked += pdfInk;
-                    differing += (pdfInk && !inkNear(fromSvg, x, y)) || (svgInk && !inkNear(fromPdf, x, y));
-                }
-            QVERIFY(inked > 10000);
-            QVERIFY2(differing < inked / 100, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
-        }
-    }
 };
 
 QTEST_MAIN(TestWorksheet)

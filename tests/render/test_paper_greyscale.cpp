@@ -15,6 +15,7 @@
 // (or two pictures that differ only by colour, which scores near 0) fails.
 #include "render/paper_pictures.h"
 #include "render/picture_masters.h"
+#include "ink_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,7 +43,8 @@ struct Picture {
     Source source;
 };
 
-using Grey = std::vector<int>;
+using test::Grey;
+using test::inkDifference;
 
 // The picture in grey, turned by `degrees` (and mirrored) about its centre. It is drawn at
 // 80 % of the box so that no turn cuts a corner off.
@@ -63,7 +65,7 @@ Grey greyPicture(const PictureMasters& masters, Picture picture, int degrees, bo
         if (picture.source == Source::PlainSign)
             drawPlainSign(painter, picture.holder, box);
         else
-            masters.drawInBox(painter, picture.holder, box);
+            drawPaperLetter(painter, masters, picture.holder, box);
     }
     Grey grey;
     grey.reserve(Size * Size);
@@ -71,19 +73,6 @@ Grey greyPicture(const PictureMasters& masters, Picture picture, int degrees, bo
         for (int x = 0; x < Size; ++x)
             grey.push_back(qGray(image.pixel(x, y)));
     return grey;
-}
-
-// The grey difference as a share of the ink either picture puts there. Measured against the
-// ink, not the box, two small signs are not "close" merely because both leave the box white.
-double inkDifference(const Grey& a, const Grey& b)
-{
-    long difference = 0;
-    long ink = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        difference += std::abs(a[i] - b[i]);
-        ink += 255 - std::min(a[i], b[i]);
-    }
-    return ink == 0 ? 0 : static_cast<double>(difference) / static_cast<double>(ink);
 }
 
 // The smallest difference over every turn in 5-degree steps, mirrored or not.
