@@ -1,0 +1,59 @@
+// A player who presses only F2 and sets only the digits the Tipp's second stage names, from a
+// blank board until the puzzle is solved; shared by the game's test and the Tipp's figures.
+#pragma once
+
+#include "engine/seeded_random.h"
+#include "game/game.h"
+
+#include <chrono>
+#include <regex>
+#include <string>
+
+namespace zb::test {
+
+struct TippPlayerRun {
+    int presses = 0;
+    int mistakeTipps = 0; // Tipps that named a mistake: the player set something not told
+    bool solved = false;
+    std::chrono::minutes penalty{0};
+    std::string lastTipp; // the last Tipp's lines, lettered
+};
+
+// Every "Stelle X auf d" of the stage-2 lines, set into the guess.
+inline void setTold(const std::vector<ExplanationLine>& lines, std::string& guess)
+{
+    static const std::regex told("([A-J]) auf ([0-9])");
+    const std::string last = lineText(lines.back());
+    for (std::sregex_iterator it(last.begin(), last.end(), told), end; it != end; ++it)
+        guess[static_cast<std::size_t>((*it)[1].str()[0] - 'A')] = (*it)[2].str()[0];
+}
+
+inline TippPlayerRun playByTipps(const CellTexts& cells, const std::string& key, int mostPresses = 40)
+{
+    SeededRandom random(1);
+    const GameClock::time_point now{};
+    Game game(random, [&now] { return now; });
+    game.takeBoard(cells);
+    game.setSolutionKey(key);
+    game.startClockNow();
+    TippPlayerRun run;
+    std::string guess(10, ':');
+    while (guess != key && run.presses < mostPresses) {
+        const TippShown shown = game.tipp(guess, true);
+        ++run.presses;
+        run.lastTipp.clear();
+        for (const ExplanationLine& line : shown.lines())
+            run.lastTipp += lineText(line) + "\n";
+        if (shown.advice.kind == TippKind::Mistakes)
+            ++run.mistakeTipps;
+        if (shown.advice.kind != TippKind::NextDigit)
+            break;
+        if (shown.stage == 2)
+            setTold(shown.lines(), guess);
+    }
+    run.solved = guess == key;
+    run.penalty = std::chrono::duration_cast<std::chrono::minutes>(now - game.state().startTime);
+    return run;
+}
+
+} // namespace zb::test
