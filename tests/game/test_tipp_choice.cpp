@@ -72,8 +72,8 @@ private slots:
         QTest::newRow("mistakes at once")
             << "3222::15::" << true << mistakes << 0
             << QStringList{"H kommt in dieser Aufgabe nicht vor; seine Ziffer muss auf „A“ bleiben.",
-                           "B, C, D haben alle die 2, aber verschiedene Bilder sind verschiedene Ziffern; falsch ist "
-                           "sie bei C, D."}
+                           "B, C und D haben alle die 2, aber verschiedene Bilder sind verschiedene Ziffern; falsch "
+                           "ist sie bei C und D."}
             << "";
         // Every equation complete; only the first column, 12 + 733 = 745, holds.
         QTest::newRow("false equations")

@@ -11,6 +11,14 @@ namespace {
 
 using explanation::LineBuilder;
 
+// "☀", "☀ und ★", "☀, ★ und ♥"
+LineBuilder& appendLetters(LineBuilder& line, const std::vector<int>& letters)
+{
+    for (std::size_t k = 0; k < letters.size(); ++k)
+        line.text(k == 0 ? "" : k + 1 == letters.size() ? " und " : ", ").letter(letters[k]);
+    return line;
+}
+
 void add(Mistakes& mistakes, const LineBuilder& line)
 {
     mistakes.lines.push_back({0, line.pieces, -1, -1});
@@ -26,7 +34,7 @@ void unusedPictures(Mistakes& mistakes, const Notation& notation, const std::arr
     if (unused.empty())
         return;
     LineBuilder line;
-    line.letters(unused);
+    appendLetters(line, unused);
     add(mistakes, unused.size() == 1
                       ? line.text(" kommt in dieser Aufgabe nicht vor; seine Ziffer muss auf \xE2\x80\x9E" "A\xE2\x80\x9C bleiben.")
                       : line.text(" kommen in dieser Aufgabe nicht vor; ihre Ziffern m\xC3\xBCssen auf \xE2\x80\x9E"
@@ -49,8 +57,9 @@ void sharedDigits(Mistakes& mistakes, const std::array<int, 10>& guess, const st
         if (holders.size() < 2)
             continue;
         LineBuilder line;
-        line.letters(holders).text(holders.size() == 2 ? " haben beide die " : " haben alle die ").number(digit);
-        line.text(", aber verschiedene Bilder sind verschiedene Ziffern; falsch ist sie bei ").letters(wrongHolders);
+        appendLetters(line, holders).text(holders.size() == 2 ? " haben beide die " : " haben alle die ").number(digit);
+        line.text(", aber verschiedene Bilder sind verschiedene Ziffern; falsch ist sie bei ");
+        appendLetters(line, wrongHolders);
         add(mistakes, line.text("."));
         for (const int l : wrongHolders)
             wrong |= 1u << l;
