@@ -54,10 +54,8 @@ int main()
     int unsolved = 0, mistakes = 0, dearer = 0;
     long tippMinutes = 0, hintMinutes = 0;
     for (const auto& [cells, key] : puzzles) {
-        const auto start = std::chrono::steady_clock::now();
         const test::TippPlayerRun run = test::playByTipps(cells, key);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        times.push_back(seconds / std::max(run.presses, 1));
+        times.insert(times.end(), run.pressSeconds.begin(), run.pressSeconds.end());
         presses.push_back(run.presses);
         unsolved += run.solved ? 0 : 1;
         mistakes += run.mistakeTipps;
@@ -73,6 +71,6 @@ int main()
                 puzzles.size(), median(presses), *std::max_element(presses.begin(), presses.end()), unsolved, mistakes);
     std::printf("penalty: F2 only %ld min, Hilfe geben only %ld min; F2 dearer on %d puzzles\n", tippMinutes, hintMinutes,
                 dearer);
-    std::printf("one Tipp (mean per press within a puzzle): median %.2f ms, slowest %.2f ms\n", median(times) * 1e3,
+    std::printf("one Tipp (each F2 of the player): median %.2f ms, slowest %.2f ms\n", median(times) * 1e3,
                 *std::max_element(times.begin(), times.end()) * 1e3);
 }

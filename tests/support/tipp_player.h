@@ -17,6 +17,7 @@ struct TippPlayerRun {
     bool solved = false;
     std::chrono::minutes penalty{0};
     std::string lastTipp; // the last Tipp's lines, lettered
+    std::vector<double> pressSeconds; // how long each F2 took to answer
 };
 
 // Every "Stelle X auf d" of the stage-2 lines, set into the guess.
@@ -39,7 +40,9 @@ inline TippPlayerRun playByTipps(const CellTexts& cells, const std::string& key,
     TippPlayerRun run;
     std::string guess(10, ':');
     while (guess != key && run.presses < mostPresses) {
+        const auto asked = std::chrono::steady_clock::now();
         const TippShown shown = game.tipp(guess, true);
+        run.pressSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
         ++run.presses;
         run.lastTipp.clear();
         for (const ExplanationLine& line : shown.lines())
