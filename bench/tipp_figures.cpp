@@ -51,7 +51,7 @@ int main()
         puzzles.emplace_back(puzzle.cells, puzzle.key);
     }
     std::vector<double> presses, times;
-    int unsolved = 0, mistakes = 0, dearer = 0;
+    int unsolved = 0, mistakes = 0, dearer = 0, leaks = 0;
     long tippMinutes = 0, hintMinutes = 0;
     for (const auto& [cells, key] : puzzles) {
         const test::TippPlayerRun run = test::playByTipps(cells, key);
@@ -59,6 +59,7 @@ int main()
         presses.push_back(run.presses);
         unsolved += run.solved ? 0 : 1;
         mistakes += run.mistakeTipps;
+        leaks += run.leaks;
         const long hint = hintOnlyPenalty(cells, key);
         dearer += run.penalty.count() > hint ? 1 : 0;
         tippMinutes += run.penalty.count();
@@ -69,6 +70,7 @@ int main()
     }
     std::printf("all %zu puzzles: presses median %.0f, most %.0f; unsolved %d; Tipps naming a mistake (guesses) %d\n",
                 puzzles.size(), median(presses), *std::max_element(presses.begin(), presses.end()), unsolved, mistakes);
+    std::printf("Tipps telling a digit not set but the one given: %d\n", leaks);
     std::printf("penalty: F2 only %ld min, Hilfe geben only %ld min; F2 dearer on %d puzzles\n", tippMinutes, hintMinutes,
                 dearer);
     std::printf("one Tipp (each F2 of the player): median %.2f ms, slowest %.2f ms\n", median(times) * 1e3,

@@ -5,10 +5,10 @@
 #include "engine/seeded_random.h"
 #include "game/game.h"
 #include "tests/support/puzzle_cells.h"
+#include "tests/support/tipp_player.h"
 
 #include <QTest>
 
-#include <regex>
 
 using namespace zb;
 using namespace zb::test;
@@ -23,17 +23,13 @@ QStringList textOf(const std::vector<ExplanationLine>& lines)
     return text;
 }
 
-// A letter the player has not set, told with a digit ("D = 7", "D auf 7", "D: 7").
+// The lines of a stage, as the player's check reads them.
 bool leaks(const QStringList& lines, const std::string& guess, unsigned given)
 {
-    const std::string text = lines.join('\n').toStdString();
-    static const std::regex told("(^|[^A-J0-9])([A-J])( = | auf )[0-9](?![0-9A-J])");
-    for (std::sregex_iterator it(text.begin(), text.end(), told), end; it != end; ++it) {
-        const int letter = (*it)[2].str()[0] - 'A';
-        if (guess[static_cast<std::size_t>(letter)] == ':' && !(given & (1u << letter)))
-            return true;
-    }
-    return false;
+    std::vector<ExplanationLine> told;
+    for (const QString& line : lines)
+        told.push_back({0, {{line.toStdString(), -1}}, -1, -1});
+    return zb::test::leaks(told, guess, given);
 }
 
 } // namespace

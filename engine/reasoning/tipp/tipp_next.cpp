@@ -74,6 +74,18 @@ unsigned equationsWith(const ReasoningPuzzle& puzzle, unsigned letters)
     return marked;
 }
 
+// A step on the way may fix a letter besides the one placed ("also A = 5" before "also
+// G = 4"): the Tipp gives that digit too, rather than tell it in passing.
+unsigned lettersFixedBy(const std::vector<Deduction>& steps, const std::array<int, 10>& start)
+{
+    unsigned fixed = 0;
+    for (const Deduction& step : steps)
+        if (step.letter >= 0 && start[static_cast<std::size_t>(step.letter)] < 0 &&
+            digitCount(step.after[static_cast<std::size_t>(step.letter)]) == 1)
+            fixed |= 1u << step.letter;
+    return fixed;
+}
+
 ExplanationLine lineOf(const LineBuilder& line)
 {
     return {0, line.pieces, -1, -1};
@@ -103,22 +115,22 @@ std::optional<TippAdvice> nextDigitAdvice(const Notation& notation, std::string_
     const auto placement = nextPlacement(puzzle, key, start, {Difficulty::Knifflig, leading, true});
     if (!placement || placement->letters == 0)
         return std::nullopt;
+    const std::vector<Deduction> steps = placement->level == Difficulty::Knifflig
+                                             ? std::vector<Deduction>{}
+                                             : supportOfNext(puzzle, start, leading);
     TippAdvice advice;
     advice.kind = TippKind::NextDigit;
-    advice.letters = placement->letters;
+    advice.letters = placement->letters | lettersFixedBy(steps, start);
     LineBuilder where;
     where.text("Als N\xC3\xA4" "chstes l\xC3\xA4sst sich ");
-    where.text(std::popcount(placement->letters) == 1 ? "die Ziffer von " : "die Ziffern von ");
+    where.text(std::popcount(advice.letters) == 1 ? "die Ziffer von " : "die Ziffern von ");
     std::vector<int> found;
     for (int l = 0; l < 10; ++l)
-        if (placement->letters & (1u << l))
+        if (advice.letters & (1u << l))
             found.push_back(l);
     where.letters(found).text(" finden.");
     advice.first.push_back(lineOf(where));
 
-    const std::vector<Deduction> steps = placement->level == Difficulty::Knifflig
-                                             ? std::vector<Deduction>{}
-                                             : supportOfNext(puzzle, start, leading);
     LineBuilder thought;
     if (const Deduction* step = keyStep(steps))
         appendThought(thought, notation, *step);
@@ -132,7 +144,7 @@ std::optional<TippAdvice> nextDigitAdvice(const Notation& notation, std::string_
 
     for (const PathLine& line : placement->lines)
         advice.second.push_back({line.depth, line.pieces, -1, -1});
-    advice.second.push_back(settingLine(placement->letters, digitsOf(key)));
+    advice.second.push_back(settingLine(advice.letters, digitsOf(key)));
     return advice;
 }
 
