@@ -10,5 +10,6 @@ int runCheck(const QStringList& arguments);
 int runGenerate(const QStringList& arguments);
 int runPrint(const QStringList& arguments);
 int runExplain(const QStringList& arguments);
+int runTipp(const QStringList& arguments);
 
 } // namespace zb::cli

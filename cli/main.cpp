@@ -32,6 +32,7 @@ QString overviewText()
         "  generate  neue Aufgaben erzeugen\n"
         "  print     ein Arbeitsblatt drucken (PDF, SVG oder PNG)\n"
         "  explain   den Lösungsweg einer Aufgabe Schritt für Schritt zeigen\n"
+        "  tipp      den Tipp des Spiels (F2) zu gesetzten Ziffern zeigen\n"
         "\n"
         "Mehr zu einem Befehl: zahlenbild-cli BEFEHL --help\n");
 }
@@ -58,6 +59,8 @@ int runNamedCommand(const QString& command, const QStringList& arguments)
         return runPrint(arguments);
     if (command == QLatin1String("explain"))
         return runExplain(arguments);
+    if (command == QLatin1String("tipp"))
+        return runTipp(arguments);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         writeOut(overviewText());
         return finishOutput() ? ExitOk : ExitFailed;
@@ -69,7 +72,7 @@ int runNamedCommand(const QString& command, const QStringList& arguments)
     if (command.isEmpty())
         writeError(overviewText());
     else
-        reportError(QStringLiteral("unbekannter Befehl \"%1\"; es gibt solve, check, generate, print und explain")
+        reportError(QStringLiteral("unbekannter Befehl \"%1\"; es gibt solve, check, generate, print, explain und tipp")
                         .arg(shownValue(command)));
     return ExitUsage;
 }

@@ -17,7 +17,7 @@ class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed = 1) : engine_(seed) {}
 
-    void seed(std::uint64_t seed) { engine_.seed(seed); }
+    void seed(std::uint64_t seed) override { engine_.seed(seed); }
 
     int below(int n) override;
     double real() override;

@@ -16,4 +16,9 @@ std::string clockText(std::chrono::nanoseconds elapsed)
     return text;
 }
 
+std::string minutesText(std::chrono::minutes minutes)
+{
+    return std::to_string(minutes.count()) + (minutes.count() == 1 ? " Minute" : " Minuten");
+}
+
 } // namespace zb

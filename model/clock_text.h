@@ -10,4 +10,7 @@ namespace zb {
 // Rounded to the nearest millisecond first, then whole seconds are cut, not rounded.
 std::string clockText(std::chrono::nanoseconds elapsed);
 
+// A penalty as the texts name it: "1 Minute", "2 Minuten".
+std::string minutesText(std::chrono::minutes minutes);
+
 } // namespace zb

@@ -16,6 +16,8 @@ using GameClock = std::chrono::steady_clock;
 
 inline constexpr std::chrono::minutes HintPenalty{2};
 inline constexpr std::chrono::minutes SolverPenalty{10};
+// Each of a Tipp's two stages (F2) costs half a hint: both together cost what a hint costs.
+inline constexpr std::chrono::minutes TippStagePenalty = HintPenalty / 2;
 
 struct GameState {
     Board board;

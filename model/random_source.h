@@ -2,6 +2,8 @@
 // ever ask for these two things, so tests can script the draws.
 #pragma once
 
+#include <cstdint>
+
 namespace zb {
 
 class RandomSource {
@@ -11,6 +13,9 @@ public:
     virtual int below(int n) = 0;
     // A uniform real number in [0, 1).
     virtual double real() = 0;
+    // Starts the draws afresh from a seed ("Neue Aufgabe" seeds from the clock); a source
+    // whose draws are scripted keeps its script.
+    virtual void seed(std::uint64_t) {}
 };
 
 } // namespace zb

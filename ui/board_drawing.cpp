@@ -68,4 +68,5 @@ void Tform10k::drawBoard(QPainter& painter)
         painter, layout,
         [&](const zb::BoardItem& item) { return faceOf(*this, order, showDigits, item.character); },
         HolderPictures(*this), PB1->palette().color(QPalette::WindowText));
+    drawEquationMarks(painter);
 }

@@ -8,24 +8,17 @@
 #include "uzahlo.h"
 #include "window_solver_host.h"
 
-#include "engine/generation/generator.h"
 #include "engine/search/listing_run.h"
 
-#include <cstdint>
 
 void Tform10k::D1Click()
 {
-    const zb::GameClock::time_point start = game_.startNewPuzzle();
+    // The game starts the clock, seeds the random source from it and draws the puzzle; its key
+    // is in force before the first field changes.
+    const zb::GeneratedPuzzle puzzle = game_.newPuzzle();
     followGameClock();
     LB3->clear();
     loadingGuard_ = true;
-
-    // Seeded from the window's clock, so a test that fixes the clock knows the seed.
-    random_.seed(static_cast<std::uint64_t>(start.time_since_epoch().count()));
-    const zb::GeneratedPuzzle puzzle = zb::generatePuzzle(random_);
-
-    // The new key is in force before the first field changes.
-    game_.setSolutionKey(puzzle.key);
     writeCellFields(puzzle.cells);
     loadingGuard_ = false;
     // Resets the selectors while the old board is still in place, then takes the new one.

@@ -3,6 +3,7 @@
 //
 // ZAHLENBILD_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the board's first paint;
 // the start-up benchmark measures with it.
+#include "game/penalty_texts.h"
 #include "render/gif_picture.h"
 #include "uzahlo.h"
 
@@ -21,7 +22,7 @@ const char* const HelpText =
     "Aufruf: zahlenbild [Option]\n"
     "\n"
     "Zahlenbild: ein Rätsel aus sechs Rechnungen, deren Ziffern als Bilder geschrieben sind.\n"
-    "Im Spiel zeigt F1 die Spielregeln; F2 gibt einen Tipp zum nächsten Schritt (2 Minuten).\n"
+    "Im Spiel zeigt F1 die Spielregeln; F2 gibt einen Tipp zur nächsten Ziffer (%1).\n"
     "\n"
     "Optionen:\n"
     "  -h, --help     zeigt diese Hilfe und endet\n"
@@ -153,7 +154,7 @@ std::optional<int> answerOptions(int argc, char* argv[])
     if (const auto unknown = readOwnOptions(ours, help, version))
         return mistake(*unknown, true);
     if (help)
-        return answer(HelpText);
+        return answer(QString::fromUtf8(HelpText).arg(QString::fromStdString(zb::tippStageCost())).toUtf8().constData());
     if (version)
         return answer("zahlenbild " ZB_VERSION "\n");
     if (firstMistake && firstMistake->valueMissing) {

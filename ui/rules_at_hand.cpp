@@ -1,13 +1,15 @@
 // The rules at hand: short German tooltips on the commands, the selectors, the clock and the
 // board (the puzzle's level), F1, which shows the rules, the penalties and the keys in a modal
-// box "Spielregeln", and F2, the box "Tipp" about the player's digits. None changes how the
+// box "Spielregeln", and F2, the box "Tipp" about the player's digits. Every cost named comes
+// from the penalty constants. None changes how the
 // window looks until the player asks for it.
 #include "tipp_box.h"
 #include "uzahlo.h"
 #include "window_message_box.h"
 
 #include "engine/reasoning/difficulty.h"
-#include "engine/reasoning/tipp.h"
+#include "game/penalty_texts.h"
+#include "model/clock_text.h"
 
 #include <QAction>
 
@@ -15,34 +17,43 @@ namespace {
 
 const QString RulesTitle = QStringLiteral("Spielregeln");
 
-const QString RulesText = QStringLiteral(
-    "Jedes Bild steht für eine Ziffer von 0 bis 9. Gleiche Bilder sind gleiche Ziffern, "
-    "verschiedene Bilder verschiedene Ziffern. Alle sechs Rechnungen, drei waagerecht und "
-    "drei senkrecht, müssen stimmen. Punkt heißt mal, Doppelpunkt geteilt.\n\n"
-    "Neben jedem Bild steht seine Ziffer; „A“ heißt: noch keine. Mit „Ziffern zeigen“ "
-    "stehen die gewählten Ziffern auch auf dem Spielfeld. Stimmen alle, bleibt die Uhr "
-    "stehen.\n\n"
-    "Was Zeit kostet:\n"
-    "„Hilfe geben“ deckt eine fehlende oder falsche Ziffer auf: 2 Minuten.\n"
-    "F2 gibt einen Tipp, was an den Ziffern falsch ist oder welcher Schritt als nächster "
-    "folgt: 2 Minuten (bei gelöster Aufgabe nichts).\n"
-    "Die Eingabetaste lässt den Computer alle Lösungen suchen: 10 Minuten.\n\n"
-    "Tasten:\n"
-    "Pfeil hoch / runter – Ziffer neben einem Bild ändern\n"
-    "Tab – zum nächsten Feld\n"
-    "Eingabetaste – Lösungssuche starten oder anhalten\n"
-    "Esc – Spiel beenden (hält eine laufende Suche an)\n"
-    "F1 – diese Spielregeln\n"
-    "F2 – ein Tipp zum nächsten Schritt (2 Minuten)\n\n"
-    "„Beispiel“ wählt eine der 32 fertigen Aufgaben, „Neue Aufgabe“ macht eine zufällige "
-    "und stellt die Uhr auf null.");
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString rulesText()
+{
+    return QStringLiteral(
+               "Jedes Bild steht für eine Ziffer von 0 bis 9. Gleiche Bilder sind gleiche Ziffern, "
+               "verschiedene Bilder verschiedene Ziffern. Alle sechs Rechnungen, drei waagerecht und "
+               "drei senkrecht, müssen stimmen. Punkt heißt mal, Doppelpunkt geteilt.\n\n"
+               "Neben jedem Bild steht seine Ziffer; „A“ heißt: noch keine. Mit „Ziffern zeigen“ "
+               "stehen die gewählten Ziffern auch auf dem Spielfeld. Stimmen alle, bleibt die Uhr "
+               "stehen.\n\n"
+               "Was Zeit kostet:\n%1\n%2\n%3\n\n"
+               "Tasten:\n"
+               "Pfeil hoch / runter – Ziffer neben einem Bild ändern\n"
+               "Tab – zum nächsten Feld\n"
+               "Eingabetaste – Lösungssuche starten oder anhalten\n"
+               "Esc – Spiel beenden (hält eine laufende Suche an)\n"
+               "F1 – diese Spielregeln\n"
+               "F2 – ein Tipp zur nächsten Ziffer (%4)\n\n"
+               "„Beispiel“ wählt eine der 32 fertigen Aufgaben, „Neue Aufgabe“ macht eine zufällige "
+               "und stellt die Uhr auf null.")
+        .arg(fromUtf8(zb::hintCostSentence()), fromUtf8(zb::tippCostSentence()), fromUtf8(zb::solverCostSentence()),
+             fromUtf8(zb::tippStageCost()));
+}
 
 } // namespace
 
 void Tform10k::addRulesAtHand()
 {
-    Button2->setToolTip(QStringLiteral("Deckt eine fehlende oder falsche Ziffer auf. Kostet 2 Minuten."
-                                       " F2 erklärt stattdessen den nächsten Schritt, auch für 2 Minuten."));
+    const QString hint = fromUtf8(zb::minutesText(zb::HintPenalty));
+    const QString stage = fromUtf8(zb::tippStageCost());
+    Button2->setToolTip(QStringLiteral("Deckt eine fehlende oder falsche Ziffer auf. Kostet %1."
+                                       " F2 zeigt stattdessen, wie man die nächste Ziffer findet: %2.")
+                            .arg(hint, stage));
     Button1->setToolTip(QStringLiteral("Macht eine neue, zufällige Aufgabe. Die Uhr beginnt bei null."));
     const QString number = QStringLiteral("Nummer einer fertigen Aufgabe, 1 bis %1.").arg(rx2->maximum());
     rx2->setToolTip(number);
@@ -50,8 +61,9 @@ void Tform10k::addRulesAtHand()
     for (int selector = 1; selector <= 10; ++selector)
         digitSelector(selector)->setToolTip(QStringLiteral(
             "Ziffer für das Bild links daneben: Pfeile oder Pfeiltasten. „A“ heißt: keine Ziffer."));
-    const QString clock = QStringLiteral(
-        "Bisher gebrauchte Zeit. Ein Hinweis kostet 2 Minuten, die Lösungssuche (Eingabetaste) 10.");
+    const QString clock = QStringLiteral("Bisher gebrauchte Zeit. Ein Hinweis kostet %1, ein Tipp (F2) %2, die "
+                                         "Lösungssuche (Eingabetaste) %3.")
+                              .arg(hint, stage, fromUtf8(zb::minutesText(zb::SolverPenalty)));
     Label6->setToolTip(clock);
     Label7->setToolTip(clock);
 
@@ -71,18 +83,23 @@ void Tform10k::addRulesAtHand()
 
 void Tform10k::ShowRules()
 {
-    showWindowMessage(*this, RulesText, RulesTitle);
+    showWindowMessage(*this, rulesText(), RulesTitle);
 }
 
-// The box only reads: the selectors, the board and the key stay as they are; the clock moves
-// back two minutes unless the digits already solve the puzzle.
+// The box only reads: the selectors, the board and the key stay as they are; the game has
+// charged the clock for the stage shown. The marks stay while the box is open.
 void Tform10k::ShowTipp()
 {
-    const std::string guess = currentGuess();
-    const zb::Tipp tipp = zb::tippFor(game_.board(), game_.solutionKey(), guess);
-    if (!game_.solvedBy(guess))
-        game_.chargeHint();
-    showTippBox(*this, tipp, game_.symbolOrder());
+    const zb::TippShown shown = game_.tipp(currentGuess(), showsDigits());
+    markEquations(shown.advice.equations);
+    QList<QRect> avoid;
+    for (int e = 0; e < 6; ++e)
+        if (markedEquations_ & (1u << e)) {
+            const QRect rect = equationRect(e);
+            avoid.append(QRect(PB1->mapToGlobal(rect.topLeft()), rect.size()));
+        }
+    showTippBox(*this, shown, game_.symbolOrder(), avoid);
+    markEquations(0);
 }
 
 // Rated at once, on every new board: too fast to be felt (release build: the slowest of the

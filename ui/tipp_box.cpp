@@ -1,6 +1,9 @@
 // The Tipp box; see tipp_box.h.
 #include "tipp_box.h"
 
+#include "tipp_box_place.h"
+
+#include "model/clock_text.h"
 #include "render/board_painter.h"
 #include "render/gif_picture.h"
 #include "render/picture_names.h"
@@ -21,10 +24,12 @@ namespace {
 constexpr int SentencePixels = 16;
 constexpr int SentenceWidth = 460;
 
-zb::PictureSentence piecesOf(const zb::Tipp& tipp)
+zb::PictureSentence piecesOf(const zb::ExplanationLine& line)
 {
     zb::PictureSentence pieces;
-    for (const zb::ExplanationPiece& piece : tipp.pieces)
+    if (line.depth > 0)
+        pieces.push_back({QString(line.depth * 4, QChar(' ')), -1});
+    for (const zb::ExplanationPiece& piece : line.pieces)
         pieces.push_back({QString::fromStdString(piece.text), piece.letter});
     return pieces;
 }
@@ -48,10 +53,10 @@ QImage pictureAt(int holder, QSize pixels)
 
 } // namespace
 
-TippSentence::TippSentence(const zb::Tipp& tipp, const zb::SymbolOrder& order, int width, QWidget* parent)
+TippSentence::TippSentence(const zb::ExplanationLine& line, const zb::SymbolOrder& order, int width, QWidget* parent)
     : QWidget(parent)
-    , text_(piecesOf(tipp), zb::verdana(SentencePixels, false))
-    , letteredText_(QString::fromStdString(zb::lineText({0, tipp.pieces, -1, -1})))
+    , text_(piecesOf(line), zb::verdana(SentencePixels, false))
+    , letteredText_(QString::fromStdString(zb::lineText(line)))
     , order_(order)
 {
     setObjectName(QStringLiteral("tippSentence"));
@@ -90,34 +95,54 @@ void TippSentence::drawLetter(QPainter& painter, int letter, const QRectF& box)
     painter.drawImage(corner, picture);
 }
 
-TippBox::TippBox(QWidget& window, const zb::Tipp& tipp, const zb::SymbolOrder& order)
-    : QDialog(&window), sentence_(new TippSentence(tipp, order, SentenceWidth, this)), cost_(new QLabel(this))
+TippBox::TippBox(QWidget& window, const zb::TippShown& shown, const zb::SymbolOrder& order, QList<QRect> avoid)
+    : QDialog(&window), avoid_(std::move(avoid))
 {
     setWindowTitle(QStringLiteral("Tipp"));
-    cost_->setObjectName(QStringLiteral("tippCost"));
-    cost_->setText(tipp.costs() ? QStringLiteral("Dieser Tipp kostet 2 Minuten.")
-                                : QStringLiteral("Dieser Tipp kostet nichts."));
+    auto* layout = new QVBoxLayout(this);
+    for (const zb::ExplanationLine& line : shown.lines()) {
+        sentences_.append(new TippSentence(line, order, SentenceWidth, this));
+        layout->addWidget(sentences_.back());
+    }
+    auto* cost = new QLabel(tippCostText(shown), this);
+    cost->setObjectName(QStringLiteral("tippCost"));
+    cost->setWordWrap(true);
+    cost->setFixedWidth(SentenceWidth);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sentence_);
     layout->addSpacing(8);
-    layout->addWidget(cost_);
+    layout->addWidget(cost);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString TippBox::letteredText() const
+{
+    QStringList lines;
+    for (const TippSentence* sentence : sentences_)
+        lines.append(sentence->letteredText());
+    return lines.join(QLatin1Char('\n'));
 }
 
 void TippBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveCenter(parentWidget()->frameGeometry().center());
-    move(frame.topLeft());
+    move(tippBoxCorner(*parentWidget(), frameGeometry(), avoid_));
 }
 
-void showTippBox(QWidget& window, const zb::Tipp& tipp, const zb::SymbolOrder& order)
+QString tippCostText(const zb::TippShown& shown)
 {
-    TippBox box(window, tipp, order);
+    const auto minutes = [](std::chrono::minutes m) { return QString::fromStdString(zb::minutesText(m)); };
+    QString text = shown.cost.count() > 0 ? QStringLiteral("Dieser Tipp kostet %1.").arg(minutes(shown.cost))
+                                          : QStringLiteral("Dieser Tipp kostet nichts.");
+    if (shown.stage < shown.advice.stages())
+        text += QStringLiteral(" F2 noch einmal zeigt den Weg zur Ziffer (%1).").arg(minutes(zb::TippStagePenalty));
+    return text;
+}
+
+void showTippBox(QWidget& window, const zb::TippShown& shown, const zb::SymbolOrder& order, const QList<QRect>& avoid)
+{
+    TippBox box(window, shown, order, avoid);
     box.exec();
     // Platforms without a window manager do not hand the activation back by themselves.
     window.activateWindow();

@@ -1,9 +1,10 @@
 // The game's one window, Tform10k. The rules of the game in progress are the Game's
-// (model/game.h): the handlers read the controls, ask the Game and show its answer. The
+// (game/game.h): the handlers read the controls, ask the Game and show its answer. The
 // controls come from tform10k.ui and stay inside the window; other code gets the few it needs
 // through accessors; the handlers are spread over one source file per group:
 //   uzahlo.cpp            construction, FormActivate and the picture loader, Esc and Enter
 //   rules_at_hand.cpp     tooltips, the F1 box "Spielregeln", the F2 box "Tipp", the level
+//   equation_marks.cpp    the Tipp's marks on the board
 //   loading_transfer.cpp  FormCreate, Rx2Change, uebertragen
 //   board_drawing.cpp     PB1Paint
 //   player_actions.cpp    Lx1Change, D2Click, Timer1Timer
@@ -11,7 +12,7 @@
 #pragma once
 
 #include "engine/seeded_random.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "ui_tform10k.h"
 
 #include <QTimer>
@@ -78,8 +79,15 @@ public slots:
     void Timer1Timer();
     // F1: the box "Spielregeln" (rules_at_hand.cpp).
     void ShowRules();
-    // F2: the box "Tipp", two minutes unless the puzzle is solved (rules_at_hand.cpp).
+    // F2: the box "Tipp" at the stage the game gives, its equations marked on the board while
+    // it is open (rules_at_hand.cpp).
     void ShowTipp();
+
+public:
+    // The equations marked on the board (bit e: rows 0, 2, 3, columns 0, 2, 3), and where
+    // equation e stands on the board (equation_marks.cpp).
+    unsigned markedEquations() const { return markedEquations_; }
+    QRect equationRect(int equation) const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -90,6 +98,9 @@ private:
     void applyFonts();
     // PB1's paint handler: the whole board, drawn with the painter PB1 lends (board_drawing.cpp).
     void drawBoard(QPainter& painter);
+    // Frames the marked equations (equation_marks.cpp).
+    void drawEquationMarks(QPainter& painter);
+    void markEquations(unsigned equations);
     void connectEvents();
     void loadCatalogue();
     // False, with a message on standard error, when the picture cannot be read.
@@ -114,6 +125,7 @@ private:
     // Set while a puzzle is written into the cell fields, whose change events then return at
     // once.
     bool loadingGuard_ = false;
+    unsigned markedEquations_ = 0;
     WallClock wallClock_;
     QString rx2Shown_;
     QObject* capitalLetters_;

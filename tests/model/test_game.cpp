@@ -2,7 +2,7 @@
 // congratulation once per run of the clock, the hint's choice and what it sets, the solver
 // runs' token and the board a transfer makes. Each table drives a Game on a fake time line
 // with scripted random draws; the expected values are worked out by hand in the rows.
-#include "model/game.h"
+#include "game/game.h"
 #include "tests/support/puzzle_cells.h"
 #include "tests/support/scripted_random.h"
 

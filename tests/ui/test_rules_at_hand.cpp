@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("its caption") << "Label2" << "1 bis 32";
         QTest::newRow("first selector") << "Lx1" << "Bild links daneben";
         QTest::newRow("last selector") << "Lx10" << "„A“ heißt: keine Ziffer";
-        QTest::newRow("the clock") << "Label6" << "Ein Hinweis kostet 2 Minuten, die Lösungssuche (Eingabetaste) 10";
+        QTest::newRow("the clock") << "Label6" << "Ein Hinweis kostet 2 Minuten, ein Tipp (F2) 1 Minute je Stufe, die Lösungssuche (Eingabetaste) 10 Minuten";
         QTest::newRow("its caption Zeit") << "Label7" << "gebrauchte Zeit";
     }
 

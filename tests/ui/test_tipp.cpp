@@ -38,7 +38,9 @@ struct ShownTipp {
     QList<QRectF> boxes;
     QImage pixels; // the sentence as the screen shows it, in screen pixels
     QColor background;
-    QPoint centre;
+    QRect frame;        // the box on the screen
+    unsigned marks = 0; // the equations marked on the board while it is open
+    QList<QRect> marked; // where they stand on the screen
 };
 
 enum class Closing { Return, Escape, Button };
@@ -164,9 +166,16 @@ private:
 
     static ShownTipp shown(const TippBox& box)
     {
-        TippSentence* sentence = box.sentence();
-        ShownTipp tipp{box.windowTitle(), sentence->letteredText(), box.findChild<QLabel*>("tippCost")->text(), {}, {}, {}, {},
-                       box.geometry().center()};
+        TippSentence* sentence = box.sentences().front();
+        ShownTipp tipp{box.windowTitle(), box.letteredText(), box.findChild<QLabel*>("tippCost")->text(), {}, {}, {}, {},
+                       box.frameGeometry(), 0, {}};
+        auto* window = static_cast<Tform10k*>(box.parentWidget());
+        tipp.marks = window->markedEquations();
+        for (int e = 0; e < 6; ++e)
+            if (tipp.marks & (1u << e)) {
+                const QRect rect = window->equationRect(e);
+                tipp.marked << QRect(window->board()->mapToGlobal(rect.topLeft()), rect.size());
+            }
         for (const zb::PlacedPicture& picture : sentence->text().pictures()) {
             tipp.letters << picture.picture;
             tipp.boxes << picture.box;
@@ -194,32 +203,26 @@ private slots:
         QTest::addColumn<QString>("pictures");
         QTest::addColumn<int>("minutes");
 
-        // 1: H stands in no word.
-        QTest::newRow("1 unused picture") << ":::::::5::" << "H kommt in dieser Aufgabe nicht vor; seine Ziffer muss auf „A“ bleiben."
-                                          << "H" << 2;
-        // 2: A and D both 3.
-        QTest::newRow("2 same digit") << "3::3::::::" << "A und D haben beide die 3, aber verschiedene Bilder sind verschiedene Ziffern."
-                                      << "AD" << 2;
-        // 3: B 1, C 2, F 3; BC + BC = CF is the only equation with all its digits: 12 + 12 = 24.
-        // B and C are wrong digits as well (case 4 would tell them).
-        QTest::newRow("3 wrong equation") << ":12::3::::" << "BC + BC = CF stimmt nicht: 12 + 12 ergibt 24, nicht 23."
-                                          << "BCBCCF" << 2;
-        // 4: A 6 falls when E = 6 is given away, the fourth line of the path; the three before
-        // narrow only B, C, E and F. The rest unset: case 5 would tell the first line.
-        QTest::newRow("4 wrong digit") << "6:::::::::" << "A kann nicht 6 sein. Vergeben: E = 6, also A, B, C, D, G ≠ 6."
-                                       << "AEABCDG" << 2;
-        // 5: nothing set, the path's first line: B × C ends on F; a 0 or 1 among B and C makes F
-        // one of them, F = 5 needs a 5 among them, F = 9 needs 1 × 9, 3 × 3 or 7 × 7.
-        QTest::newRow("5 first step") << "::::::::::" << "Einerstelle: B × C endet auf F, also B, C ≠ 0, 1; F ≠ 5, 9."
-                                      << "BCFBCF" << 2;
-        // 5 from B, C, E and F set right: every units digit holds, and the first rule that
-        // narrows is the length of GCC = BC × E (at most 99 × 9), told after the division.
-        QTest::newRow("5 from the digits set right")
-            << ":24:68::::"
-            << "GCC : BC = E heißt BC × E = GCC. Längen: GCC = BC × E ist höchstens 99 × 9 = 891, also G ≠ 9."
-            << "GCCBCEBCEGCCGCCBCEG" << 2;
-        // 6: solved; the congratulation came first, and this Tipp is free.
-        QTest::newRow("6 solved") << "3247681:::" << "Die Aufgabe ist gelöst: alle sechs Rechnungen stimmen." << "" << 0;
+        // H stands in no word.
+        QTest::newRow("unused picture") << ":::::::5::" << "H kommt in dieser Aufgabe nicht vor; seine Ziffer muss auf „A“ bleiben."
+                                        << "H" << 1;
+        // A and D both 3; A is right.
+        QTest::newRow("same digit")
+            << "3::3::::::"
+            << "A und D haben beide die 3, aber verschiedene Bilder sind verschiedene Ziffern; falsch ist sie bei D."
+            << "ADD" << 1;
+        // B 1, C 2, F 3; BC + BC = CF is the only equation with all its digits: 12 + 12 = 24.
+        // B, C and F stand in it, so no other wrong digit is told.
+        // "Ziffern zeigen" is ticked: the equation stands with the digits the board shows.
+        QTest::newRow("wrong equation") << ":12::3::::" << "12 + 12 = 23 stimmt nicht: 12 + 12 ergibt 24, nicht 23."
+                                        << "" << 1;
+        // Nothing set: where E comes from (see the game's test of the choice).
+        QTest::newRow("where to look") << "::::::::::"
+                                       << "Als Nächstes lässt sich die Ziffer von E finden.\n"
+                                          "Schau dir die Einerstelle von GDE − CF = GBF an."
+                                       << "E" << 1;
+        // Solved; the congratulation came first, and this Tipp is free.
+        QTest::newRow("solved") << "3247681:::" << "Die Aufgabe ist gelöst: alle sechs Rechnungen stimmen." << "" << 0;
     }
 
     void tippFromTheSelectors()
@@ -238,7 +241,9 @@ private slots:
         const ShownTipp& tipp = tipps_[0];
         QCOMPARE(tipp.title, QStringLiteral("Tipp"));
         QCOMPARE(tipp.sentence, sentence);
-        QCOMPARE(tipp.cost, minutes == 2 ? QStringLiteral("Dieser Tipp kostet 2 Minuten.") : QStringLiteral("Dieser Tipp kostet nichts."));
+        QVERIFY2(tipp.cost.startsWith(minutes == 1 ? QStringLiteral("Dieser Tipp kostet 1 Minute.")
+                                                   : QStringLiteral("Dieser Tipp kostet nichts.")),
+                 qPrintable(tipp.cost));
         QCOMPARE(tipp.letters, lettersNamed(pictures));
         checkPictures(tipp);
         if (QTest::currentTestFailed())
@@ -246,7 +251,7 @@ private slots:
 
         QCOMPARE(window_->gameState().startTime, start - std::chrono::minutes(minutes));
         if (minutes > 0)
-            QTRY_COMPARE(window_->findChild<QLabel*>("Label6")->text(), QStringLiteral("02:00"));
+            QTRY_COMPARE(window_->findChild<QLabel*>("Label6")->text(), QStringLiteral("01:00"));
         QVERIFY(selectorValues() == values);
         QCOMPARE(window_->gameState().solutionKey, KeyOfPuzzle1);
         QTRY_VERIFY(window_->isActiveWindow());
@@ -270,22 +275,22 @@ private slots:
         pressF2();
         QCOMPARE(tipps_.size(), 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(window_->gameState().startTime, start - 2min);
+        QCOMPARE(window_->gameState().startTime, start - 1min);
         QCOMPARE(window_->LB3->count(), 0);
         QVERIFY(window_->isVisible());
         QTRY_VERIFY(window_->isActiveWindow());
     }
 
-    // The box stands over the middle of the window, wherever the window is; F2 works from every
-    // control and clicks nothing; F1 still shows the rules afterwards.
-    void theBoxIsCentredOnTheWindowFromEveryControl_data()
+    // The box covers none of the marked equations, wherever the window is; the marks go when it
+    // closes; F2 works from every control and clicks nothing; F1 still shows the rules afterwards.
+    void theBoxLeavesTheMarkedEquationsVisible_data()
     {
         QTest::addColumn<QString>("control");
         for (const char* name : {"Lx1", "Lx10", "rx2", "Button1", "Button2", "CB1"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
-    void theBoxIsCentredOnTheWindowFromEveryControl()
+    void theBoxLeavesTheMarkedEquationsVisible()
     {
         QFETCH(QString, control);
         window_->move(30, 20);
@@ -296,7 +301,8 @@ private slots:
         const QString number = window_->rx2->text();
         pressF2();
         QCOMPARE(tipps_.size(), 1);
-        QVERIFY((tipps_[0].centre - window_->geometry().center()).manhattanLength() <= 2);
+        checkMarksUncovered(tipps_[0]);
+        QCOMPARE(window_->markedEquations(), 0u);
         QCOMPARE(newPuzzle.count(), 0);
         QCOMPARE(hint.count(), 0);
         QCOMPARE(window_->rx2->text(), number);
@@ -318,25 +324,63 @@ private slots:
         QCOMPARE(window_->PB1->toolTip(), QStringLiteral("Stufe mittel"));
     }
 
-    // F1 and the hint's tooltip tell of F2 and its price; their old words stay.
+    // F1 and the hint's tooltip tell of F2 and its price; the hint's words stay.
     void theRulesAndTheHintTellOfF2()
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(messages_.size(), 1);
         const QString& rules = messageTexts_[0];
         QVERIFY2(rules.contains(QStringLiteral("„Hilfe geben“ deckt eine fehlende oder falsche Ziffer auf: 2 Minuten.\n"
-                                               "F2 gibt einen Tipp, was an den Ziffern falsch ist oder welcher Schritt als "
-                                               "nächster folgt: 2 Minuten (bei gelöster Aufgabe nichts).\n"
-                                               "Die Eingabetaste lässt")),
+                                               "F2 gibt einen Tipp: alle Fehler in den Ziffern auf einmal, oder wo die "
+                                               "nächste Ziffer zu finden ist (1 Minute); F2 noch einmal zeigt den Weg und "
+                                               "die Ziffer (1 Minute).")),
                  qPrintable(rules));
-        QVERIFY(rules.contains(QStringLiteral("F1 – diese Spielregeln\nF2 – ein Tipp zum nächsten Schritt (2 Minuten)\n")));
+        QVERIFY(rules.contains(QStringLiteral("F1 – diese Spielregeln\nF2 – ein Tipp zur nächsten Ziffer (1 Minute je Stufe)\n")));
         const QString tooltip = window_->Button2->toolTip();
         QVERIFY(tooltip.startsWith(QStringLiteral("Deckt eine fehlende oder falsche Ziffer auf. Kostet 2 Minuten.")));
-        QVERIFY2(tooltip.contains(QStringLiteral("F2 erklärt stattdessen den nächsten Schritt, auch für 2 Minuten.")),
+        QVERIFY2(tooltip.contains(QStringLiteral("F2 zeigt stattdessen, wie man die nächste Ziffer findet: 1 Minute je Stufe.")),
                  qPrintable(tooltip));
     }
 
+    // F2, F2, F2 on one board: where to look (1:00), the steps and the digit (2:00), the same
+    // again for nothing; the marks stand while each box is open and go when it closes.
+    void twoStagesThenARepeatForNothing()
+    {
+        const QStringList clock{QStringLiteral("01:00"), QStringLiteral("02:00"), QStringLiteral("02:00")};
+        for (int press = 0; press < 3; ++press) {
+            pressF2();
+            QCOMPARE(tipps_.size(), press + 1);
+            QCOMPARE(tipps_[press].marks, 2u | 4u); // rows 2 and 3
+            checkMarksUncovered(tipps_[press]);
+            QCOMPARE(window_->markedEquations(), 0u);
+            QTRY_COMPARE(window_->findChild<QLabel*>("Label6")->text(), clock[press]);
+        }
+        QVERIFY(tipps_[1].sentence.endsWith(QStringLiteral("Stelle E auf 6.")));
+        QCOMPARE(tipps_[2].sentence, tipps_[1].sentence);
+        QVERIFY(tipps_[2].cost.startsWith(QStringLiteral("Dieser Tipp kostet nichts.")));
+    }
+
+    // With "Ziffern zeigen" ticked the Tipp writes the digits the board shows; unticked, pictures.
+    void digitsAsTheBoardShowsThem()
+    {
+        chooseDigits("3:4:::1:::");
+        QVERIFY(window_->showsDigits());
+        pressF2();
+        QTest::mouseClick(window_->CB1, Qt::LeftButton);
+        QVERIFY(!window_->showsDigits());
+        pressF2();
+        QCOMPARE(tipps_.size(), 2);
+        QVERIFY2(tipps_[0].sentence.contains(QStringLiteral("Einerstelle von 144 : B4 = E an.")), qPrintable(tipps_[0].sentence));
+        QVERIFY2(tipps_[1].sentence.contains(QStringLiteral("Einerstelle von GCC : BC = E an.")), qPrintable(tipps_[1].sentence));
+    }
+
 private:
+    void checkMarksUncovered(const ShownTipp& tipp)
+    {
+        for (const QRect& rect : tipp.marked)
+            QVERIFY2(!tipp.frame.intersects(rect), "the box covers a marked equation");
+    }
+
     // Each picture in the sentence is the master of the picture the puzzle shows for its letter,
     // and the pictures of no other letters stand there.
     void checkPictures(const ShownTipp& tipp)
@@ -362,11 +406,15 @@ private slots:
     void picturesAreTheMastersAtTheScreensPixels()
     {
         QCOMPARE(window_->devicePixelRatioF(), qreal(2));
+        QTest::mouseClick(window_->CB1, Qt::LeftButton); // pictures on the board, and in the Tipp
         chooseDigits(":12::3::::");
         pressF2();
         QCOMPARE(tipps_.size(), 1);
         const ShownTipp& tipp = tipps_[0];
         QCOMPARE(tipp.sentence, QStringLiteral("BC + BC = CF stimmt nicht: 12 + 12 ergibt 24, nicht 23."));
+        QCOMPARE(tipp.marks, 16u);
+        for (const QRect& rect : tipp.marked)
+            QVERIFY(!tipp.frame.intersects(rect));
         QCOMPARE(tipp.letters, lettersNamed(QStringLiteral("BCBCCF")));
         for (int k = 0; k < tipp.letters.size(); ++k) {
             const QRectF box = tipp.boxes[k];

@@ -1,19 +1,23 @@
 // A game in progress, without a window: the puzzle on the board and its solution key, the
 // clock with its penalties, the hint, the congratulation once per run of the clock and the
-// solver runs' token. The window reads its controls, asks the game and shows the answer; a
-// box that explains the next step (F2 "Tipp") asks the same game.
+// solver runs' token, the Tipp's stages and "Neue Aufgabe". The window reads its controls,
+// asks the game and shows the answer.
 //
 // The clock: it runs from the start of the game. A new puzzle ("Neue Aufgabe") starts it at
 // now; a catalogue load lets it run on from the old start; the first guess that solves the
 // puzzle while it runs stops it, and with it the congratulation, so there is one per run.
-// Penalties move the start back, running or not: 2 minutes a hint, 10 a solver run.
+// Penalties move the start back, running or not: HintPenalty a hint, TippStagePenalty a stage
+// of a Tipp, SolverPenalty a solver run (model/game_state.h).
 #pragma once
 
-#include "board.h"
-#include "game_state.h"
-#include "keys.h"
-#include "random_source.h"
-#include "solver_runs.h"
+#include "engine/generation/generator.h"
+#include "engine/reasoning/tipp/tipp.h"
+#include "game/tipp_stages.h"
+#include "model/board.h"
+#include "model/game_state.h"
+#include "model/keys.h"
+#include "model/random_source.h"
+#include "model/solver_runs.h"
 
 #include <array>
 #include <functional>
@@ -24,6 +28,15 @@
 namespace zb {
 
 // What a hint does: set this selector (1 ... 10) to this value (a digit, or UnsetDigit).
+// What an F2 shows: the Tipp, the stage shown and what this press cost.
+struct TippShown {
+    TippAdvice advice;
+    int stage = 1;
+    std::chrono::minutes cost{0};
+
+    std::vector<ExplanationLine> lines() const { return advice.linesOf(stage); }
+};
+
 struct HintEffect {
     int selector = 0;
     int value = 0;
@@ -60,8 +73,11 @@ public:
     void chargeHint();
 
     // --- putting a puzzle on the board ---
-    // "Neue Aufgabe": a running solver stops, and the clock starts at now and runs. Returns
-    // the start, which seeds the generator.
+    // "Neue Aufgabe": a running solver stops, the clock starts at now and runs, the random
+    // source is seeded from that start and the generator draws the puzzle, whose key is in
+    // force at once. The window writes its cells and takes the board.
+    GeneratedPuzzle newPuzzle();
+    // The first part of it: stops a running solver and starts the clock. Returns the start.
     GameClock::time_point startNewPuzzle();
     // A catalogue load begins: a running solver stops. The clock is not touched yet.
     void startCatalogueLoad();
@@ -83,6 +99,11 @@ public:
     // guess is the solution already.
     std::optional<HintEffect> hint(std::string_view guess);
 
+    // F2: the Tipp for the digits set, at the stage this press reaches; a stage shown for the
+    // first time on this board costs TippStagePenalty, a repeat and a solved board nothing.
+    // `digitsShown`: the board shows the digits set, and so does the Tipp.
+    TippShown tipp(std::string_view guess, bool digitsShown);
+
     // --- the solver ---
     // Enter or Esc while a run is active: the stop request, free. False when none is active.
     bool stopSolverRun() { return solverRuns_.requestStop(); }
@@ -102,6 +123,7 @@ private:
     GameState state_;
     bool clockRunning_ = true;
     SolverRuns solverRuns_;
+    TippStages tippStages_;
 };
 
 } // namespace zb

@@ -1,11 +1,12 @@
 // The rules of a game in progress, apart from any window.
-#include "game.h"
+#include "game/game.h"
 
-#include "clock_text.h"
-#include "column_widths.h"
-#include "hint.h"
+#include "model/clock_text.h"
+#include "model/column_widths.h"
+#include "model/hint.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace zb {
 
@@ -36,6 +37,16 @@ GameClock::time_point Game::startNewPuzzle()
     state_.startTime = now();
     clockRunning_ = true;
     return state_.startTime;
+}
+
+GeneratedPuzzle Game::newPuzzle()
+{
+    const GameClock::time_point start = startNewPuzzle();
+    // Seeded from the game's clock, so a test that fixes the clock knows the seed.
+    random_.seed(static_cast<std::uint64_t>(start.time_since_epoch().count()));
+    GeneratedPuzzle puzzle = generatePuzzle(random_);
+    state_.solutionKey = puzzle.key;
+    return puzzle;
 }
 
 void Game::startCatalogueLoad()
@@ -76,6 +87,26 @@ std::optional<HintEffect> Game::hint(std::string_view guess)
     if (choice.kind == HintChoice::Kind::Nothing)
         return std::nullopt;
     return HintEffect{selectorNumberOf(state_.symbolOrder, choice.letter), choice.value};
+}
+
+TippShown Game::tipp(std::string_view guess, bool digitsShown)
+{
+    CellTexts cells;
+    std::string board(state_.solutionKey);
+    board += '|';
+    board += guess;
+    for (std::size_t k = 0; k < RecordOrder.size(); ++k) {
+        cells[k] = state_.board.cell(RecordOrder[k]);
+        board += '|' + cells[k];
+    }
+    TippShown shown{tippFor(cells, state_.solutionKey, guess, digitsShown)};
+    const TippStages::Step step = tippStages_.press(board, shown.advice);
+    shown.stage = step.stage;
+    if (step.paid) {
+        shown.cost = TippStagePenalty;
+        state_.startTime -= TippStagePenalty;
+    }
+    return shown;
 }
 
 SolverRun Game::startSolverRun()

@@ -1,0 +1,111 @@
+// zahlenbild-cli tipp: the Tipp the game's F2 gives for a board, both stages, with letters for
+// the pictures and the digits set written in, as the board shows them with "Ziffern zeigen".
+#include "command_parser.h"
+#include "commands.h"
+#include "console.h"
+#include "exit_status.h"
+#include "puzzle_choice.h"
+
+#include "engine/reasoning/tipp/tipp.h"
+#include "engine/search/listing_run.h"
+#include "game/penalty_texts.h"
+#include "model/clock_text.h"
+#include "model/game_state.h"
+
+namespace zb::cli {
+
+namespace {
+
+// Ten characters, '0' ... '9' or ':', in letter order A ... J.
+bool readDigits(const QString& text, std::string& digits)
+{
+    if (text.size() != 10)
+        return false;
+    digits.clear();
+    for (const QChar c : text) {
+        if (c != QLatin1Char(':') && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return false;
+        digits += static_cast<char>(c.unicode());
+    }
+    return true;
+}
+
+std::string stageHead(const TippAdvice& advice, int stage)
+{
+    const std::string cost = advice.paid() ? minutesText(TippStagePenalty) : std::string("kostet nichts");
+    if (advice.kind == TippKind::NextDigit)
+        return "Stufe " + std::to_string(stage) + " (" + cost + "):\n";
+    return "Tipp (" + cost + "):\n";
+}
+
+std::string tippText(const TippAdvice& advice)
+{
+    std::string text;
+    for (int stage = 1; stage <= advice.stages(); ++stage) {
+        text += stageHead(advice, stage);
+        for (const ExplanationLine& line : stage == 1 ? advice.first : advice.second)
+            text += "  " + lineText(line) + "\n";
+    }
+    return text;
+}
+
+// The record's key, or else its one solution; empty when it has none or several.
+std::string keyOf(const PuzzleRecord& record)
+{
+    if (!record.key.empty())
+        return record.key;
+    const std::vector<std::string> keys = solutionKeys(record.cells);
+    return keys.size() == 1 ? keys.front() : std::string();
+}
+
+bool writeTipp(const PuzzleRecord& record, bool named, const std::string& digits)
+{
+    if (named)
+        writeOut(record.name + ":\n");
+    const std::string key = keyOf(record);
+    if (key.empty()) {
+        writeOut(std::string("die Aufgabe hat nicht genau eine L\xC3\xB6sung; ohne sie gibt es keinen Tipp\n"));
+        return false;
+    }
+    writeOut(tippText(tippFor(record.cells, key, digits, true)));
+    return true;
+}
+
+} // namespace
+
+int runTipp(const QStringList& arguments)
+{
+    CommandParser parser(QStringLiteral("tipp"), QStringLiteral("[--digits ZIFFERN] (DATEI | - | --catalogue LISTE)"),
+        QStringLiteral("Schreibt den Tipp, den F2 im Spiel für diese Ziffern gibt: alle Fehler auf einmal, oder die "
+                       "nächste Ziffer in zwei Stufen – Stufe 1 sagt, wo man hinschauen soll, Stufe 2 gibt die Schritte "
+                       "und die Ziffer. Bilder stehen als Buchstaben A bis J, gesetzte Ziffern als Ziffern. Im Spiel "
+                       "kostet jede Stufe %1, eine Wiederholung und eine gelöste Aufgabe nichts.\n"
+                       "Die Aufgabe braucht genau eine Lösung (ihre Schlüsselzeile oder die eine, die es gibt).\n"
+                       "Exit-Status 0, wenn jede Aufgabe einen Tipp hat; sonst 1.")
+            .arg(QString::fromStdString(minutesText(TippStagePenalty))));
+    parser.addOption(QCommandLineOption(QStringLiteral("digits"),
+        QStringLiteral("Die Ziffern des Spielers als zehn Zeichen in der Reihenfolge A bis J: eine Ziffer oder \":\" "
+                       "für keine (Vorgabe: \"::::::::::\")."),
+        QStringLiteral("ZIFFERN"), QStringLiteral("::::::::::")));
+    return runCommand(parser, arguments, CommandInput::Puzzles, [&parser](const PuzzleChoice& choice) {
+        std::string digits;
+        if (!readDigits(parser.value(QStringLiteral("digits")), digits)) {
+            reportError(QStringLiteral("--digits braucht zehn Zeichen, je eine Ziffer oder \":\" für keine, in der "
+                                       "Reihenfolge A bis J"));
+            return ExitUsage;
+        }
+        bool all = true;
+        std::size_t k = 0;
+        choice.forEachTellingSeveral([&](const PuzzleRecord& record, bool several) {
+            if (several && k++ > 0)
+                writeOut(std::string("\n"));
+            all = writeTipp(record, several, digits) && all;
+            return !outputFailed();
+        });
+        if (!finishOutput())
+            return ExitFailed;
+        return all ? ExitOk : ExitFailed;
+    });
+}
+
+} // namespace zb::cli
