@@ -2,7 +2,7 @@
 // the pictures and the digits set written in, as the board shows them with "Ziffern zeigen".
 #include "command_parser.h"
 #include "commands.h"
-#include "console.h"
+#include "terminal/console.h"
 #include "exit_status.h"
 #include "puzzle_choice.h"
 
