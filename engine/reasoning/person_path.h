@@ -20,7 +20,8 @@ namespace zb {
 struct PathLine {
     int depth = 0; // 1 inside a tried digit
     std::vector<ExplanationPiece> pieces;
-    int letter = -1; // the letter whose digits the sentence finds or narrows
+    int letter = -1;                   // the letter whose digits the sentence finds or narrows
+    int equation = -1, equation2 = -1; // the equations it looks at (0 ... 5), -1 for none
 };
 
 // One or more digits found together, with the sentences they need.

@@ -50,9 +50,12 @@ std::size_t cost(const std::vector<Branch>& branches)
 std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth)
 {
     std::vector<PathLine> lines;
-    for (const RecordedStep& step : steps)
-        lines.push_back({depth, pathRuleRow(step.deduction.rule).sentence(round.puzzle, step.deduction, step.written),
-                         step.deduction.letter});
+    for (const RecordedStep& step : steps) {
+        const Deduction& d = step.deduction;
+        const bool clash = d.rule == PathRule::FreeDigit && d.contradiction; // its `equation` is a letter
+        lines.push_back({depth, pathRuleRow(d.rule).sentence(round.puzzle, d, step.written), d.letter,
+                         clash ? -1 : d.equation, d.equation2});
+    }
     return lines;
 }
 

@@ -33,7 +33,17 @@ PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, b
 {
     PathPlacement placement;
     placement.letters = outcome.letters;
-    const std::vector<RecordedStep> steps = minimalSteps(round, outcome, false);
+    std::vector<RecordedStep> steps = minimalSteps(round, outcome, false);
+    // A step on the way that already fixes a letter is a digit of its own: it is told first,
+    // and the rest waits for the next placement.
+    for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+        const Deduction& d = steps[k].deduction;
+        if (d.letter >= 0 && !(round.known & (1u << d.letter)) && digitCount(d.after[static_cast<std::size_t>(d.letter)]) == 1) {
+            steps.resize(k + 1);
+            placement.letters = 1u << d.letter;
+            break;
+        }
+    }
     for (const RecordedStep& step : steps) {
         const PathRuleRow& row = pathRuleRow(step.deduction.rule);
         placement.level = std::max(placement.level, row.level);
