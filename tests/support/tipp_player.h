@@ -5,8 +5,10 @@
 #include "engine/seeded_random.h"
 #include "game/game.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <chrono>
-#include <regex>
 #include <string>
 
 namespace zb::test {
@@ -26,13 +28,14 @@ struct TippPlayerRun {
 // the guess does not hold and `given` does not name. An equation ("D + E = 9") tells none.
 inline bool leaks(const std::vector<ExplanationLine>& lines, const std::string& guess, unsigned given)
 {
-    static const std::regex told("(also |[^A-J0-9] )([A-J])( = (?=[0-9]\\.)| auf )[0-9](?![0-9A-J])");
+    // std::regex is avoided: g++ 12 warns inside it in the sanitizer build.
+    static const QRegularExpression told(QStringLiteral("(also |[^A-J0-9] )([A-J])( = (?=[0-9]\\.)| auf )[0-9](?![0-9A-J])"));
     for (const ExplanationLine& line : lines) {
-        const std::string text = lineText(line);
         if (line.depth > 0)
             continue;
-        for (std::sregex_iterator it(text.begin(), text.end(), told), end; it != end; ++it) {
-            const int letter = (*it)[2].str()[0] - 'A';
+        const QString text = QString::fromStdString(lineText(line));
+        for (auto it = told.globalMatch(text); it.hasNext();) {
+            const int letter = it.next().captured(2).at(0).toLatin1() - 'A';
             if (guess[static_cast<std::size_t>(letter)] == ':' && !(given & (1u << letter)))
                 return true;
         }
@@ -43,10 +46,12 @@ inline bool leaks(const std::vector<ExplanationLine>& lines, const std::string& 
 // Every "Stelle X auf d" of the stage-2 lines, set into the guess.
 inline void setTold(const std::vector<ExplanationLine>& lines, std::string& guess)
 {
-    static const std::regex told("([A-J]) auf ([0-9])");
-    const std::string last = lineText(lines.back());
-    for (std::sregex_iterator it(last.begin(), last.end(), told), end; it != end; ++it)
-        guess[static_cast<std::size_t>((*it)[1].str()[0] - 'A')] = (*it)[2].str()[0];
+    static const QRegularExpression told(QStringLiteral("([A-J]) auf ([0-9])"));
+    const QString last = QString::fromStdString(lineText(lines.back()));
+    for (auto it = told.globalMatch(last); it.hasNext();) {
+        const auto match = it.next();
+        guess[static_cast<std::size_t>(match.captured(1).at(0).toLatin1() - 'A')] = match.captured(2).at(0).toLatin1();
+    }
 }
 
 inline TippPlayerRun playByTipps(const CellTexts& cells, const std::string& key, int mostPresses = 40)
