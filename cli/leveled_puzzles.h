@@ -2,6 +2,7 @@
 // "Startwert 7, schwer, Nr. 2"), and the level a puzzle is shown with.
 #pragma once
 
+#include "engine/generation/leveled_generation.h"
 #include "engine/reasoning/difficulty.h"
 #include "model/puzzle_file.h"
 
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace zb::cli {
-
-// How many candidates the generator may make for each puzzle asked for: far more than any
-// level needs (the rarest, knifflig, comes about once in twenty candidates of its requests).
-inline constexpr std::uint64_t CandidatesPerLeveledPuzzle = 2000;
 
 QCommandLineOption difficultyOption();
 

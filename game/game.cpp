@@ -1,6 +1,7 @@
 // The rules of a game in progress, apart from any window.
 #include "game/game.h"
 
+#include "engine/generation/leveled_generation.h"
 #include "model/clock_text.h"
 #include "model/column_widths.h"
 #include "model/hint.h"
@@ -43,8 +44,31 @@ GeneratedPuzzle Game::newPuzzle()
 {
     const GameClock::time_point start = startNewPuzzle();
     // Seeded from the game's clock, so a test that fixes the clock knows the seed.
-    random_.seed(static_cast<std::uint64_t>(start.time_since_epoch().count()));
+    puzzleSeed_ = static_cast<std::uint64_t>(start.time_since_epoch().count());
+    random_.seed(puzzleSeed_);
     GeneratedPuzzle puzzle = generatePuzzle(random_);
+    state_.solutionKey = puzzle.key;
+    return puzzle;
+}
+
+std::optional<GeneratedPuzzle> Game::newPuzzleFromSeed(std::uint64_t seed, std::optional<Difficulty> level)
+{
+    GeneratedPuzzle puzzle;
+    if (level) {
+        // One thread: the puzzle is the same on any number of them.
+        const std::vector<LeveledPuzzle> found = generateAtLevel(seed, *level, 1, CandidatesPerLeveledPuzzle, 1);
+        if (found.empty())
+            return std::nullopt;
+        puzzle = found.front().puzzle;
+        startNewPuzzle();
+        // The pictures follow from the seed too, so everyone with the link sees the same board.
+        random_.seed(seed);
+    } else {
+        startNewPuzzle();
+        random_.seed(seed);
+        puzzle = generatePuzzle(random_);
+    }
+    puzzleSeed_ = seed;
     state_.solutionKey = puzzle.key;
     return puzzle;
 }

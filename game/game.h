@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/generation/generator.h"
+#include "engine/reasoning/level.h"
 #include "engine/reasoning/tipp/tipp.h"
 #include "game/tipp_stages.h"
 #include "model/board.h"
@@ -20,6 +21,7 @@
 #include "model/solver_runs.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -77,6 +79,13 @@ public:
     // source is seeded from that start and the generator draws the puzzle, whose key is in
     // force at once. The window writes its cells and takes the board.
     GeneratedPuzzle newPuzzle();
+    // "Neue Aufgabe" for a puzzle named by its seed (a link): the same steps, drawn from the
+    // seed given. With a level, the first puzzle of that level the seed gives (the one
+    // `zahlenbild-cli generate --seed N --difficulty STUFE` lists first); none when the
+    // candidates run out, and then nothing has changed.
+    std::optional<GeneratedPuzzle> newPuzzleFromSeed(std::uint64_t seed, std::optional<Difficulty> level = {});
+    // The seed the last generated puzzle was drawn from.
+    std::uint64_t puzzleSeed() const { return puzzleSeed_; }
     // The first part of it: stops a running solver and starts the clock. Returns the start.
     GameClock::time_point startNewPuzzle();
     // A catalogue load begins: a running solver stops. The clock is not touched yet.
@@ -124,6 +133,7 @@ private:
     bool clockRunning_ = true;
     SolverRuns solverRuns_;
     TippStages tippStages_;
+    std::uint64_t puzzleSeed_ = 0;
 };
 
 } // namespace zb

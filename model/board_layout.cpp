@@ -1,7 +1,10 @@
 // Pixel positions of everything on the board, computed from the board alone.
 #include "board_layout.h"
 
+#include "equations.h"
 #include "letters.h"
+
+#include <algorithm>
 
 namespace zb {
 
@@ -81,6 +84,28 @@ BoardLayout layoutBoard(const Board& board, const ColumnWidths& widths, int widt
     layout.ruleX2 = layout.x0 + CellPitch * layout.cellCount + RuleOverhang;
     layout.ruleY = layout.y0 + RuleY;
     return layout;
+}
+
+PixelBox equationBox(const BoardLayout& layout, int equation)
+{
+    const Equation& e = AllEquations.at(static_cast<std::size_t>(equation));
+    PixelBox box;
+    for (const BoardItem& item : layout.items) {
+        const CellPos cell = item.cell;
+        if (!(cell == e.left || cell == e.op || cell == e.right || cell == e.result))
+            continue;
+        if (box.width == 0) {
+            box = {item.x, item.y, CellPitch, CellPitch};
+            continue;
+        }
+        const int right = std::max(box.x + box.width, item.x + CellPitch);
+        const int bottom = std::max(box.y + box.height, item.y + CellPitch);
+        box.x = std::min(box.x, item.x);
+        box.y = std::min(box.y, item.y);
+        box.width = right - box.x;
+        box.height = bottom - box.y;
+    }
+    return box;
 }
 
 int pictureHolderFor(char character, const SymbolOrder& order)

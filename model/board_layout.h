@@ -70,6 +70,20 @@ struct BoardLayout {
 // blank space says "no operator" more plainly than a division picture would.
 BoardLayout layoutBoard(const Board& board, const ColumnWidths& widths, int width, int height);
 
+// A rectangle of the surface, in pixels.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+// The cells equation e (rows 0, 2, 3, then columns 0, 2, 3) covers on the surface: the
+// smallest box holding every cell of its words, operator and equals sign that the layout
+// draws; empty (width 0) when it draws none. The Tipp frames it.
+PixelBox equationBox(const BoardLayout& layout, int equation);
+
 // Picture holders of the operator pictures; holders 0 ... 9 are the letter symbols.
 inline constexpr int PlusHolder = 10;
 inline constexpr int MinusHolder = 11;

@@ -3,7 +3,6 @@
 #include "uzahlo.h"
 
 #include "model/board_layout.h"
-#include "model/equations.h"
 
 #include <QPainter>
 
@@ -13,23 +12,16 @@ namespace {
 constexpr int MarkMargin = 2;
 const QColor MarkColour(214, 96, 0);
 
-bool inEquation(const zb::Equation& equation, zb::CellPos cell)
-{
-    return cell == equation.left || cell == equation.op || cell == equation.right || cell == equation.result;
-}
-
 } // namespace
 
 QRect Tform10k::equationRect(int e) const
 {
     const zb::BoardLayout layout =
         zb::layoutBoard(game_.board(), game_.state().columnWidths, PB1->width(), PB1->height());
-    const zb::Equation& equation = zb::AllEquations[static_cast<std::size_t>(e)];
-    QRect rect;
-    for (const zb::BoardItem& item : layout.items)
-        if (inEquation(equation, item.cell))
-            rect = rect.united(QRect(item.x, item.y, zb::CellPitch, zb::CellPitch));
-    return rect.adjusted(-MarkMargin, -MarkMargin, MarkMargin, MarkMargin);
+    const zb::PixelBox box = zb::equationBox(layout, e);
+    if (box.width == 0)
+        return {};
+    return QRect(box.x, box.y, box.width, box.height).adjusted(-MarkMargin, -MarkMargin, MarkMargin, MarkMargin);
 }
 
 void Tform10k::drawEquationMarks(QPainter& painter)

@@ -4,16 +4,12 @@
 #include "uzahlo.h"
 #include "window_message_box.h"
 
+#include "game/player_texts.h"
+
 #include <QApplication>
 
 #include <array>
 #include <string>
-
-namespace {
-
-const QString Congratulation = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
-
-} // namespace
 
 // Built afresh whenever it is needed; the selectors are the only record of the guess.
 std::string Tform10k::currentGuess() const
@@ -46,7 +42,7 @@ void Tform10k::Lx1Change()
     // meanwhile congratulates no more.
     followGameClock();
     QCoreApplication::processEvents();
-    showWindowMessage(*this, Congratulation);
+    showWindowMessage(*this, QString::fromStdString(zb::congratulationText()));
 }
 
 void Tform10k::D2Click()

@@ -3,7 +3,7 @@
 
 #include "tipp_box_place.h"
 
-#include "model/clock_text.h"
+#include "game/player_texts.h"
 #include "render/board_painter.h"
 #include "render/gif_picture.h"
 #include "render/picture_names.h"
@@ -104,7 +104,7 @@ TippBox::TippBox(QWidget& window, const zb::TippShown& shown, const zb::SymbolOr
         sentences_.append(new TippSentence(line, order, SentenceWidth, this));
         layout->addWidget(sentences_.back());
     }
-    auto* cost = new QLabel(tippCostText(shown), this);
+    auto* cost = new QLabel(QString::fromStdString(zb::tippCostText(shown)), this);
     cost->setObjectName(QStringLiteral("tippCost"));
     cost->setWordWrap(true);
     cost->setFixedWidth(SentenceWidth);
@@ -128,16 +128,6 @@ void TippBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     move(tippBoxCorner(*parentWidget(), frameGeometry(), avoid_));
-}
-
-QString tippCostText(const zb::TippShown& shown)
-{
-    const auto minutes = [](std::chrono::minutes m) { return QString::fromStdString(zb::minutesText(m)); };
-    QString text = shown.cost.count() > 0 ? QStringLiteral("Dieser Tipp kostet %1.").arg(minutes(shown.cost))
-                                          : QStringLiteral("Dieser Tipp kostet nichts.");
-    if (shown.stage < shown.advice.stages())
-        text += QStringLiteral(" F2 noch einmal zeigt den Weg zur Ziffer (%1).").arg(minutes(zb::TippStagePenalty));
-    return text;
 }
 
 void showTippBox(QWidget& window, const zb::TippShown& shown, const zb::SymbolOrder& order, const QList<QRect>& avoid)

@@ -65,8 +65,5 @@ private:
     QList<QRect> avoid_;
 };
 
-// What a press cost, and what the next one gives: "Dieser Tipp kostet 1 Minute. …"
-QString tippCostText(const zb::TippShown& shown);
-
 // Opens the box and waits until it is closed; the window is active again after.
 void showTippBox(QWidget& window, const zb::TippShown& shown, const zb::SymbolOrder& order, const QList<QRect>& avoid);

@@ -18,6 +18,10 @@ struct LeveledPuzzle {
     DifficultyRating rating;
 };
 
+// How many candidates the generator may make for each puzzle asked for: far more than any
+// level needs (the rarest, knifflig, comes about once in twenty candidates of its requests).
+inline constexpr std::uint64_t CandidatesPerLeveledPuzzle = 2000;
+
 // The seed of candidate j's random stream.
 std::uint64_t candidateSeed(std::uint64_t seed, std::uint64_t candidate);
 

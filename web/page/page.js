@@ -1,0 +1,191 @@
+// The page: the game (the same Qt-free game object the window asks, in WebAssembly) behind
+// the window's controls. Each handler does what the window's does: read the controls, ask the
+// game, show what comes back. The address after '#' names the puzzle on the board
+// ("#beispiel=12", "#startwert=4711", "#startwert=4711&stufe=schwer") and follows it.
+const BoardWidth = 886, BoardHeight = 336;
+const WindowWidth = 887, WindowHeight = 496;
+const ClockTick = 50; // milliseconds, as the window's clock
+const AppTitle = "Zahlenbild";
+
+function byId(id) {
+    return document.getElementById(id);
+}
+
+function startPage(zb) {
+    const game = new zb.WebGame(Date.now());
+    const pictures = pictureTable();
+    const board = byId("PB1"), clock = byId("Label6"), showDigits = byId("CB1"), catalogue = byId("rx2");
+    const boxOpen = () => byId("box").open;
+    let marks = [];
+    let catalogueShown = catalogue.value;
+    let clockTimer = 0;
+
+    const selectors = makeDigitSelectors(byId("Panel4"), pictures, zb.digitSelectorTip(), stepSelector);
+
+    // The board's tooltip names the puzzle's level.
+    function drawTheBoard() {
+        drawBoard(board, game.board(BoardWidth, BoardHeight, showDigits.checked), pictures, marks);
+        const title = svgElement("title", {});
+        title.textContent = game.levelTip();
+        board.prepend(title);
+    }
+
+    function showSelectors() {
+        for (let number = 1; number <= 10; ++number)
+            selectors.show(number, game.selectorValue(number));
+    }
+
+    function followClock() {
+        if (game.clockRunning() && !clockTimer)
+            clockTimer = setInterval(() => { clock.textContent = game.clockText(); }, ClockTick);
+        else if (!game.clockRunning() && clockTimer) {
+            clearInterval(clockTimer);
+            clockTimer = 0;
+        }
+    }
+
+    // After anything the player did: the selectors, the board, the clock, and the
+    // congratulation once the puzzle is solved.
+    function showGame() {
+        showSelectors();
+        drawTheBoard();
+        followClock();
+        if (game.takeCongratulation())
+            showMessage(AppTitle, zb.congratulationText());
+    }
+
+    // A new puzzle on the board: its address in the address bar, replacing the old one.
+    function showNewPuzzle() {
+        const address = "#" + game.address();
+        if (location.hash !== address) {
+            try {
+                history.replaceState(null, "", address);
+            } catch {
+                location.replace(address);
+            }
+        }
+        byId("LB3").replaceChildren();
+        showGame();
+    }
+
+    function stepSelector(number, direction) {
+        if (boxOpen())
+            return;
+        game.setSelector(number, steppedValue(game.selectorValue(number), direction));
+        showGame();
+    }
+
+    function openAddress(fragment) {
+        const error = game.openAddress(decodeURIComponent(fragment).toLowerCase());
+        catalogue.value = catalogueShown = String(game.catalogueNumber());
+        showNewPuzzle();
+        if (error)
+            showMessage(AppTitle, error);
+    }
+
+    // "Beispiel": every number typed within 1 ... count loads at once; leaving the field
+    // corrects a number outside to the nearest bound, which then loads.
+    function catalogueTyped(leaving) {
+        let number = Number(catalogue.value);
+        const valid = catalogue.value !== "" && Number.isInteger(number);
+        if (leaving && (!valid || number < 1 || number > game.catalogueCount())) {
+            number = !valid ? game.catalogueNumber() : Math.min(Math.max(number, 1), game.catalogueCount());
+            catalogue.value = String(number);
+        }
+        if (catalogue.value === catalogueShown || !valid)
+            return;
+        catalogueShown = catalogue.value;
+        if (game.loadCatalogue(number))
+            showNewPuzzle();
+    }
+
+    function showTippBox() {
+        const tipp = game.tipp(showDigits.checked, BoardWidth, BoardHeight);
+        marks = tipp.marks;
+        showGame();
+        const avoid = Array.from(board.querySelectorAll(".mark"), (mark) => mark.getBoundingClientRect());
+        showTipp(tipp, pictures, avoid, () => {
+            marks = [];
+            drawTheBoard();
+        });
+    }
+
+    function solve() {
+        game.solve();
+        byId("LB3").replaceChildren(...game.solverListing().map((line) => {
+            const item = document.createElement("li");
+            item.textContent = line;
+            return item;
+        }));
+        byId("L35").textContent = game.solverEndMark();
+        showGame();
+    }
+
+    // "Teilprogramm beenden": a page cannot close itself, so the game leaves the page.
+    function endGame() {
+        clearInterval(clockTimer);
+        clockTimer = 0;
+        byId("fenster").hidden = true;
+        byId("ende").hidden = false;
+    }
+
+    const keys = {
+        F1: () => showMessage(zb.rulesTitle, zb.rulesText(game.catalogueCount())),
+        F2: showTippBox,
+        Enter: solve,
+        Escape: endGame,
+    };
+    document.addEventListener("keydown", (event) => {
+        const key = event.key === "NumpadEnter" ? "Enter" : event.key;
+        if (boxOpen() || !keys[key] || byId("fenster").hidden)
+            return;
+        event.preventDefault();
+        keys[key]();
+    });
+
+    byId("Button1").addEventListener("click", () => {
+        game.newPuzzle();
+        showNewPuzzle();
+    });
+    byId("Button2").addEventListener("click", () => {
+        game.hint();
+        showGame();
+    });
+    showDigits.addEventListener("change", drawTheBoard);
+    catalogue.addEventListener("input", () => catalogueTyped(false));
+    catalogue.addEventListener("change", () => catalogueTyped(true));
+    catalogue.addEventListener("blur", () => catalogueTyped(true));
+    catalogue.addEventListener("wheel", (event) => event.preventDefault(), { passive: false });
+    addEventListener("hashchange", () => {
+        if (location.hash !== "#" + game.address())
+            openAddress(location.hash.slice(1));
+    });
+
+    catalogue.max = String(game.catalogueCount());
+    catalogue.title = byId("Label2").title = zb.catalogueNumberTip(game.catalogueCount());
+    byId("Button1").title = zb.newPuzzleTip();
+    byId("Button2").title = zb.hintTip();
+    clock.title = byId("Label7").title = zb.clockTip();
+
+    if (location.hash.length > 1)
+        openAddress(location.hash.slice(1));
+    else
+        showNewPuzzle();
+    fitWindow();
+    byId("fenster").hidden = false;
+    performance.mark("erstes-spielfeld");
+    if (!boxOpen())
+        selectors.elements[0].focus();
+}
+
+// The window, scaled to fill the screen's width or height, centred.
+function fitWindow() {
+    const scale = Math.min(innerWidth / WindowWidth, innerHeight / WindowHeight);
+    const form = byId("fenster");
+    form.style.transform = `scale(${scale})`;
+    form.style.left = Math.max(0, (innerWidth - WindowWidth * scale) / 2) + "px";
+    form.style.top = Math.max(0, (innerHeight - WindowHeight * scale) / 2) + "px";
+}
+
+addEventListener("resize", fitWindow);
+createZahlenbild().then(startPage);
