@@ -1,0 +1,120 @@
+"""A headless Chromium showing the web page, driven as a player drives it (clicks, taps, keys,
+typing), and what a player reads off the board. Shared by the page's tests and the screenshots."""
+
+import os
+import pathlib
+import re
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PAGE = ROOT / "web" / "dist" / "index.html"
+CATALOGUE = ROOT / "resources" / "catalogue.txt"
+
+# The pictures by holder: the ten letter symbols, then plus, minus, times, equals, division.
+PICTURE_NAMES = ["Ring", "Kreuz", "Stern", "Sonne", "Gesicht", "Pfeil", "Herz", "Mond", "Kugel", "Dreieck"]
+OPERATOR_PICTURES = {"+": "zrp", "-": "zrm", "*": "zrv", "=": "zrg"}
+# Record positions of the words in the order the board draws them, then of the row and the
+# column operators.
+WORDS = [0, 2, 3, 7, 9, 10, 11, 13, 14]
+ROW_OPERATORS = [1, 8, 12]
+COLUMN_OPERATORS = [4, 5, 6]
+
+
+def start_browser():
+    options = Options()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                     "--disable-dev-shm-usage", "--force-color-profile=srgb"):
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
+
+
+def open_page(driver, fragment="", width=887, height=496, scale=1):
+    """A fresh page of the given size and device scale, opened at `#fragment`."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+    driver.get("about:blank")
+    driver.get(PAGE.as_uri() + ("#" + fragment if fragment else ""))
+    wait_for(driver, "return !document.getElementById('fenster').hidden || !document.getElementById('ende').hidden")
+
+
+def wait_for(driver, script, seconds=20):
+    from selenium.webdriver.support.ui import WebDriverWait
+    return WebDriverWait(driver, seconds).until(lambda d: d.execute_script(script))
+
+
+def catalogue_record(number):
+    """The fifteen cells and the key of catalogue puzzle `number`."""
+    lines = CATALOGUE.read_text(encoding="ascii").split("\n")
+    start = (number - 1) * 17
+    return lines[start + 1:start + 16], lines[start + 16]
+
+
+def drawing_order(cells):
+    """What the board draws, in its order: each word's letters, three equals signs, then the
+    operators that are there; an operator as its picture's id (':' and anything else divide)."""
+    tokens = [letter for k in WORDS for letter in cells[k]]
+    tokens += ["zrg"] * 3
+    for k in ROW_OPERATORS + COLUMN_OPERATORS:
+        if cells[k]:
+            tokens.append(OPERATOR_PICTURES.get(cells[k][0], "zrd"))
+    return tokens
+
+
+def board_pictures(driver):
+    """The board's cells in drawing order: a picture's id, or its digit when it shows one."""
+    return driver.execute_script("""
+        return Array.from(document.querySelectorAll('#PB1 > use, #PB1 > text'),
+                          (e) => e.tagName === 'use' ? e.dataset.picture : e.textContent);""")
+
+
+def letter_pictures(cells, pictures):
+    """Letter -> picture id, read off the board; None when the board is not this puzzle's."""
+    tokens = drawing_order(cells)
+    if len(tokens) != len(pictures):
+        return None
+    mapping = {}
+    for token, picture in zip(tokens, pictures):
+        if len(token) == 1:
+            if mapping.setdefault(token, picture) != picture or not picture.startswith("zr"):
+                return None
+        elif token != picture:
+            return None
+    if len(set(mapping.values())) != len(mapping):
+        return None
+    return mapping
+
+
+def selector_of(picture):
+    """The selector beside a letter picture: zrK stands beside LxK+1."""
+    return "Lx%d" % (int(picture[2:]) + 1)
+
+
+def clock_seconds(driver):
+    minutes, seconds = driver.find_element(By.ID, "Label6").text.split(":")
+    return int(minutes) * 60 + int(seconds)
+
+
+def box(driver):
+    """The open box's title and text, or None."""
+    return driver.execute_script("""
+        const box = document.getElementById('box');
+        return box.open ? [document.getElementById('box-titel').textContent,
+                           document.getElementById('box-text').textContent] : null;""")
+
+
+def first_generated_record(seed):
+    """The first puzzle `zahlenbild-cli generate --seed SEED` lists (ZB_CLI names the program)."""
+    import subprocess
+    cli = os.environ.get("ZB_CLI", str(ROOT / "build" / "dev" / "cli" / "zahlenbild-cli"))
+    out = subprocess.run([cli, "generate", "--seed", str(seed)], check=True, capture_output=True, text=True).stdout
+    lines = out.split("\n")
+    return lines[1:16]
+
+
+def words_in(text):
+    return re.findall(r"\b[A-J]\b", text)

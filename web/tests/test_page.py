@@ -1,0 +1,254 @@
+"""The web page in headless Chromium, played as a player plays it: clicks and taps on the
+selectors' arrows, keys, typing into "Beispiel", links. Run from the repository after
+scripts/web: /usr/bin/python3 -m unittest discover -s web/tests -p 'test_*.py'"""
+
+import os
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from page_driver import (PICTURE_NAMES, board_pictures, box, catalogue_record, clock_seconds,
+                         first_generated_record, letter_pictures, open_page, selector_of,
+                         start_browser, wait_for, words_in)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def element(self, id_):
+        return self.driver.find_element(By.ID, id_)
+
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def hash(self):
+        return self.driver.execute_script("return location.hash")
+
+    def selector_text(self, id_):
+        return self.driver.find_element(By.CSS_SELECTOR, "#%s .value" % id_).text
+
+    def close_box(self):
+        self.press(Keys.ENTER)
+        wait_for(self.driver, "return !document.getElementById('box').open")
+
+    def letters_of(self, number):
+        cells, key = catalogue_record(number)
+        mapping = letter_pictures(cells, board_pictures(self.driver))
+        self.assertIsNotNone(mapping, "the board shows catalogue puzzle %d" % number)
+        return mapping, key
+
+    def test_catalogue_1_played_by_clicks_to_the_congratulation(self):
+        open_page(self.driver)
+        mapping, key = self.letters_of(1)
+        letters = sorted(mapping)
+        for k, letter in enumerate(letters):
+            self.assertIsNone(box(self.driver), "no congratulation before the last digit")
+            down = self.driver.find_element(By.CSS_SELECTOR, "#%s .down" % selector_of(mapping[letter]))
+            # From "A" (10), one step down a click.
+            for _ in range(10 - int(key[k])):
+                down.click()
+        self.assertEqual(box(self.driver), ["Zahlenbild", "Gratulation! Die Aufgabe wurde richtig gelöst!"])
+        self.close_box()
+        stopped = self.element("Label6").text
+        time.sleep(1.2)
+        self.assertEqual(self.element("Label6").text, stopped, "the clock has stopped")
+
+    def test_selectors_step_by_keys_and_are_named_after_their_pictures(self):
+        open_page(self.driver)
+        names = [self.element("Lx%d" % n).get_attribute("aria-label") for n in range(1, 11)]
+        self.assertEqual(names, PICTURE_NAMES)
+        self.assertEqual(self.element("Lx3").get_attribute("role"), "spinbutton")
+        # The page opens with the first selector focused.
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Lx1")
+        for key, shown in [(Keys.ARROW_UP, "A"), (Keys.ARROW_DOWN, "9"), (Keys.PAGE_DOWN, "9"),
+                           ("5", "9"), (Keys.ARROW_DOWN, "8"), (Keys.ARROW_UP, "9"), (Keys.ARROW_UP, "A")]:
+            self.press(key)
+            self.assertEqual(self.selector_text("Lx1"), shown, "after %r" % key)
+        self.assertEqual(self.element("Lx1").get_attribute("aria-valuetext"), "keine Ziffer")
+        # Tab moves on to the next selector, whose arrow keys then step it.
+        self.press(Keys.TAB)
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.selector_text("Lx2"), "9")
+
+    def test_ziffern_zeigen_writes_the_digits_on_the_board(self):
+        open_page(self.driver)
+        mapping, key = self.letters_of(1)
+        self.element(selector_of(mapping["C"])).click()
+        for _ in range(10 - 4):
+            self.press(Keys.ARROW_DOWN)
+        self.assertNotIn("4", board_pictures(self.driver))
+        self.element("CB1").click()
+        cells, _ = catalogue_record(1)
+        shown = board_pictures(self.driver)
+        self.assertEqual(shown.count("4"), sum(word.count("C") for word in cells))
+
+    def test_penalties_move_the_clock(self):
+        open_page(self.driver)
+        for act, minutes in [(lambda: self.element("Button2").click(), 2), (lambda: self.press(Keys.ENTER), 10)]:
+            before = clock_seconds(self.driver)
+            act()
+            time.sleep(0.2)
+            moved = clock_seconds(self.driver) - before
+            self.assertTrue(minutes * 60 <= moved <= minutes * 60 + 3, "moved %d s" % moved)
+        listing = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#LB3 li'), (li) => li.textContent)")
+        self.assertEqual(listing, ["A\tB\tC\tD\tE\tF\tG\tH\tI\tJ", "3\t2\t4\t7\t6\t8\t1\t", "keine weiteren Lösungen"])
+        self.assertFalse(self.element("LB3").is_displayed(), "the listing stays hidden")
+
+    def test_beispiel_loads_what_is_typed(self):
+        open_page(self.driver)
+        field = self.element("rx2")
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys("32")
+        self.letters_of(32)
+        self.assertEqual(self.hash(), "#beispiel=32")
+        # A number outside the catalogue loads nothing until the field is left; then the
+        # nearest, 32, stands there.
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys("7")
+        self.letters_of(7)
+        field.send_keys("0")
+        self.letters_of(7)
+        self.press(Keys.TAB)
+        self.assertEqual(field.get_attribute("value"), "32")
+        self.letters_of(32)
+
+    def test_neue_aufgabe_gives_a_new_board_that_its_link_gives_again(self):
+        open_page(self.driver)
+        self.element("Button2").click()
+        self.element("Button1").click()
+        address = self.hash()
+        self.assertRegex(address, r"^#startwert=\d+$")
+        self.assertEqual(self.element("Label6").text, "00:00")
+        self.assertEqual([self.selector_text("Lx%d" % n) for n in range(1, 11)], ["A"] * 10)
+        # The same puzzle as zahlenbild-cli makes from that seed, letter for letter.
+        seed = int(address.split("=")[1])
+        self.assertIsNotNone(letter_pictures(first_generated_record(seed), board_pictures(self.driver)))
+        sentence = self.element("PB1").get_attribute("aria-label")
+        open_page(self.driver, address[1:])
+        self.assertEqual(self.element("PB1").get_attribute("aria-label"), sentence, "same pictures, same board")
+
+    def test_links_name_a_puzzle_and_bad_links_change_nothing(self):
+        open_page(self.driver, "startwert=4711&stufe=leicht")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#PB1 > title").get_attribute("textContent"),
+                         "Stufe leicht")
+        self.assertEqual(self.hash(), "#startwert=4711&stufe=leicht")
+        # A link pasted into the same page's address bar.
+        self.driver.get(self.driver.current_url.split("#")[0] + "#beispiel=7")
+        wait_for(self.driver, "return location.hash === '#beispiel=7'")
+        self.letters_of(7)
+        self.assertEqual(self.element("rx2").get_attribute("value"), "7")
+        open_page(self.driver, "beispiel=99")
+        self.assertEqual(box(self.driver), ["Zahlenbild",
+                                            "Im Link ist „beispiel=99“ kein Beispiel; es gibt die Beispiele 1 bis 32."])
+        self.close_box()
+        self.letters_of(1)
+        self.assertEqual(self.hash(), "#beispiel=1")
+
+    def test_f2_shows_a_tipp_in_pictures_beside_its_marks(self):
+        open_page(self.driver)
+        before = clock_seconds(self.driver)
+        self.press(Keys.F2)
+        title, text = box(self.driver)
+        self.assertEqual(title, "Tipp")
+        self.assertTrue(self.element("box-kosten").text.startswith("Dieser Tipp kostet 1 Minute."))
+        self.assertEqual(words_in(text), [], "no letter written as A ... J")
+        pictures = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#box-text svg'), (s) => s.getAttribute('aria-label'))")
+        self.assertTrue(pictures and set(pictures) <= set(PICTURE_NAMES))
+        overlaps = self.driver.execute_script("""
+            const b = document.getElementById('box').getBoundingClientRect();
+            const marks = Array.from(document.querySelectorAll('#PB1 .mark'), (m) => m.getBoundingClientRect());
+            return [marks.length, marks.some((m) => m.left < b.right && b.left < m.right
+                                                    && m.top < b.bottom && b.top < m.bottom)];""")
+        self.assertGreaterEqual(overlaps[0], 1)
+        self.assertFalse(overlaps[1], "the box covers no mark")
+        self.close_box()
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#PB1 .mark"), [])
+        self.assertTrue(60 <= clock_seconds(self.driver) - before <= 63)
+
+    def test_f1_shows_the_rules_and_esc_ends_the_game(self):
+        open_page(self.driver)
+        self.press(Keys.F1)
+        title, text = box(self.driver)
+        self.assertEqual(title, "Spielregeln")
+        self.assertIn("Punkt heißt mal, Doppelpunkt geteilt.", text)
+        # Esc closes the box first, as in any box.
+        self.press(Keys.ESCAPE)
+        wait_for(self.driver, "return !document.getElementById('box').open")
+        self.assertTrue(self.element("fenster").is_displayed())
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.element("fenster").is_displayed())
+        self.assertIn("Das Spiel ist beendet.", self.element("ende").text)
+
+    def test_fits_a_tablet(self):
+        open_page(self.driver, width=1024, height=768)
+        rect = self.driver.execute_script("return document.getElementById('fenster').getBoundingClientRect().toJSON()")
+        self.assertAlmostEqual(rect["width"], 1024, delta=1)
+        self.assertGreaterEqual(rect["top"], 0)
+        self.assertLessEqual(rect["bottom"], 768)
+        # A tap on an arrow steps its selector on the larger page too.
+        ActionChains(self.driver).move_to_element(
+            self.driver.find_element(By.CSS_SELECTOR, "#Lx10 .down")).click().perform()
+        self.assertEqual(self.selector_text("Lx10"), "9")
+
+
+# Catalogue puzzle 1 in the window, worked by hand: columns 3, 2 and 3 cells wide make a board
+# 12 cells (432 pixels) wide, centred in the 886 x 336 board at x 227, y 60; the board starts at
+# (1, 32) in the window. Each entry: the cell (in cells from the board's left edge) and the row
+# offset of a picture; words are right-aligned, row operators and equals signs stand in the
+# middle of their two-cell gaps, column operators over the middle of their columns.
+CATALOGUE_1_CELLS = (
+    [(1, 0), (2, 0), (5, 0), (6, 0), (9, 0), (10, 0), (11, 0),            # AB BC DEF
+     (0, 108), (1, 108), (2, 108), (5, 108), (6, 108), (11, 108),          # GCC BC E
+     (0, 180), (1, 180), (2, 180), (5, 180), (6, 180), (9, 180), (10, 180), (11, 180)]  # GDE CF GBF
+    + [(7.5, 0), (7.5, 108), (7.5, 180)]                                   # = = =
+    + [(3.5, 0), (3.5, 108), (3.5, 180)]                                   # * : -
+    + [(1, 54), (5.5, 54), (10, 54)])                                      # + + :
+
+
+class WindowPositionsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def test_pictures_stand_where_the_window_draws_them(self):
+        shots = os.environ.get("ZB_WEB_SHOTS")
+        for scale in (1, 2):
+            with self.subTest(scale=scale):
+                open_page(self.driver, "beispiel=1", scale=scale)
+                boxes = self.driver.execute_script("""
+                    const form = document.getElementById('fenster').getBoundingClientRect();
+                    return Array.from(document.querySelectorAll('#PB1 > use'), (use) => {
+                        const r = use.getBoundingClientRect();
+                        const size = document.getElementById(use.dataset.picture);
+                        return [r.left - form.left, r.top - form.top, r.right - form.left, r.bottom - form.top,
+                                Number(size.dataset.width), Number(size.dataset.height)];
+                    });""")
+                self.assertEqual(len(boxes), len(CATALOGUE_1_CELLS))
+                for (cell, row), (left, top, right, bottom, width, height) in zip(CATALOGUE_1_CELLS, boxes):
+                    # The picture's drawing lies within its place in the window.
+                    x = 1 + 227 + int(36 * cell) + (35 - width) // 2
+                    y = 32 + 60 + row + (35 - height) // 2
+                    self.assertTrue(x - 0.5 <= left and right <= x + width + 0.5, (cell, row, left, right, x))
+                    self.assertTrue(y - 0.5 <= top and bottom <= y + height + 0.5, (cell, row, top, bottom, y))
+                if shots:
+                    name = "web.png" if scale == 1 else "web-scale-%d.png" % scale
+                    self.driver.save_screenshot(os.path.join(shots, name))
+
+
+if __name__ == "__main__":
+    unittest.main()
