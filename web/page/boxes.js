@@ -3,6 +3,18 @@
 // is closed by its button, Enter or Esc; the Tipp's box stands where it covers none of the
 // equations it marks.
 const BoxGap = 8;
+// What to do when the open box closes. A box's "close" event comes a moment after it closed,
+// when the next box may already be open: that one's ending waits for its own.
+let whenBoxCloses = null;
+
+function boxClosed() {
+    const box = document.getElementById("box");
+    if (box.open || !whenBoxCloses)
+        return;
+    const then = whenBoxCloses;
+    whenBoxCloses = null;
+    then();
+}
 
 function openBox(title, fill, cost, onClose) {
     const box = document.getElementById("box");
@@ -14,7 +26,11 @@ function openBox(title, fill, cost, onClose) {
     document.getElementById("box-kosten").textContent = cost;
     box.style.margin = "";
     box.style.left = box.style.top = "";
-    box.addEventListener("close", () => onClose && onClose(), { once: true });
+    if (!box.dataset.watched) {
+        box.addEventListener("close", boxClosed);
+        box.dataset.watched = "1";
+    }
+    whenBoxCloses = onClose || null;
     box.showModal();
     document.getElementById("box-ok").focus();
     return box;
@@ -52,8 +68,9 @@ function overlaps(a, b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Centred unless that covers a mark; then below, above, right or left of the marks, on the
-// screen if it can be.
+// Centred unless that covers a mark; then below, above, right or left of the marks. A box that
+// fits nowhere beside them stays centred: a box partly off the page could not be closed by a
+// tap.
 function placeBox(box, avoid) {
     if (avoid.length === 0)
         return;
@@ -72,8 +89,7 @@ function placeBox(box, avoid) {
     const placed = ([left, top]) => ({ left, top, right: left + width, bottom: top + height });
     const onScreen = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
     const free = (r) => avoid.every((mark) => !overlaps(r, mark));
-    const corner = candidates.find((c) => free(placed(c)) && onScreen(placed(c)))
-        || candidates.find((c) => free(placed(c))) || candidates[0];
+    const corner = candidates.find((c) => free(placed(c)) && onScreen(placed(c))) || candidates[0];
     box.style.margin = "0";
     box.style.left = corner[0] + "px";
     box.style.top = corner[1] + "px";

@@ -175,6 +175,15 @@ class PageTest(unittest.TestCase):
         self.close_box()
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#PB1 .mark"), [])
         self.assertTrue(60 <= clock_seconds(self.driver) - before <= 63)
+        # F2 at once after a box is closed, before the box's "close" event has come: the new
+        # box keeps its marks. Both in one go, so the event surely comes after the key.
+        self.press(Keys.F2)
+        self.driver.execute_script("""
+            document.getElementById('box-ok').click();
+            document.dispatchEvent(new KeyboardEvent('keydown', {key: 'F2', bubbles: true}));""")
+        time.sleep(0.2)
+        self.assertEqual(self.element("box-kosten").get_attribute("textContent"), "Dieser Tipp kostet nichts.")
+        self.assertGreaterEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#PB1 .mark")), 1)
 
     def test_f1_shows_the_rules_and_esc_ends_the_game(self):
         open_page(self.driver)
