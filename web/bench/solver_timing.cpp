@@ -1,0 +1,88 @@
+// The exhaustive solver over the 32 catalogue puzzles, timed: one program built twice by
+// scripts/web-bench, natively and as WebAssembly run by node, so both sides run the same code.
+//
+//   solver-timing [--rounds N] [--min-seconds S]   at least N rounds and at least S seconds
+//
+// Prints one line "rounds=N seconds=T lines=L": L, the listing lines of one round, must be
+// the same on both sides, or they did not do the same work.
+#include "engine/search/listing_run.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/quiet_host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<zb::test::QuietHost> catalogueHosts()
+{
+    const zb::VectorCatalogueLines lines = zb::test::shippedCatalogue();
+    const zb::Checked<int> count = zb::catalogueCount(lines);
+    std::vector<zb::test::QuietHost> hosts;
+    for (int n = 1; count.ok() && n <= count.value; ++n)
+        hosts.emplace_back(zb::catalogueRecord(lines, n).value.cells);
+    return hosts;
+}
+
+long solveAll(std::vector<zb::test::QuietHost>& hosts)
+{
+    long lines = 0;
+    for (zb::test::QuietHost& host : hosts) {
+        zb::ListAllSolutions(host);
+        lines += host.lines();
+    }
+    return lines;
+}
+
+int usage()
+{
+    std::fputs("usage: solver-timing [--rounds N] [--min-seconds S]\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long minRounds = 1;
+    double minSeconds = 0;
+    if (argc % 2 == 0)
+        return usage();
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name == "--rounds")
+            minRounds = std::atol(argv[i + 1]);
+        else if (name == "--min-seconds")
+            minSeconds = std::atof(argv[i + 1]);
+        else
+            return usage();
+    }
+    if (minRounds < 1 || minSeconds < 0)
+        return usage();
+
+    std::vector<zb::test::QuietHost> hosts = catalogueHosts();
+    if (hosts.size() != 32) {
+        std::fprintf(stderr, "solver-timing: expected 32 catalogue puzzles, read %zu\n", hosts.size());
+        return 1;
+    }
+    // One round untimed, so WebAssembly's optimising compiler has seen the hot code.
+    const long lines = solveAll(hosts);
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    double seconds = 0;
+    long rounds = 0;
+    while (rounds < minRounds || seconds < minSeconds) {
+        if (solveAll(hosts) != lines) {
+            std::fputs("solver-timing: a round listed a different number of lines\n", stderr);
+            return 1;
+        }
+        ++rounds;
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    std::printf("rounds=%ld seconds=%.6f lines=%ld\n", rounds, seconds, lines);
+    return 0;
+}
