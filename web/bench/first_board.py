@@ -19,12 +19,14 @@ HERE = Path(__file__).resolve().parent
 BLANK = (HERE / "blank.html").as_uri()
 GAME = (HERE.parent / "dist" / "index.html").as_uri()
 
+# Each gives [the time measured, the page's load event end], or null while not there yet.
 BLANK_DONE = """
 const entry = performance.getEntriesByType("navigation")[0];
-return entry && entry.loadEventEnd > 0 ? entry.loadEventEnd : null;"""
+return entry && entry.loadEventEnd > 0 ? [entry.loadEventEnd, entry.loadEventEnd] : null;"""
 BOARD_DRAWN = """
+const entry = performance.getEntriesByType("navigation")[0];
 const mark = performance.getEntriesByName("erstes-spielfeld", "mark")[0];
-return mark ? mark.startTime : null;"""
+return mark && entry && entry.loadEventEnd > 0 ? [mark.startTime, entry.loadEventEnd] : null;"""
 
 
 def browser():
@@ -40,14 +42,14 @@ def browser():
 
 
 def milliseconds(driver, url, script):
-    """Opens `url` afresh and waits for `script` to give the time it took."""
+    """Opens `url` afresh and waits for `script` to give its times."""
     driver.get("about:blank")
     driver.get(url)
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         value = driver.execute_script(script)
         if value is not None:
-            return float(value)
+            return [float(v) for v in value]
         time.sleep(0.01)
     sys.exit(f"first_board: {url} gave no time within 20 s")
 
@@ -61,10 +63,12 @@ def main():
         # One untimed round each: the browser's own start-up belongs to neither.
         milliseconds(driver, BLANK, BLANK_DONE)
         milliseconds(driver, GAME, BOARD_DRAWN)
-        blank, game = [], []
+        blank, game, gameLoaded = [], [], []
         for _ in range(rounds):
-            blank.append(milliseconds(driver, BLANK, BLANK_DONE))
-            game.append(milliseconds(driver, GAME, BOARD_DRAWN))
+            blank.append(milliseconds(driver, BLANK, BLANK_DONE)[0])
+            board, loaded = milliseconds(driver, GAME, BOARD_DRAWN)
+            game.append(board)
+            gameLoaded.append(loaded)
     finally:
         driver.quit()
 
@@ -73,6 +77,8 @@ def main():
     print(f"Time to first board, {rounds} rounds each, medians (min ... max):")
     print(f"  blank page loaded     {b:8.1f} ms  ({min(blank):.1f} ... {max(blank):.1f})")
     print(f"  first board drawn     {g:8.1f} ms  ({min(game):.1f} ... {max(game):.1f})")
+    loaded = statistics.median(gameLoaded)
+    print(f"  (game page loaded     {loaded:8.1f} ms  ({min(gameLoaded):.1f} ... {max(gameLoaded):.1f}))")
     print(f"  first board / blank   {g / b:8.2f}")
     verdict = "holds" if g < limit else "MISSED"
     print(f"  goal: first board < 1.5 x blank + 100 ms = {limit:.1f} ms: {verdict}")

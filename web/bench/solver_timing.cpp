@@ -3,12 +3,15 @@
 //
 //   solver-timing [--rounds N] [--min-seconds S]   at least N rounds and at least S seconds
 //
-// Prints one line "rounds=N seconds=T lines=L": L, the listing lines of one round, must be
-// the same on both sides, or they did not do the same work.
+// Prints one line "rounds=N seconds=T best=B lines=L": B, the microseconds a round in the
+// fastest batch of 100 rounds, is what is left when other programs on the machine take turns
+// with this one; L, the listing lines of one round, must be the same on both sides, or they
+// did not do the same work.
 #include "engine/search/listing_run.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/quiet_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,17 +75,25 @@ int main(int argc, char** argv)
     const long lines = solveAll(hosts);
 
     using Clock = std::chrono::steady_clock;
+    constexpr long Batch = 100;
     const Clock::time_point start = Clock::now();
+    Clock::time_point batchStart = start;
     double seconds = 0;
+    double bestBatch = 1e300;
     long rounds = 0;
     while (rounds < minRounds || seconds < minSeconds) {
         if (solveAll(hosts) != lines) {
             std::fputs("solver-timing: a round listed a different number of lines\n", stderr);
             return 1;
         }
-        ++rounds;
+        if (++rounds % Batch == 0) {
+            const Clock::time_point now = Clock::now();
+            bestBatch = std::min(bestBatch, std::chrono::duration<double>(now - batchStart).count());
+            batchStart = now;
+        }
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
-    std::printf("rounds=%ld seconds=%.6f lines=%ld\n", rounds, seconds, lines);
+    const double best = rounds >= Batch ? bestBatch / Batch * 1e6 : seconds / static_cast<double>(rounds) * 1e6;
+    std::printf("rounds=%ld seconds=%.6f best=%.3f lines=%ld\n", rounds, seconds, best, lines);
     return 0;
 }
