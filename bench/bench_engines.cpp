@@ -7,29 +7,13 @@
 #include "engine/search/listing_run.h"
 #include "tests/support/literal_solver.h"
 #include "tests/support/catalogue_file.h"
+#include "tests/support/quiet_host.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A host that costs next to nothing, so the runs measure the solvers.
-class QuietHost final : public zb::SolverHost {
-public:
-    explicit QuietHost(zb::CellTexts cells) : cells_(std::move(cells)) {}
-    std::string cellField(int k) const override { return cells_[static_cast<std::size_t>(k - 1)]; }
-    void clearListing() override { lines_ = 0; }
-    void appendListingLine(const std::string& line) override { lines_ += line.size() > 0 ? 1 : 0; }
-    void setEndCaption(const std::string&) override {}
-    void setSolutionKey(const std::string& key) override { key_ = key; }
-    void dispatchPendingEvents() override {}
-    bool solverIdle() const override { return false; }
-    int lines() const { return lines_; }
-
-private:
-    zb::CellTexts cells_;
-    std::string key_;
-    int lines_ = 0;
-};
+using zb::test::QuietHost;
 
 zb::CellTexts cataloguePuzzle(int n)
 {

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Time to the first board: web/dist/index.html opened from disk until the page marks
+"erstes-spielfeld", against a blank page's load (its load event's end), both counted from the
+start of their navigation. Measured in turns, blank and game, in one headless Chromium with
+its cache off, so both see the same browser and machine; prints the medians, their ratio and
+whether the first board comes within 1.5 x blank + 100 ms.
+
+    web/bench/first_board.py [rounds]      (default 15; run by scripts/web-bench)
+"""
+import statistics
+import sys
+import time
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+HERE = Path(__file__).resolve().parent
+BLANK = (HERE / "blank.html").as_uri()
+GAME = (HERE.parent / "dist" / "index.html").as_uri()
+
+# Each gives [the time measured, the page's load event end], or null while not there yet.
+BLANK_DONE = """
+const entry = performance.getEntriesByType("navigation")[0];
+return entry && entry.loadEventEnd > 0 ? [entry.loadEventEnd, entry.loadEventEnd] : null;"""
+BOARD_DRAWN = """
+const entry = performance.getEntriesByType("navigation")[0];
+const mark = performance.getEntriesByName("erstes-spielfeld", "mark")[0];
+return mark && entry && entry.loadEventEnd > 0 ? [mark.startTime, entry.loadEventEnd] : null;"""
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--window-size=1024,768"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
+    # No cache for either page: every round reads its files as a first visit would.
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    return driver
+
+
+def milliseconds(driver, url, script):
+    """Opens `url` afresh and waits for `script` to give its times."""
+    driver.get("about:blank")
+    driver.get(url)
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        value = driver.execute_script(script)
+        if value is not None:
+            return [float(v) for v in value]
+        time.sleep(0.01)
+    sys.exit(f"first_board: {url} gave no time within 20 s")
+
+
+def main():
+    rounds = int(sys.argv[1]) if len(sys.argv) > 1 else 15
+    if not Path(GAME.removeprefix("file://")).is_file():
+        sys.exit("first_board: web/dist/index.html is missing; run scripts/web first")
+    driver = browser()
+    try:
+        # One untimed round each: the browser's own start-up belongs to neither.
+        milliseconds(driver, BLANK, BLANK_DONE)
+        milliseconds(driver, GAME, BOARD_DRAWN)
+        blank, game, gameLoaded = [], [], []
+        for _ in range(rounds):
+            blank.append(milliseconds(driver, BLANK, BLANK_DONE)[0])
+            board, loaded = milliseconds(driver, GAME, BOARD_DRAWN)
+            game.append(board)
+            gameLoaded.append(loaded)
+    finally:
+        driver.quit()
+
+    b, g = statistics.median(blank), statistics.median(game)
+    limit = 1.5 * b + 100
+    print(f"Time to first board, {rounds} rounds each, medians (min ... max):")
+    print(f"  blank page loaded     {b:8.1f} ms  ({min(blank):.1f} ... {max(blank):.1f})")
+    print(f"  first board drawn     {g:8.1f} ms  ({min(game):.1f} ... {max(game):.1f})")
+    loaded = statistics.median(gameLoaded)
+    print(f"  (game page loaded     {loaded:8.1f} ms  ({min(gameLoaded):.1f} ... {max(gameLoaded):.1f}))")
+    print(f"  first board / blank   {g / b:8.2f}")
+    verdict = "holds" if g < limit else "MISSED"
+    print(f"  goal: first board < 1.5 x blank + 100 ms = {limit:.1f} ms: {verdict}")
+
+
+if __name__ == "__main__":
+    main()
