@@ -90,9 +90,13 @@ PixelBox equationBox(const BoardLayout& layout, int equation)
 {
     const Equation& e = AllEquations.at(static_cast<std::size_t>(equation));
     PixelBox box;
+    // An equals sign names its row's result cell, but belongs to the row's equation only.
+    const bool column = e.left.row != e.right.row;
     for (const BoardItem& item : layout.items) {
         const CellPos cell = item.cell;
         if (!(cell == e.left || cell == e.op || cell == e.right || cell == e.result))
+            continue;
+        if (column && item.kind == BoardItemKind::EqualsSign)
             continue;
         if (box.width == 0) {
             box = {item.x, item.y, CellPitch, CellPitch};

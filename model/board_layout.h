@@ -80,8 +80,8 @@ struct PixelBox {
 };
 
 // The cells equation e (rows 0, 2, 3, then columns 0, 2, 3) covers on the surface: the
-// smallest box holding every cell of its words, operator and equals sign that the layout
-// draws; empty (width 0) when it draws none. The Tipp frames it.
+// smallest box holding every cell of its words and operator that the layout draws, and for a
+// row its equals sign; empty (width 0) when it draws none. The Tipp frames it.
 PixelBox equationBox(const BoardLayout& layout, int equation);
 
 // Picture holders of the operator pictures; holders 0 ... 9 are the letter symbols.

@@ -10,6 +10,8 @@
 
 using namespace zb;
 
+Q_DECLARE_METATYPE(zb::PixelBox)
+
 namespace {
 
 CellTexts cellTexts(const QStringList& cells)
@@ -169,6 +171,29 @@ private slots:
         QTEST(describe(layout, BoardItemKind::RowOperator), "rowOperators");
         QTEST(describe(layout, BoardItemKind::ColumnOperator), "columnOperators");
         QTEST(describeRule(layout), "rule");
+    }
+
+    // Puzzle 1 on the window's 886 x 336 board (x0 227, y0 60), worked by hand: row 0 runs from
+    // A (cell 1) to F (cell 11); column 0 from AB's row to GDE's, cells 0 to 2; column 3 from
+    // DEF to GBF, cells 9 to 11. Row 2 starts at G of GCC (cell 0) and ends at E (cell 11).
+    void equationBoxes_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<PixelBox>("box");
+        QTest::newRow("row 0") << 0 << PixelBox{263, 60, 396, 36};
+        QTest::newRow("row 2") << 1 << PixelBox{227, 168, 432, 36};
+        QTest::newRow("column 0") << 3 << PixelBox{227, 60, 108, 216};
+        QTest::newRow("column 3") << 5 << PixelBox{551, 60, 108, 216};
+    }
+    void equationBoxes()
+    {
+        QFETCH(int, equation);
+        QFETCH(PixelBox, box);
+        const CellTexts texts = cellTexts(Puzzle1);
+        const BoardLayout layout = layoutBoard(Board::fromRecord(texts), columnWidthsOf(texts), 886, 336);
+        QCOMPARE(equationBox(layout, equation), box);
+        // A board that draws nothing has no box to frame.
+        QCOMPARE(equationBox(BoardLayout{}, equation).width, 0);
     }
 
     // Each item names the cell it comes from, so a printer can tell words and equations apart.

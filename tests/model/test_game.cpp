@@ -2,7 +2,10 @@
 // congratulation once per run of the clock, the hint's choice and what it sets, the solver
 // runs' token and the board a transfer makes. Each table drives a Game on a fake time line
 // with scripted random draws; the expected values are worked out by hand in the rows.
+#include "engine/reasoning/difficulty.h"
+#include "engine/seeded_random.h"
 #include "game/game.h"
+#include "model/equations.h"
 #include "tests/support/puzzle_cells.h"
 #include "tests/support/scripted_random.h"
 
@@ -66,6 +69,7 @@ private slots:
     void escStopsARunOrClosesTheWindow();
     void aTransferTakesTheCellsAndShufflesThePictures();
     void whatATippBoxAsks();
+    void aSeedNamesItsPuzzle();
 };
 
 // Steps: h = a hint, s = a solver run (started and ended), n = "Neue Aufgabe",
@@ -334,6 +338,37 @@ void GameTest::whatATippBoxAsks()
     QCOMPARE(QString::fromStdString(g.game.clockText()), QStringLiteral("04:30"));
     QVERIFY(g.random.usedExactly());
     QVERIFY(g.game.clockRunning()); // a penalty neither stops nor congratulates
+}
+
+// A link's seed: the clock starts afresh and runs, a running solver stops, the key is the
+// puzzle's own (its digits make every equation hold), and the same seed gives the same puzzle
+// in another game. A level gives a puzzle of that level; none is made when the seed's
+// candidates would have to run out, which no test can wait for, so only the found case here.
+void GameTest::aSeedNamesItsPuzzle()
+{
+    for (const std::optional<Difficulty> level : {std::optional<Difficulty>(), std::optional(Difficulty::Mittel)}) {
+        SeededRandom random;
+        GameClock::time_point now = GameClock::time_point{} + 10h;
+        Game game(random, [&] { return now; });
+        game.startClockNow();
+        const SolverRun run = game.startSolverRun();
+        now += 3min;
+        const std::optional<GeneratedPuzzle> puzzle = game.newPuzzleFromSeed(4711, level);
+        QVERIFY(puzzle);
+        QCOMPARE(QString::fromStdString(game.clockText()), QStringLiteral("00:00"));
+        QVERIFY(game.clockRunning());
+        QVERIFY(game.solverRunShouldStop(run));
+        QCOMPARE(game.solutionKey(), puzzle->key);
+        QCOMPARE(game.puzzleSeed(), std::uint64_t(4711));
+        for (const Equation& equation : AllEquations)
+            QVERIFY(equationHolds(Board::fromRecord(puzzle->cells), equation, puzzle->key));
+        if (level)
+            QCOMPARE(ratePuzzle(puzzle->cells).level, *level);
+
+        SeededRandom otherRandom(99);
+        Game other(otherRandom);
+        QCOMPARE(other.newPuzzleFromSeed(4711, level)->cells, puzzle->cells);
+    }
 }
 
 QTEST_APPLESS_MAIN(GameTest)
