@@ -188,4 +188,8 @@ function fitWindow() {
 }
 
 addEventListener("resize", fitWindow);
-createZahlenbild().then(startPage);
+createZahlenbild().then(startPage).catch((error) => {
+    const end = byId("ende");
+    end.textContent = "Zahlenbild kann in diesem Browser nicht starten (" + error + ").";
+    end.hidden = false;
+});
