@@ -8,30 +8,32 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <initializer_list>
+#include <utility>
+
 using emscripten::val;
 
 namespace zb::web {
 
 namespace {
 
+val objectOf(std::initializer_list<std::pair<const char*, val>> fields)
+{
+    val object = val::object();
+    for (const auto& [name, value] : fields)
+        object.set(name, value);
+    return object;
+}
+
 val boardOf(const WebGame& game, int width, int height, bool showDigits)
 {
     const BoardView view = game.board(width, height, showDigits);
     val cells = val::array();
-    for (const BoardCell& cell : view.cells) {
-        val item = val::object();
-        item.set("x", cell.x);
-        item.set("y", cell.y);
-        item.set("picture", cell.picture);
-        item.set("digit", cell.digit);
-        cells.call<void>("push", item);
-    }
-    val board = val::object();
-    board.set("cells", cells);
-    board.set("ruleX1", view.ruleX1);
-    board.set("ruleX2", view.ruleX2);
-    board.set("ruleY", view.ruleY);
-    return board;
+    for (const BoardCell& cell : view.cells)
+        cells.call<void>("push", objectOf({{"x", val(cell.x)}, {"y", val(cell.y)}, {"picture", val(cell.picture)},
+                                           {"digit", val(cell.digit)}}));
+    return objectOf({{"cells", cells}, {"ruleX1", val(view.ruleX1)}, {"ruleX2", val(view.ruleX2)},
+                     {"ruleY", val(view.ruleY)}});
 }
 
 val tippOf(WebGame& game, bool showDigits, int width, int height)
@@ -40,28 +42,15 @@ val tippOf(WebGame& game, bool showDigits, int width, int height)
     val lines = val::array();
     for (const std::vector<TippPiece>& line : view.lines) {
         val pieces = val::array();
-        for (const TippPiece& piece : line) {
-            val item = val::object();
-            item.set("text", piece.text);
-            item.set("picture", piece.picture);
-            pieces.call<void>("push", item);
-        }
+        for (const TippPiece& piece : line)
+            pieces.call<void>("push", objectOf({{"text", val(piece.text)}, {"picture", val(piece.picture)}}));
         lines.call<void>("push", pieces);
     }
     val marks = val::array();
-    for (const PixelBox& box : view.marks) {
-        val mark = val::object();
-        mark.set("x", box.x);
-        mark.set("y", box.y);
-        mark.set("width", box.width);
-        mark.set("height", box.height);
-        marks.call<void>("push", mark);
-    }
-    val tipp = val::object();
-    tipp.set("lines", lines);
-    tipp.set("cost", view.cost);
-    tipp.set("marks", marks);
-    return tipp;
+    for (const PixelBox& box : view.marks)
+        marks.call<void>("push", objectOf({{"x", val(box.x)}, {"y", val(box.y)}, {"width", val(box.width)},
+                                           {"height", val(box.height)}}));
+    return objectOf({{"lines", lines}, {"cost", val(view.cost)}, {"marks", marks}});
 }
 
 val listingOf(const WebGame& game)

@@ -15,7 +15,9 @@ from page_driver import (PICTURE_NAMES, board_pictures, box, catalogue_record, c
                          start_browser, wait_for, words_in)
 
 
-class PageTest(unittest.TestCase):
+class BrowserTest(unittest.TestCase):
+    """One headless Chromium for all tests of a class; each test opens the page afresh."""
+
     @classmethod
     def setUpClass(cls):
         cls.driver = start_browser()
@@ -24,6 +26,8 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
 
+
+class PageTest(BrowserTest):
     def element(self, id_):
         return self.driver.find_element(By.ID, id_)
 
@@ -225,15 +229,7 @@ CATALOGUE_1_CELLS = (
     + [(1, 54), (5.5, 54), (10, 54)])                                      # + + :
 
 
-class WindowPositionsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
+class WindowPositionsTest(BrowserTest):
     def test_pictures_stand_where_the_window_draws_them(self):
         shots = os.environ.get("ZB_WEB_SHOTS")
         for scale in (1, 2):
