@@ -12,7 +12,7 @@ PICTURES = PAGE.parent.parent / "resources" / "pictures"
 # Holder order of the board's pictures: the ten letter symbols, then plus, minus, times,
 # equals and division.
 NAMES = [f"zr{k}" for k in range(10)] + ["zrp", "zrm", "zrv", "zrg", "zrd"]
-SCRIPTS = ["board_view.js", "digit_selectors.js", "boxes.js", "page.js"]
+SCRIPTS = ["board_view.js", "digit_selectors.js", "catalogue_field.js", "boxes.js", "page.js"]
 
 
 def symbol(holder, name):

@@ -17,10 +17,13 @@ function startPage(zb) {
     const board = byId("PB1"), clock = byId("Label6"), showDigits = byId("CB1"), catalogue = byId("rx2");
     const boxOpen = () => byId("box").open;
     let marks = [];
-    let catalogueShown = catalogue.value;
     let clockTimer = 0;
 
     const selectors = makeDigitSelectors(byId("Panel4"), pictures, zb.digitSelectorTip(), stepSelector);
+    const catalogueField = makeCatalogueField(catalogue, game.catalogueCount(), (number) => {
+        if (game.loadCatalogue(number))
+            showNewPuzzle();
+    }, () => game.catalogueNumber());
 
     // The board's tooltip names the puzzle's level.
     function drawTheBoard() {
@@ -77,26 +80,10 @@ function startPage(zb) {
 
     function openAddress(fragment) {
         const error = game.openAddress(decodeURIComponent(fragment).toLowerCase());
-        catalogue.value = catalogueShown = String(game.catalogueNumber());
+        catalogueField.show(game.catalogueNumber());
         showNewPuzzle();
         if (error)
             showMessage(AppTitle, error);
-    }
-
-    // "Beispiel": every number typed within 1 ... count loads at once; leaving the field
-    // corrects a number outside to the nearest bound, which then loads.
-    function catalogueTyped(leaving) {
-        let number = Number(catalogue.value);
-        const valid = catalogue.value !== "" && Number.isInteger(number);
-        if (leaving && (!valid || number < 1 || number > game.catalogueCount())) {
-            number = !valid ? game.catalogueNumber() : Math.min(Math.max(number, 1), game.catalogueCount());
-            catalogue.value = String(number);
-        }
-        if (catalogue.value === catalogueShown || !valid)
-            return;
-        catalogueShown = catalogue.value;
-        if (game.loadCatalogue(number))
-            showNewPuzzle();
     }
 
     function showTippBox() {
@@ -152,16 +139,11 @@ function startPage(zb) {
         showGame();
     });
     showDigits.addEventListener("change", drawTheBoard);
-    catalogue.addEventListener("input", () => catalogueTyped(false));
-    catalogue.addEventListener("change", () => catalogueTyped(true));
-    catalogue.addEventListener("blur", () => catalogueTyped(true));
-    catalogue.addEventListener("wheel", (event) => event.preventDefault(), { passive: false });
     addEventListener("hashchange", () => {
         if (location.hash !== "#" + game.address())
             openAddress(location.hash.slice(1));
     });
 
-    catalogue.max = String(game.catalogueCount());
     catalogue.title = byId("Label2").title = zb.catalogueNumberTip(game.catalogueCount());
     byId("Button1").title = zb.newPuzzleTip();
     byId("Button2").title = zb.hintTip();

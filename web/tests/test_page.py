@@ -7,6 +7,7 @@ import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -125,6 +126,16 @@ class PageTest(BrowserTest):
         self.press(Keys.TAB)
         self.assertEqual(field.get_attribute("value"), "32")
         self.letters_of(32)
+        # One step at a time, within the bounds: arrows, Page keys and the wheel; letters are
+        # not taken.
+        field.click()
+        for key, number in [(Keys.ARROW_UP, 32), (Keys.PAGE_DOWN, 31), ("x", 31), (Keys.ARROW_DOWN, 30)]:
+            field.send_keys(key)
+            self.assertEqual(field.get_attribute("value"), str(number))
+            self.letters_of(number)
+        ActionChains(self.driver).scroll_from_origin(ScrollOrigin.from_element(field), 0, -120).perform()
+        self.assertEqual(field.get_attribute("value"), "31")
+        self.letters_of(31)
 
     def test_neue_aufgabe_gives_a_new_board_that_its_link_gives_again(self):
         open_page(self.driver)
