@@ -170,8 +170,14 @@ function fitWindow() {
 }
 
 addEventListener("resize", fitWindow);
-createZahlenbild().then(startPage).catch((error) => {
+// Without its module (a file missing beside the page) or without WebAssembly, the page says so.
+function cannotStart(error) {
     const end = byId("ende");
-    end.textContent = "Zahlenbild kann in diesem Browser nicht starten (" + error + ").";
+    end.textContent = "Zahlenbild kann hier nicht starten (" + error + ").";
     end.hidden = false;
-});
+}
+
+if (typeof createZahlenbild === "function")
+    createZahlenbild().then(startPage).catch(cannotStart);
+else
+    cannotStart("zahlenbild.js fehlt neben index.html");

@@ -33,12 +33,13 @@ def start_browser():
     return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
 
 
-def open_page(driver, fragment="", width=887, height=496, scale=1):
-    """A fresh page of the given size and device scale, opened at `#fragment`."""
+def open_page(driver, fragment="", width=887, height=496, scale=1, url=None):
+    """A fresh page of the given size and device scale, opened at `#fragment`, from disk unless
+    `url` names where it is served."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
     driver.get("about:blank")
-    driver.get(PAGE.as_uri() + ("#" + fragment if fragment else ""))
+    driver.get((url or PAGE.as_uri()) + ("#" + fragment if fragment else ""))
     wait_for(driver, "return !document.getElementById('fenster').hidden || !document.getElementById('ende').hidden")
 
 

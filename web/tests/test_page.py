@@ -2,7 +2,10 @@
 selectors' arrows, keys, typing into "Beispiel", links. Run from the repository after
 scripts/web: /usr/bin/python3 -m unittest discover -s web/tests -p 'test_*.py'"""
 
+import functools
+import http.server
 import os
+import threading
 import time
 import unittest
 
@@ -11,7 +14,7 @@ from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import (PICTURE_NAMES, board_pictures, box, catalogue_record, clock_seconds,
+from page_driver import (PAGE, PICTURE_NAMES, board_pictures, box, catalogue_record, clock_seconds,
                          first_generated_record, letter_pictures, open_page, selector_of,
                          start_browser, wait_for, words_in)
 
@@ -224,6 +227,26 @@ class PageTest(BrowserTest):
         ActionChains(self.driver).move_to_element(
             self.driver.find_element(By.CSS_SELECTOR, "#Lx10 .down")).click().perform()
         self.assertEqual(self.selector_text("Lx10"), "9")
+
+
+class QuietFiles(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class ServedPageTest(BrowserTest):
+    def test_the_folder_works_on_a_plain_web_server(self):
+        handler = functools.partial(QuietFiles, directory=str(PAGE.parent))
+        with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            try:
+                open_page(self.driver, "beispiel=12", url="http://127.0.0.1:%d/index.html" % server.server_port)
+                cells, _ = catalogue_record(12)
+                self.assertIsNotNone(letter_pictures(cells, board_pictures(self.driver)))
+                self.driver.find_element(By.ID, "Button1").click()
+                self.assertRegex(self.driver.execute_script("return location.hash"), r"^#startwert=\d+$")
+            finally:
+                server.shutdown()
 
 
 # Catalogue puzzle 1 in the window, worked by hand: columns 3, 2 and 3 cells wide make a board
