@@ -78,8 +78,14 @@ function startPage(zb) {
         showGame();
     }
 
+    // A link as typed or pasted: "%3D" for "=" and capitals are read as meant; a broken
+    // escape reaches the game as it stands, which names what it cannot read.
     function openAddress(fragment) {
-        const error = game.openAddress(decodeURIComponent(fragment).toLowerCase());
+        let text = fragment;
+        try {
+            text = decodeURIComponent(fragment);
+        } catch {}
+        const error = game.openAddress(text.toLowerCase());
         catalogueField.show(game.catalogueNumber());
         showNewPuzzle();
         if (error)

@@ -165,6 +165,13 @@ class PageTest(BrowserTest):
         wait_for(self.driver, "return location.hash === '#beispiel=7'")
         self.letters_of(7)
         self.assertEqual(self.element("rx2").get_attribute("value"), "7")
+        # Capitals and escapes as a mail program may write them; a broken escape is refused.
+        open_page(self.driver, "Beispiel%3D9")
+        self.letters_of(9)
+        self.assertEqual(self.hash(), "#beispiel=9")
+        open_page(self.driver, "beispiel=%E0%A4%A")
+        self.assertEqual(box(self.driver)[1], "Im Link ist „beispiel=?e0?a4?a“ keine Nummer eines Beispiels.")
+        self.close_box()
         open_page(self.driver, "beispiel=99")
         self.assertEqual(box(self.driver), ["Zahlenbild",
                                             "Im Link ist „beispiel=99“ kein Beispiel; es gibt die Beispiele 1 bis 32."])
