@@ -72,8 +72,12 @@ class PageTest(BrowserTest):
 
     def test_selectors_step_by_keys_and_are_named_after_their_pictures(self):
         open_page(self.driver)
-        names = [self.element("Lx%d" % n).get_attribute("aria-label") for n in range(1, 11)]
+        names = [self.element("Lx%d" % n).accessible_name for n in range(1, 11)]
         self.assertEqual(names, PICTURE_NAMES)
+        controls = {"CB1": "Ziffern zeigen", "Button1": "Neue Aufgabe", "Button2": "Hilfe geben", "rx2": "Beispiel",
+                    "Label6": "Zeit"}
+        self.assertEqual({id_: self.element(id_).accessible_name for id_ in controls}, controls)
+        self.assertTrue(self.element("PB1").accessible_name.startswith("Spielfeld: "))
         self.assertEqual(self.element("Lx3").get_attribute("role"), "spinbutton")
         # The page opens with the first selector focused.
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Lx1")
