@@ -11,7 +11,7 @@ function byId(id) {
     return document.getElementById(id);
 }
 
-function startPage(zb) {
+async function startPage(zb) {
     const game = new zb.WebGame(Date.now());
     const pictures = pictureTable();
     const board = byId("PB1"), clock = byId("Label6"), showDigits = byId("CB1"), catalogue = byId("rx2");
@@ -79,13 +79,21 @@ function startPage(zb) {
     }
 
     // A link as typed or pasted: "%3D" for "=" and capitals are read as meant; a broken
-    // escape reaches the game as it stands, which names what it cannot read.
-    function openAddress(fragment) {
+    // escape reaches the game as it stands, which names what it cannot read. A puzzle of a
+    // level can take a few seconds to find: the board says so meanwhile.
+    async function openAddress(fragment) {
         let text = fragment;
         try {
             text = decodeURIComponent(fragment);
         } catch {}
-        const error = game.openAddress(text.toLowerCase());
+        text = text.toLowerCase();
+        const waiting = byId("warten");
+        if (text.includes("stufe=")) {
+            waiting.hidden = false;
+            await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
+        }
+        const error = game.openAddress(text);
+        waiting.hidden = true;
         catalogueField.show(game.catalogueNumber());
         showNewPuzzle();
         if (error)
@@ -155,12 +163,12 @@ function startPage(zb) {
     byId("Button2").title = zb.hintTip();
     clock.title = byId("Label7").title = zb.clockTip();
 
-    if (location.hash.length > 1)
-        openAddress(location.hash.slice(1));
-    else
-        showNewPuzzle();
     fitWindow();
     byId("fenster").hidden = false;
+    if (location.hash.length > 1)
+        await openAddress(location.hash.slice(1));
+    else
+        showNewPuzzle();
     performance.mark("erstes-spielfeld");
     if (!boxOpen())
         selectors.elements[0].focus();

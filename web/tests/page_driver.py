@@ -40,7 +40,8 @@ def open_page(driver, fragment="", width=887, height=496, scale=1, url=None):
                            {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
     driver.get("about:blank")
     driver.get((url or PAGE.as_uri()) + ("#" + fragment if fragment else ""))
-    wait_for(driver, "return !document.getElementById('fenster').hidden || !document.getElementById('ende').hidden")
+    wait_for(driver, "return performance.getEntriesByName('erstes-spielfeld').length > 0"
+             " || !document.getElementById('ende').hidden")
 
 
 def wait_for(driver, script, seconds=20):
