@@ -10,6 +10,9 @@ import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -234,10 +237,14 @@ class PageTest(BrowserTest):
         self.assertAlmostEqual(rect["width"], 1024, delta=1)
         self.assertGreaterEqual(rect["top"], 0)
         self.assertLessEqual(rect["bottom"], 768)
-        # A tap on an arrow steps its selector on the larger page too.
-        ActionChains(self.driver).move_to_element(
-            self.driver.find_element(By.CSS_SELECTOR, "#Lx10 .down")).click().perform()
+        # A finger's tap on an arrow steps its selector, once a tap.
+        finger = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        for arrow in ("down", "down", "up"):
+            finger.pointer_action.move_to(self.driver.find_element(By.CSS_SELECTOR, "#Lx10 ." + arrow))
+            finger.pointer_action.pointer_down().pointer_up()
+        finger.perform()
         self.assertEqual(self.selector_text("Lx10"), "9")
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Lx10")
 
 
 class QuietFiles(http.server.SimpleHTTPRequestHandler):
