@@ -217,6 +217,27 @@ class PageTest(BrowserTest):
         self.assertEqual(self.element("box-kosten").get_attribute("textContent"), "Dieser Tipp kostet nichts.")
         self.assertGreaterEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#PB1 .mark")), 1)
 
+    def test_f2_alone_solves_catalogue_1_from_a_blank_board(self):
+        open_page(self.driver)
+        for _ in range(10):
+            # Stage 1, then stage 2, whose last sentence names the picture and its digit.
+            self.press(Keys.F2)
+            self.close_box()
+            self.press(Keys.F2)
+            last = self.driver.execute_script("""
+                const line = [...document.querySelectorAll('#box-text p')].pop();
+                return [line.querySelector('svg').getAttribute('aria-label'), line.textContent];""")
+            self.close_box()
+            name, sentence = last
+            self.assertRegex(sentence, r"^Stelle  auf \d\.$")
+            selector = self.element("Lx%d" % (PICTURE_NAMES.index(name) + 1))
+            selector.click()
+            for _ in range(10 - int(sentence[-2])):
+                self.press(Keys.ARROW_DOWN)
+            if box(self.driver):
+                break
+        self.assertEqual(box(self.driver), ["Zahlenbild", "Gratulation! Die Aufgabe wurde richtig gelöst!"])
+
     def test_f1_shows_the_rules_and_esc_ends_the_game(self):
         open_page(self.driver)
         self.press(Keys.F1)
