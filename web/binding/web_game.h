@@ -1,8 +1,8 @@
 // The game behind the web page: the one Game object the window asks too, with what the window
 // keeps in its controls (the fifteen cells, the ten selectors, the catalogue number, the hidden
 // solver listing). Each member is one thing a player does, in the order the window does it, so
-// the page only shows what comes back. Plain C++: the page's binding wraps it, and the tests
-// run it natively as well.
+// the page only shows what comes back. Plain C++ that knows nothing of the browser: the
+// page's binding (bindings.cpp) wraps it.
 #pragma once
 
 #include "engine/reasoning/level.h"
@@ -96,8 +96,6 @@ public:
     void solve();
     const std::vector<std::string>& solverListing() const { return listing_; }
     const std::string& solverEndMark() const { return endMark_; }
-
-    const Game& game() const { return game_; }
 
 private:
     void takeCells(const CellTexts& cells);
