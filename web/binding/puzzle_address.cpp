@@ -4,7 +4,6 @@
 #include "engine/reasoning/difficulty.h"
 
 #include <charconv>
-#include <limits>
 
 namespace zb::web {
 
@@ -15,7 +14,7 @@ template <class Number>
 std::optional<Number> decimal(std::string_view text)
 {
     Number value{};
-    if (text.empty() || text.size() > std::numeric_limits<Number>::digits10 + 1)
+    if (text.empty() || text.front() < '0' || text.front() > '9')
         return std::nullopt;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())

@@ -49,16 +49,16 @@ WebGame::WebGame(double wallMilliseconds)
 
 bool WebGame::loadCatalogue(int number)
 {
-    if (!catalogueRecord(catalogue(), number).ok())
+    const Checked<CatalogueRecord> record = catalogueRecord(catalogue(), number);
+    if (!record.ok())
         return false;
     catalogueNumber_ = number;
     game_.startCatalogueLoad();
     listing_.clear();
     resetSelectors();
-    const CatalogueRecord record = catalogueRecord(catalogue(), number).value;
-    cells_ = record.cells;
+    cells_ = record.value.cells;
     // The clock runs on from the old start.
-    game_.finishCatalogueLoad(record.key);
+    game_.finishCatalogueLoad(record.value.key);
     generated_ = false;
     level_.reset();
     takeCells(cells_);
