@@ -49,13 +49,13 @@ BENCHMARK(BM_RateCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_LevelShares(benchmark::State& state)
 {
-    std::array<double, zb::AllDifficulties.size()> counts{};
+    std::array<double, zb::AllLevels.size()> counts{};
     double all = 0;
     for (auto _ : state) {
         counts = {};
         for (std::uint64_t seed = 1; seed <= 10; ++seed)
             for (const zb::CellTexts& cells : generatedPuzzles(seed, 1000)) {
-                const zb::DifficultyRating rating = zb::ratePuzzle(cells);
+                const zb::LevelRating rating = zb::ratePuzzle(cells);
                 if (rating.rated())
                     counts[static_cast<std::size_t>(rating.level)] += 1;
             }
@@ -63,20 +63,20 @@ void BM_LevelShares(benchmark::State& state)
         for (const double n : counts)
             all += n;
     }
-    for (const zb::Difficulty level : zb::AllDifficulties)
-        state.counters[zb::difficultyName(level)] = counts[static_cast<std::size_t>(level)] / all;
+    for (const zb::Level level : zb::AllLevels)
+        state.counters[zb::levelName(level)] = counts[static_cast<std::size_t>(level)] / all;
     state.counters["rated"] = all;
 }
 BENCHMARK(BM_LevelShares)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_GenerateAtLevel(benchmark::State& state)
 {
-    const auto level = static_cast<zb::Difficulty>(state.range(0));
+    const auto level = static_cast<zb::Level>(state.range(0));
     std::uint64_t seed = 1;
     for (auto _ : state)
         benchmark::DoNotOptimize(zb::generateAtLevel(seed++, level, 20, 40000).size());
     state.SetItemsProcessed(state.iterations() * 20);
-    state.SetLabel(zb::difficultyName(level));
+    state.SetLabel(zb::levelName(level));
 }
 BENCHMARK(BM_GenerateAtLevel)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
 

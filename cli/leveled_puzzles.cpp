@@ -17,7 +17,7 @@ namespace {
 // The first `count` distinct puzzles of the level in candidate order: a repeat of an earlier
 // one is skipped. Candidates are made afresh for each look, so the first look asks for exactly
 // `count`, and only a run with repeats looks again, further.
-std::vector<LeveledPuzzle> distinctAtLevel(std::uint64_t seed, Difficulty level, int count, std::uint64_t limit,
+std::vector<LeveledPuzzle> distinctAtLevel(std::uint64_t seed, Level level, int count, std::uint64_t limit,
                                            const std::function<void(std::size_t)>& foundSoFar)
 {
     int asked = count;
@@ -51,15 +51,15 @@ QCommandLineOption difficultyOption()
         QStringLiteral("Nur Aufgaben dieser Stufe: leicht, mittel, schwer oder knifflig."), QStringLiteral("STUFE"));
 }
 
-std::optional<Difficulty> parseDifficulty(const QString& value, QString& error)
+std::optional<Level> parseDifficulty(const QString& value, QString& error)
 {
-    const auto level = difficultyNamed(value.toStdString());
+    const auto level = levelNamed(value.toStdString());
     if (!level)
         error = QStringLiteral("--difficulty: \"%1\" ist keine Stufe; es gibt leicht, mittel, schwer und knifflig").arg(shownValue(value));
     return level;
 }
 
-LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level,
+LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Level level,
                                       const std::function<void(std::size_t found)>& found)
 {
     const std::uint64_t limit = CandidatesPerLeveledPuzzle * static_cast<std::uint64_t>(count);
@@ -67,20 +67,20 @@ LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty 
     LeveledRecords made;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         PuzzleRecord record;
-        record.name = "Startwert " + std::to_string(seed) + ", " + difficultyName(level) + ", Nr. " + std::to_string(k + 1);
+        record.name = "Startwert " + std::to_string(seed) + ", " + levelName(level) + ", Nr. " + std::to_string(k + 1);
         record.cells = puzzles[k].puzzle.cells;
         record.key = puzzles[k].puzzle.key;
         made.records.push_back(std::move(record));
     }
     if (static_cast<int>(puzzles.size()) < count)
         made.error = QStringLiteral("unter %1 neuen Aufgaben waren nur %2 der Stufe %3")
-                         .arg(limit).arg(puzzles.size()).arg(QLatin1String(difficultyName(level)));
+                         .arg(limit).arg(puzzles.size()).arg(QLatin1String(levelName(level)));
     return made;
 }
 
 std::string levelText(const CellTexts& cells)
 {
-    const DifficultyRating rating = ratePuzzle(cells);
+    const LevelRating rating = ratePuzzle(cells);
     return rating.rated() ? "Stufe " + ratingText(rating) : std::string();
 }
 

@@ -1,4 +1,4 @@
-// Difficulty on the command line: the --difficulty option, new puzzles of one level (named
+// Level on the command line: the --difficulty option, new puzzles of one level (named
 // "Startwert 7, schwer, Nr. 2"), and the level a puzzle is shown with.
 #pragma once
 
@@ -19,7 +19,7 @@ namespace zb::cli {
 QCommandLineOption difficultyOption();
 
 // The level named by the option's value; nothing (and the message) when it names none.
-std::optional<Difficulty> parseDifficulty(const QString& value, QString& error);
+std::optional<Level> parseDifficulty(const QString& value, QString& error);
 
 struct LeveledRecords {
     std::vector<PuzzleRecord> records;
@@ -27,7 +27,7 @@ struct LeveledRecords {
 };
 
 // `found`, when given, hears now and then how many puzzles of the level are found so far.
-LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Difficulty level,
+LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Level level,
                                       const std::function<void(std::size_t found)>& found = {});
 
 // "Stufe leicht (10)"; empty when the puzzle is not rated (no or several solutions).

@@ -51,7 +51,7 @@ GeneratedPuzzle Game::newPuzzle()
     return puzzle;
 }
 
-std::optional<GeneratedPuzzle> Game::newPuzzleFromSeed(std::uint64_t seed, std::optional<Difficulty> level)
+std::optional<GeneratedPuzzle> Game::newPuzzleFromSeed(std::uint64_t seed, std::optional<Level> level)
 {
     GeneratedPuzzle puzzle;
     if (level) {

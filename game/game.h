@@ -83,7 +83,7 @@ public:
     // seed given. With a level, the first puzzle of that level the seed gives (the one
     // `zahlenbild-cli generate --seed N --difficulty STUFE` lists first); none when the
     // candidates run out, and then nothing has changed.
-    std::optional<GeneratedPuzzle> newPuzzleFromSeed(std::uint64_t seed, std::optional<Difficulty> level = {});
+    std::optional<GeneratedPuzzle> newPuzzleFromSeed(std::uint64_t seed, std::optional<Level> level = {});
     // The seed the last generated puzzle was drawn from.
     std::uint64_t puzzleSeed() const { return puzzleSeed_; }
     // The first part of it: stops a running solver and starts the clock. Returns the start.

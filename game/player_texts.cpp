@@ -77,8 +77,8 @@ std::string tippCostText(const TippShown& shown)
 
 std::string puzzleLevelTip(const CellTexts& cells)
 {
-    const DifficultyRating rating = ratePuzzle(cells);
-    return rating.rated() ? std::string("Stufe ") + difficultyName(rating.level) : "Stufe: " + ratingText(rating);
+    const LevelRating rating = ratePuzzle(cells);
+    return rating.rated() ? std::string("Stufe ") + levelName(rating.level) : "Stufe: " + ratingText(rating);
 }
 
 } // namespace zb

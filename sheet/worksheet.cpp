@@ -16,10 +16,10 @@ constexpr double MaxBoardScale = 2.5;
 // "Stufe mittel", with --score "Stufe mittel (35)"; empty when the puzzle is not rated.
 QString levelWord(const CellTexts& cells, bool score)
 {
-    const DifficultyRating rating = ratePuzzle(cells);
+    const LevelRating rating = ratePuzzle(cells);
     if (!rating.rated())
         return {};
-    QString text = QStringLiteral("Stufe %1").arg(QString::fromUtf8(difficultyName(rating.level)));
+    QString text = QStringLiteral("Stufe %1").arg(QString::fromUtf8(levelName(rating.level)));
     if (score)
         text += QStringLiteral(" (%1)").arg(rating.score);
     return text;

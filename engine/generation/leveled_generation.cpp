@@ -57,7 +57,7 @@ LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j)
     return made;
 }
 
-std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
+std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Level level, int count,
                                            std::uint64_t candidateLimit, unsigned threads,
                                            const std::function<void(std::size_t kept)>& keptSoFar)
 {

@@ -15,7 +15,7 @@ namespace zb {
 
 struct LeveledPuzzle {
     GeneratedPuzzle puzzle;
-    DifficultyRating rating;
+    LevelRating rating;
 };
 
 // How many candidates the generator may make for each puzzle asked for: far more than any
@@ -31,7 +31,7 @@ LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j);
 // The first `count` candidates of the level, in candidate order, looking at no more than
 // `candidateLimit` candidates (fewer puzzles come back when the limit is reached). `threads`
 // 0 means one per core. `kept`, when given, hears after each batch how many are found so far.
-std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Difficulty level, int count,
+std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Level level, int count,
                                            std::uint64_t candidateLimit, unsigned threads = 0,
                                            const std::function<void(std::size_t kept)>& kept = {});
 

@@ -8,11 +8,11 @@
 
 namespace zb {
 
-DifficultyRating ratePuzzle(const CellTexts& cells)
+LevelRating ratePuzzle(const CellTexts& cells)
 {
     // The exhaustive solver says how many solutions there are; only a puzzle with exactly one
     // has a path to rate.
-    DifficultyRating rating;
+    LevelRating rating;
     if (!reasoningPuzzleOf(cells))
         return rating;
     switch (countSolutions(cells, 2)) {
@@ -22,9 +22,9 @@ DifficultyRating ratePuzzle(const CellTexts& cells)
     }
 }
 
-DifficultyRating rateUniquePuzzle(const CellTexts& cells, const std::string& key)
+LevelRating rateUniquePuzzle(const CellTexts& cells, const std::string& key)
 {
-    DifficultyRating rating;
+    LevelRating rating;
     const auto puzzle = reasoningPuzzleOf(cells);
     if (!puzzle)
         return rating;
@@ -36,33 +36,33 @@ DifficultyRating rateUniquePuzzle(const CellTexts& cells, const std::string& key
     return rating;
 }
 
-const char* difficultyName(Difficulty level)
+const char* levelName(Level level)
 {
     switch (level) {
-    case Difficulty::Leicht: return "leicht";
-    case Difficulty::Mittel: return "mittel";
-    case Difficulty::Schwer: return "schwer";
-    case Difficulty::Knifflig: return "knifflig";
+    case Level::Leicht: return "leicht";
+    case Level::Mittel: return "mittel";
+    case Level::Schwer: return "schwer";
+    case Level::Knifflig: return "knifflig";
     }
     return "";
 }
 
-std::optional<Difficulty> difficultyNamed(std::string_view name)
+std::optional<Level> levelNamed(std::string_view name)
 {
     std::string lower(name);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    for (const Difficulty level : AllDifficulties)
-        if (lower == difficultyName(level))
+    for (const Level level : AllLevels)
+        if (lower == levelName(level))
             return level;
     return std::nullopt;
 }
 
-std::string ratingText(const DifficultyRating& rating)
+std::string ratingText(const LevelRating& rating)
 {
     switch (rating.outcome) {
-    case ReasoningOutcome::Unique: return std::string(difficultyName(rating.level)) + " (" + std::to_string(rating.score) + ")";
+    case ReasoningOutcome::Unique: return std::string(levelName(rating.level)) + " (" + std::to_string(rating.score) + ")";
     case ReasoningOutcome::Several: return "nicht bewertet, mehrere L\xC3\xB6sungen";
     case ReasoningOutcome::None: return "nicht bewertet, keine L\xC3\xB6sung";
     case ReasoningOutcome::TooLong: return "nicht bewertet, L\xC3\xB6sungsweg zu lang";

@@ -19,29 +19,29 @@
 
 namespace zb {
 
-// enum class Difficulty { Leicht, Mittel, Schwer, Knifflig } stands in reasoning_rules.h, with
+// enum class Level { Leicht, Mittel, Schwer, Knifflig } stands in level.h; the rules table gives
 // the level of each rule.
 
-struct DifficultyRating {
+struct LevelRating {
     ReasoningOutcome outcome = ReasoningOutcome::Unreadable;
-    Difficulty level = Difficulty::Leicht; // meaningful for a unique solution only
+    Level level = Level::Leicht; // meaningful for a unique solution only
     int score = 0;
     std::string key; // the solution, when it is unique
 
     bool rated() const { return outcome == ReasoningOutcome::Unique; }
 };
 
-DifficultyRating ratePuzzle(const CellTexts& cells);
+LevelRating ratePuzzle(const CellTexts& cells);
 // A puzzle known to have exactly one solution, `key` (the generator checks that): no search
 // for further solutions.
-DifficultyRating rateUniquePuzzle(const CellTexts& cells, const std::string& key);
+LevelRating rateUniquePuzzle(const CellTexts& cells, const std::string& key);
 
 // "leicht", "mittel", "schwer", "knifflig"
-const char* difficultyName(Difficulty level);
+const char* levelName(Level level);
 // The level of a name in any letter case ("Schwer", "KNIFFLIG"); nothing for any other word.
-std::optional<Difficulty> difficultyNamed(std::string_view name);
+std::optional<Level> levelNamed(std::string_view name);
 
 // "leicht (14)"; for a puzzle that is not rated, why: "nicht bewertet, mehrere Lösungen".
-std::string ratingText(const DifficultyRating& rating);
+std::string ratingText(const LevelRating& rating);
 
 } // namespace zb

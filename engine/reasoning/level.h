@@ -5,8 +5,8 @@
 
 namespace zb {
 
-enum class Difficulty { Leicht, Mittel, Schwer, Knifflig };
-inline constexpr std::array<Difficulty, 4> AllDifficulties = {Difficulty::Leicht, Difficulty::Mittel, Difficulty::Schwer,
-                                                              Difficulty::Knifflig};
+enum class Level { Leicht, Mittel, Schwer, Knifflig };
+inline constexpr std::array<Level, 4> AllLevels = {Level::Leicht, Level::Mittel, Level::Schwer,
+                                                              Level::Knifflig};
 
 } // namespace zb

@@ -27,7 +27,7 @@ struct PathLine {
 // One or more digits found together, with the sentences they need.
 struct PathPlacement {
     unsigned letters = 0;                 // bit l: letter l is found here
-    Difficulty level = Difficulty::Leicht; // the hardest rule among its steps
+    Level level = Level::Leicht; // the hardest rule among its steps
     int steps = 0;                        // the deductions told
     int weight = 0;                       // their weights from the table of rules
     bool unchecked = false;               // a tried digit was refuted only by searching on
@@ -35,7 +35,7 @@ struct PathPlacement {
 };
 
 struct PathOptions {
-    Difficulty highest = Difficulty::Knifflig; // the hardest rule the path may use
+    Level highest = Level::Knifflig; // the hardest rule the path may use
     bool leadingNonZero = true;                // a number of several digits does not begin with 0
     bool sentences = true;                     // false: only the level and the weights (a rating)
 };
@@ -43,7 +43,7 @@ struct PathOptions {
 struct PersonPath {
     std::vector<PathPlacement> placements;
     bool complete = false; // every letter in use was found
-    Difficulty level = Difficulty::Leicht;
+    Level level = Level::Leicht;
     int score = 0;
 };
 

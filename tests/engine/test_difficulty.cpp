@@ -50,7 +50,7 @@ private slots:
     {
         QFETCH(CellTexts, cells);
         QFETCH(QString, expected);
-        const DifficultyRating rating = ratePuzzle(cells);
+        const LevelRating rating = ratePuzzle(cells);
         QVERIFY(!rating.rated());
         QCOMPARE(QString::fromStdString(ratingText(rating)), expected);
     }
@@ -70,23 +70,23 @@ private slots:
     void levelsFromEveryThread_data()
     {
         QTest::addColumn<int>("level");
-        QTest::newRow("leicht") << int(Difficulty::Leicht);
-        QTest::newRow("mittel") << int(Difficulty::Mittel);
-        QTest::newRow("schwer") << int(Difficulty::Schwer);
-        QTest::newRow("knifflig") << int(Difficulty::Knifflig);
+        QTest::newRow("leicht") << int(Level::Leicht);
+        QTest::newRow("mittel") << int(Level::Mittel);
+        QTest::newRow("schwer") << int(Level::Schwer);
+        QTest::newRow("knifflig") << int(Level::Knifflig);
     }
 
     void levelsFromEveryThread()
     {
         QFETCH(int, level);
-        const auto one = generateAtLevel(5, Difficulty(level), 3, 5000, 1);
-        const auto three = generateAtLevel(5, Difficulty(level), 3, 5000, 3);
+        const auto one = generateAtLevel(5, Level(level), 3, 5000, 1);
+        const auto three = generateAtLevel(5, Level(level), 3, 5000, 3);
         QCOMPARE(one.size(), std::size_t{3});
         QCOMPARE(three.size(), one.size());
         for (std::size_t k = 0; k < one.size(); ++k) {
             QCOMPARE(three[k].puzzle.cells, one[k].puzzle.cells);
             QCOMPARE(int(one[k].rating.level), level);
-            const DifficultyRating again = ratePuzzle(one[k].puzzle.cells);
+            const LevelRating again = ratePuzzle(one[k].puzzle.cells);
             QCOMPARE(int(again.level), level);
             QCOMPARE(again.score, one[k].rating.score);
             QCOMPARE(again.key, one[k].puzzle.key);
@@ -95,7 +95,7 @@ private slots:
         // The first puzzle of the level is the first candidate of that level.
         for (std::uint64_t j = 0;; ++j) {
             const LeveledPuzzle made = leveledCandidate(5, j);
-            if (made.rating.rated() && made.rating.level == Difficulty(level)) {
+            if (made.rating.rated() && made.rating.level == Level(level)) {
                 QCOMPARE(one[0].puzzle.cells, made.puzzle.cells);
                 break;
             }
@@ -104,21 +104,21 @@ private slots:
 
     void candidateLimit()
     {
-        QVERIFY(generateAtLevel(5, Difficulty::Leicht, 3, 0, 2).empty());
-        QVERIFY(generateAtLevel(5, Difficulty::Schwer, 1000, 50, 2).size() < 50);
+        QVERIFY(generateAtLevel(5, Level::Leicht, 3, 0, 2).empty());
+        QVERIFY(generateAtLevel(5, Level::Schwer, 1000, 50, 2).size() < 50);
     }
 
     void names_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("level"); // -1: no level
-        QTest::newRow("leicht") << "leicht" << int(Difficulty::Leicht);
-        QTest::newRow("mittel") << "mittel" << int(Difficulty::Mittel);
-        QTest::newRow("schwer") << "schwer" << int(Difficulty::Schwer);
-        QTest::newRow("knifflig") << "knifflig" << int(Difficulty::Knifflig);
-        QTest::newRow("capital first") << "Schwer" << int(Difficulty::Schwer);
-        QTest::newRow("all capitals") << "KNIFFLIG" << int(Difficulty::Knifflig);
-        QTest::newRow("mixed") << "mItTeL" << int(Difficulty::Mittel);
+        QTest::newRow("leicht") << "leicht" << int(Level::Leicht);
+        QTest::newRow("mittel") << "mittel" << int(Level::Mittel);
+        QTest::newRow("schwer") << "schwer" << int(Level::Schwer);
+        QTest::newRow("knifflig") << "knifflig" << int(Level::Knifflig);
+        QTest::newRow("capital first") << "Schwer" << int(Level::Schwer);
+        QTest::newRow("all capitals") << "KNIFFLIG" << int(Level::Knifflig);
+        QTest::newRow("mixed") << "mItTeL" << int(Level::Mittel);
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("longer") << "schwerer" << -1;
         QTest::newRow("shorter") << "leich" << -1;
@@ -130,11 +130,11 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, level);
-        const auto named = difficultyNamed(name.toStdString());
+        const auto named = levelNamed(name.toStdString());
         QCOMPARE(named.has_value(), level >= 0);
         if (named) {
             QCOMPARE(int(*named), level);
-            QCOMPARE(QString::fromLatin1(difficultyName(*named)), name.toLower());
+            QCOMPARE(QString::fromLatin1(levelName(*named)), name.toLower());
         }
     }
 };

@@ -113,24 +113,24 @@ private slots:
         // C · E ends on C (E odd or 6), E − F on F (E even): E = 6; D6F : 6 is at most 969 : 6 < 162,
         // G = 1; 6 − F ends on F (3 or 8), C + C on F: F = 8; C · 6 on C (2 or 4), C + C on 8: C = 4;
         // B + 4 on 6: B = 2; 1D6 = 128 + 48: D = 7; A2 = 176 − 144: A = 3.
-        QTest::newRow("Beispiel 1") << 1 << "E G F C B D A" << int(Difficulty::Leicht);
+        QTest::newRow("Beispiel 1") << 1 << "E G F C B D A" << int(Level::Leicht);
         // AB = E + G at most 18: A = 1; 1 + B = C with C + F = 1B: F = 9; D + E = 9 with 1 + D = E:
         // 2 · D = 8, D = 4; E = 5; C + 9 ends on B, so C is B + 1 among the free 0, 2, 3, 6, 7, 8:
         // B is 2, 6 or 7; B + 5 = G only as 2 + 5: B = 2; C = 3; G = 7.
-        QTest::newRow("Beispiel 4") << 4 << "A F D E B C G" << int(Difficulty::Schwer);
+        QTest::newRow("Beispiel 4") << 4 << "A F D E B C G" << int(Level::Schwer);
         // F + D ends on F: D = 0; tens of EFCE + GEAF = ABC0: C + A + carry ends on C, A = 9; the
         // units of 9BC0 − EFCE leave E and F few digits, bounds E = 3; 0 − 3 ends on F: F = 7;
         // bounds C = 4, G = 5, B = 1; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8; H = 2 is left.
-        QTest::newRow("Beispiel 12") << 12 << "D A E F C G B IJ H" << int(Difficulty::Mittel);
+        QTest::newRow("Beispiel 12") << 12 << "D A E F C G B IJ H" << int(Level::Mittel);
         // C − B ends on C: B = 0; A0C − D0 = EFC less AF0 + AG = ADG (D = A + F) leaves 90 · A =
         // 100 · E + 20 · F, so A is even, and D is 6 to 9; the tens of D0 + AG = HG, D + A at most 9:
         // A = 2; then E = 1, F = 4, D = 6 by bounds, C = 5 at the units, H = 8, I = 3 by bounds,
         // G = 7 at the last two places.
-        QTest::newRow("Beispiel 22") << 22 << "B A E F D C H I G" << int(Difficulty::Schwer);
+        QTest::newRow("Beispiel 22") << 22 << "B A E F D C H I G" << int(Level::Schwer);
         // B − C ends on B: C = 0; DBEB at most 1989: D = 1; tens of 1BB + EFG = AB0: F = 9; bounds
         // leave B and E 2 ... 5, tens of HBB + IB0 = 1BEB: B = 2; 0 − 2 ends on G: G = 8; bounds
         // E = 4; H22 = 122 + 400: H = 5; A20 = 498 + 122: A = 6; I20 = 498 + 222: I = 7.
-        QTest::newRow("Beispiel 28") << 28 << "C D F B G E H A I" << int(Difficulty::Mittel);
+        QTest::newRow("Beispiel 28") << 28 << "C D F B G E H A I" << int(Level::Mittel);
     }
 
     void catalogueOrder()
@@ -196,7 +196,7 @@ private slots:
                     QVERIFY2(arithmeticFault(text).isEmpty(), qPrintable(arithmeticFault(text) + QStringLiteral(" in ") + text));
                     for (const ExplanationPiece& piece : line.pieces)
                         QVERIFY2(piece.letter < 0 || !(found & (1u << piece.letter)), qPrintable(text));
-                    if (line.depth > 0 || k + 1 == placement.lines.size() || placement.level == Difficulty::Knifflig)
+                    if (line.depth > 0 || k + 1 == placement.lines.size() || placement.level == Level::Knifflig)
                         continue;
                     // Nur hier reads what is left of every letter.
                     bool readLater = false;
@@ -313,7 +313,7 @@ private slots:
         }
         const auto puzzle = reasoningPuzzleOf(Puzzle1);
         QVERIFY(!keepsLeadingNonZero(*puzzle, "0247681:::")); // A = 0 begins AB
-        const PersonPath without = personPath(*puzzle, Puzzle1Key, noDigits(), {Difficulty::Knifflig, false, true});
+        const PersonPath without = personPath(*puzzle, Puzzle1Key, noDigits(), {Level::Knifflig, false, true});
         QVERIFY(without.complete);
     }
 };

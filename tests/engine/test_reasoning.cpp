@@ -139,7 +139,7 @@ private slots:
     // The hardest generated puzzles, with their case splits, against the exhaustive solver.
     void schwerPuzzles()
     {
-        for (const LeveledPuzzle& made : generateAtLevel(3, Difficulty::Schwer, 6, 2000, 1))
+        for (const LeveledPuzzle& made : generateAtLevel(3, Level::Schwer, 6, 2000, 1))
             checkAgainstExhaustive(made.puzzle.cells);
     }
 

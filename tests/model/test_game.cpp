@@ -346,7 +346,7 @@ void GameTest::whatATippBoxAsks()
 // candidates would have to run out, which no test can wait for, so only the found case here.
 void GameTest::aSeedNamesItsPuzzle()
 {
-    for (const std::optional<Difficulty> level : {std::optional<Difficulty>(), std::optional(Difficulty::Mittel)}) {
+    for (const std::optional<Level> level : {std::optional<Level>(), std::optional(Level::Mittel)}) {
         SeededRandom random;
         GameClock::time_point now = GameClock::time_point{} + 10h;
         Game game(random, [&] { return now; });

@@ -57,7 +57,7 @@ PuzzleAddress readPuzzleAddress(std::string_view fragment)
                 return address;
             }
         } else if (name == "stufe" && !address.level) {
-            address.level = difficultyNamed(value);
+            address.level = levelNamed(value);
             if (!address.level) {
                 address.error = "Im Link ist " + shown(part) + " keine Stufe; es gibt leicht, mittel, schwer und knifflig.";
                 return address;
@@ -79,11 +79,11 @@ std::string catalogueAddress(int number)
     return "beispiel=" + std::to_string(number);
 }
 
-std::string seedAddress(std::uint64_t seed, std::optional<Difficulty> level)
+std::string seedAddress(std::uint64_t seed, std::optional<Level> level)
 {
     std::string address = "startwert=" + std::to_string(seed);
     if (level)
-        address += std::string("&stufe=") + difficultyName(*level);
+        address += std::string("&stufe=") + levelName(*level);
     return address;
 }
 

@@ -15,7 +15,7 @@ namespace zb::web {
 struct PuzzleAddress {
     std::optional<int> catalogueNumber;
     std::optional<std::uint64_t> seed;
-    std::optional<Difficulty> level;
+    std::optional<Level> level;
     // Set when the address cannot be read: a German sentence saying why.
     std::string error;
 };
@@ -23,6 +23,6 @@ struct PuzzleAddress {
 PuzzleAddress readPuzzleAddress(std::string_view fragment);
 
 std::string catalogueAddress(int number);
-std::string seedAddress(std::uint64_t seed, std::optional<Difficulty> level);
+std::string seedAddress(std::uint64_t seed, std::optional<Level> level);
 
 } // namespace zb::web

@@ -111,7 +111,7 @@ private:
     int catalogueNumber_ = 1;
     // What the address names: a catalogue number, or a seed with its level.
     bool generated_ = false;
-    std::optional<Difficulty> level_;
+    std::optional<Level> level_;
     std::string levelTip_;
     std::vector<std::string> listing_;
     std::string endMark_ = "-";

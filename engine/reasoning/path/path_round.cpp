@@ -144,7 +144,7 @@ std::optional<RoundOutcome> fixedTogether(const PathRound& round)
 
 } // namespace
 
-std::optional<RoundOutcome> runWaves(PathRound& round, Difficulty highest, bool branch)
+std::optional<RoundOutcome> runWaves(PathRound& round, Level highest, bool branch)
 {
     std::vector<Deduction> wave;
     for (int w = 0; w < MostWaves; ++w) {

@@ -41,7 +41,7 @@ inline constexpr int MostWaves = 24;
 
 // Normal rounds stop at the first wave that fixes a new letter and choose the simplest such
 // step; a branch (`branch`) fixes what it finds and goes on until a contradiction shows.
-std::optional<RoundOutcome> runWaves(PathRound& round, Difficulty highest, bool branch);
+std::optional<RoundOutcome> runWaves(PathRound& round, Level highest, bool branch);
 
 // The support cut down to what the finding needs: each step that the finding follows without
 // is left out, and the steps kept are worked out again from what is left, so their sentences

@@ -26,7 +26,7 @@ using PathSentence = std::vector<ExplanationPiece> (*)(const ReasoningPuzzle& pu
 
 struct PathRuleRow {
     PathRule rule;
-    Difficulty level;
+    Level level;
     const char* name;        // UTF-8
     int weight;              // what one step of the rule adds to a path's score
     PathFinder finder;       // nothing for Probieren, which the path itself carries out

@@ -29,7 +29,7 @@ std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet 
         PathRound branch(saturated.puzzle, start, saturated.known | (1u << letter));
         branch.longLists = true;
         Branch told{d, {}};
-        if (const auto outcome = runWaves(branch, Difficulty::Schwer, true))
+        if (const auto outcome = runWaves(branch, Level::Schwer, true))
             told.lines = sentences ? linesOf(branch, minimalSteps(branch, *outcome, true), 1)
                                    : std::vector<PathLine>(outcome->support.size());
         branches.push_back(std::move(told));
@@ -98,7 +98,7 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     const auto l = static_cast<std::size_t>(bestLetter);
     PathPlacement placement;
     placement.letters = 1u << bestLetter;
-    placement.level = Difficulty::Knifflig;
+    placement.level = Level::Knifflig;
     const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
     placement.lines = linesOf(saturated, why, 0);
     placement.steps = static_cast<int>(placement.lines.size()) + 1;

@@ -88,14 +88,14 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
     // The lowest level whose rules find a digit; within it the simplest support. Noting long
     // lists of digits, where the few a person notes lead nowhere, is work of a mittel path.
     struct Pass {
-        Difficulty rules;
+        Level rules;
         bool longLists;
-        Difficulty level;
+        Level level;
     };
     static constexpr Pass Passes[] = {
-        {Difficulty::Leicht, false, Difficulty::Leicht}, {Difficulty::Mittel, false, Difficulty::Mittel},
-        {Difficulty::Leicht, true, Difficulty::Mittel},  {Difficulty::Mittel, true, Difficulty::Mittel},
-        {Difficulty::Schwer, false, Difficulty::Schwer}, {Difficulty::Schwer, true, Difficulty::Schwer},
+        {Level::Leicht, false, Level::Leicht}, {Level::Mittel, false, Level::Mittel},
+        {Level::Leicht, true, Level::Mittel},  {Level::Mittel, true, Level::Mittel},
+        {Level::Schwer, false, Level::Schwer}, {Level::Schwer, true, Level::Schwer},
     };
     for (const Pass& pass : Passes) {
         if (pass.level > options.highest)
@@ -108,11 +108,11 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
             return placement;
         }
     }
-    if (options.highest != Difficulty::Knifflig)
+    if (options.highest != Level::Knifflig)
         return std::nullopt;
     PathRound saturated(puzzle, found, known);
     saturated.longLists = true;
-    runWaves(saturated, Difficulty::Schwer, false);
+    runWaves(saturated, Level::Schwer, false);
     return tryDigit(saturated, digitsOfKey(key), options.sentences);
 }
 
@@ -152,12 +152,12 @@ std::vector<ExplanationLine> pathLines(const PersonPath& path, std::string_view 
 
 PersonPath personPathOf(const ReasoningPuzzle& puzzle, std::string_view key)
 {
-    return personPath(puzzle, key, noDigits(), {Difficulty::Knifflig, keepsLeadingNonZero(puzzle, key), true});
+    return personPath(puzzle, key, noDigits(), {Level::Knifflig, keepsLeadingNonZero(puzzle, key), true});
 }
 
 PersonPath personPathRating(const ReasoningPuzzle& puzzle, std::string_view key)
 {
-    return personPath(puzzle, key, noDigits(), {Difficulty::Knifflig, keepsLeadingNonZero(puzzle, key), false});
+    return personPath(puzzle, key, noDigits(), {Level::Knifflig, keepsLeadingNonZero(puzzle, key), false});
 }
 
 std::vector<ExplanationLine> explanationForPeople(const ReasoningPuzzle& puzzle)

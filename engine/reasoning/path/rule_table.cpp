@@ -8,36 +8,36 @@ namespace zb {
 namespace {
 
 constexpr PathRuleRow Rows[] = {
-    {PathRule::FreeDigit, Difficulty::Leicht, "Vergeben", 1, findFreeDigit, freeDigitSentence,
+    {PathRule::FreeDigit, Level::Leicht, "Vergeben", 1, findFreeDigit, freeDigitSentence,
      "Jede Ziffer geh\xC3\xB6rt nur einem Zeichen; ist nur noch eine frei, geh\xC3\xB6rt sie dem letzten.",
      "Nur die 5 ist noch frei, also J = 5."},
-    {PathRule::OnlyPlace, Difficulty::Leicht, "Nur hier", 1, findOnlyPlace, onlyPlaceSentence,
+    {PathRule::OnlyPlace, Level::Leicht, "Nur hier", 1, findOnlyPlace, onlyPlaceSentence,
      "Kommen alle zehn Zeichen vor, hat jede Ziffer ihr Zeichen; kann eine nur noch zu einem, "
      "geh\xC3\xB6rt sie ihm.",
      "Jede Ziffer kommt vor, und die 0 kann nur noch J sein, also J = 0."},
-    {PathRule::Units, Difficulty::Leicht, "Einerstelle", 1, findUnits, unitsSentence,
+    {PathRule::Units, Level::Leicht, "Einerstelle", 1, findUnits, unitsSentence,
      "Die Einer der Rechnung enden auf die Einer des Ergebnisses.",
      "Einerstelle von AB + CB = DE: B + B endet auf E, also bleibt f\xC3\xBCr E nur 0, 2, 4, 6 oder 8.", 5},
-    {PathRule::Compute, Difficulty::Leicht, "Ausrechnen", 1, findCompute, computeSentence,
+    {PathRule::Compute, Level::Leicht, "Ausrechnen", 1, findCompute, computeSentence,
      "Sind zwei Zahlen einer Rechnung bekannt, wird die dritte ausgerechnet.",
      "144 : 24 = E: 144 : 24 = 6, also E = 6."},
-    {PathRule::OneDigit, Difficulty::Leicht, "Einstellig", 1, findOneDigit, oneDigitSentence,
+    {PathRule::OneDigit, Level::Leicht, "Einstellig", 1, findOneDigit, oneDigitSentence,
      "Eine Rechnung mit einstelligen Zahlen wird ganz durchprobiert.",
      "D + D = F geht nur als 1 + 1 = 2, 2 + 2 = 4, 3 + 3 = 6 oder 4 + 4 = 8, also bleibt f\xC3\xBCr D nur 1, 2, 3 oder 4."},
-    {PathRule::Sizes, Difficulty::Leicht, "Gr\xC3\xB6\xC3\x9F" "en", 1, findSizes, sizesSentence,
+    {PathRule::Sizes, Level::Leicht, "Gr\xC3\xB6\xC3\x9F" "en", 1, findSizes, sizesSentence,
      "Wie gro\xC3\x9F eine Zahl h\xC3\xB6" "chstens oder mindestens werden kann, zeigt ihre erste Ziffer.",
      "DEF = AB + BC ist h\xC3\xB6" "chstens 99 + 99 = 198, also D = 1.", 5},
-    {PathRule::Column, Difficulty::Mittel, "Spalte", 3, findColumn, columnSentence,
+    {PathRule::Column, Level::Mittel, "Spalte", 3, findColumn, columnSentence,
      "Schriftlich gerechnet, Stelle f\xC3\xBCr Stelle mit dem \xC3\x9C" "bertrag aus den Stellen darunter.",
      "Zehnerstelle von 38 + C4 = 92: 8 + 4 = 12 gibt 1 \xC3\x9C" "bertrag, und 3 + C + 1 ergibt 9, also C = 5.", 5},
-    {PathRule::LastTwo, Difficulty::Mittel, "Letzte zwei Stellen", 3, findLastTwo, lastTwoSentence,
+    {PathRule::LastTwo, Level::Mittel, "Letzte zwei Stellen", 3, findLastTwo, lastTwoSentence,
      "Die letzten zwei Stellen eines Produkts h\xC3\xA4ngen nur von den letzten zwei Stellen der Faktoren ab.",
      "Letzte zwei Stellen von AB \xC2\xB7 AB = CAB: AB \xC2\xB7 AB endet auf AB, also bleibt f\xC3\xBCr A nur 2 oder 7.", 5},
-    {PathRule::Combine, Difficulty::Schwer, "Zusammenlegen", 5, findCombine, combineSentence,
+    {PathRule::Combine, Level::Schwer, "Zusammenlegen", 5, findCombine, combineSentence,
      "Zwei Plus- oder Minusaufgaben werden zusammengez\xC3\xA4hlt oder voneinander abgezogen, bis ein "
      "Zeichen wegf\xC3\xA4llt.",
      "Aus 1 + B = C und C + F = 1B folgt F = 9.", 5},
-    {PathRule::Try, Difficulty::Knifflig, "Probieren", 10, nullptr, nullptr,
+    {PathRule::Try, Level::Knifflig, "Probieren", 10, nullptr, nullptr,
      "Hilft nichts anderes, wird eine Ziffer probiert; jede falsche f\xC3\xBChrt in wenigen Schritten zu "
      "einem Widerspruch.",
      "Probieren: A ist 2, 3 oder 4. W\xC3\xA4re A = 3: \xE2\x80\xA6, aber daf\xC3\xBCr bleibt keine Ziffer f\xC3\xBCr D "
@@ -78,7 +78,7 @@ std::string pathLegend()
 {
     std::string legend = "Die Regeln, nach Stufen, jede mit einem Beispiel:\n";
     for (const PathRuleRow& row : Rows) {
-        legend += std::string("  ") + row.name + " (" + difficultyName(row.level) + "): " + row.explanation + "\n";
+        legend += std::string("  ") + row.name + " (" + levelName(row.level) + "): " + row.explanation + "\n";
         legend += std::string("    ") + row.example + "\n";
     }
     legend += "Eine Zahl mit mehreren Stellen beginnt nicht mit 0: Das nutzt der Weg, wenn die eine L\xC3\xB6sung der "

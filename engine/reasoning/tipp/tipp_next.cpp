@@ -112,10 +112,10 @@ std::optional<TippAdvice> nextDigitAdvice(const Notation& notation, std::string_
     const ReasoningPuzzle& puzzle = notation.puzzle;
     const std::array<int, 10> start = digitsOf(guess);
     const bool leading = keepsLeadingNonZero(puzzle, key);
-    const auto placement = nextPlacement(puzzle, key, start, {Difficulty::Knifflig, leading, true});
+    const auto placement = nextPlacement(puzzle, key, start, {Level::Knifflig, leading, true});
     if (!placement || placement->letters == 0)
         return std::nullopt;
-    const std::vector<Deduction> steps = placement->level == Difficulty::Knifflig
+    const std::vector<Deduction> steps = placement->level == Level::Knifflig
                                              ? std::vector<Deduction>{}
                                              : supportOfNext(puzzle, start, leading);
     TippAdvice advice;

@@ -14,12 +14,12 @@ std::vector<Deduction> supportOfNext(const ReasoningPuzzle& puzzle, const std::a
             known |= 1u << l;
     const Candidates found = startCandidates(puzzle, start, leadingNonZero);
     struct Pass {
-        Difficulty rules;
+        Level rules;
         bool longLists;
     };
     static constexpr Pass Passes[] = {
-        {Difficulty::Leicht, false}, {Difficulty::Mittel, false}, {Difficulty::Leicht, true},
-        {Difficulty::Mittel, true},  {Difficulty::Schwer, false}, {Difficulty::Schwer, true},
+        {Level::Leicht, false}, {Level::Mittel, false}, {Level::Leicht, true},
+        {Level::Mittel, true},  {Level::Schwer, false}, {Level::Schwer, true},
     };
     for (const Pass& pass : Passes) {
         PathRound round(puzzle, found, known);

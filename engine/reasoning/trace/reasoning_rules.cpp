@@ -163,7 +163,7 @@ const char* ruleName(ReasoningRule rule)
 
 namespace {
 
-std::optional<RuleFinding> firstRuleThatNarrows(const ReasoningPuzzle& puzzle, const Candidates& c, Difficulty highest)
+std::optional<RuleFinding> firstRuleThatNarrows(const ReasoningPuzzle& puzzle, const Candidates& c, Level highest)
 {
     if (auto f = givenAway(puzzle, c))
         return f;
@@ -178,20 +178,20 @@ std::optional<RuleFinding> firstRuleThatNarrows(const ReasoningPuzzle& puzzle, c
     if (auto f = firstEquation(puzzle, ReasoningRule::Groessen,
                                [&](const ReasoningEquation& eq) { return narrowByBounds(eq, false, c); }))
         return f;
-    if (highest == Difficulty::Leicht)
+    if (highest == Level::Leicht)
         return std::nullopt;
     if (auto f = pair(puzzle, c))
         return f;
     if (auto f = columns(puzzle, c))
         return f;
-    if (highest == Difficulty::Mittel)
+    if (highest == Level::Mittel)
         return std::nullopt;
     return substitution(puzzle, c);
 }
 
 } // namespace
 
-std::optional<RuleFinding> nextFinding(const ReasoningPuzzle& puzzle, const Candidates& c, Difficulty highest)
+std::optional<RuleFinding> nextFinding(const ReasoningPuzzle& puzzle, const Candidates& c, Level highest)
 {
     auto finding = firstRuleThatNarrows(puzzle, c, highest);
     if (finding)

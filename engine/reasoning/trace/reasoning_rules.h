@@ -41,13 +41,13 @@ enum class ReasoningRule : std::uint8_t {
 
 
 // The level whose deductions the rule belongs to.
-constexpr Difficulty levelOfRule(ReasoningRule rule)
+constexpr Level levelOfRule(ReasoningRule rule)
 {
     if (rule <= ReasoningRule::Groessen)
-        return Difficulty::Leicht;
+        return Level::Leicht;
     if (rule <= ReasoningRule::Spalten)
-        return Difficulty::Mittel;
-    return rule == ReasoningRule::Einsetzen ? Difficulty::Schwer : Difficulty::Knifflig;
+        return Level::Mittel;
+    return rule == ReasoningRule::Einsetzen ? Level::Schwer : Level::Knifflig;
 }
 
 // The rule's German name, UTF-8.
@@ -72,7 +72,7 @@ struct RuleFinding {
 // The next step from the simplest rule that narrows the candidates, among the rules up to
 // level `highest`; nothing at a standstill.
 std::optional<RuleFinding> nextFinding(const ReasoningPuzzle& puzzle, const Candidates& candidates,
-                                       Difficulty highest = Difficulty::Schwer);
+                                       Level highest = Level::Schwer);
 
 // Every equation holds exactly when each letter in use has one candidate left.
 bool allEquationsHoldFor(const ReasoningPuzzle& puzzle, const Candidates& candidates);
