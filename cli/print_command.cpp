@@ -1,4 +1,5 @@
 // zahlenbild-cli print: a printable worksheet as PDF, SVG or PNG, without a display.
+#include "class_set.h"
 #include "command_parser.h"
 #include "commands.h"
 #include "terminal/console.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <deque>
 #include <optional>
 
 namespace zb::cli {
@@ -38,8 +40,13 @@ void addPrintOptions(CommandParser& parser)
     parser.addOption(QCommandLineOption(QStringLiteral("explain"),
         QStringLiteral("Nach jeder Lösung den Lösungsweg, in den Bildern der Aufgabe; bringt die Lösungsseiten mit.")));
     parser.addOption(QCommandLineOption(QStringLiteral("per-page"),
-        QStringLiteral("Aufgaben je Seite, %1 bis %2 (sonst 3); bei 1, 2 und 4 bleibt unter jeder Aufgabe Platz zum Rechnen.")
+        QStringLiteral("Aufgaben je Seite, %1 bis %2 (sonst 3); neben jeder Aufgabe eine Tabelle der Bilder und Ziffern "
+                       "für Notizen, bei 1, 2 und 4 darunter auch Platz zum Rechnen.")
             .arg(MinPuzzlesPerPage).arg(MaxPuzzlesPerPage), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("versions"),
+        QStringLiteral("Mit --generate: N Fassungen (A, B ...) mit verschiedenen Aufgaben derselben Stufen, jede in "
+                       "ihrer eigenen Datei (AUSGABE-A.pdf ...), ihre Lösungen ebenso (1 bis %1, sonst 1).").arg(MaxVersions),
+        QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("no-header"),
         QStringLiteral("Ohne die Zeile für Name, Klasse und Datum.")));
     parser.addOption(QCommandLineOption(QStringLiteral("score"),
@@ -217,7 +224,7 @@ int printSheet(CommandParser& parser, std::vector<PuzzleRecord> puzzles, const W
 int runPrint(const QStringList& arguments)
 {
     CommandParser parser(QStringLiteral("print"),
-        QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFE]) [--letters] [--solutions] "
+        QStringLiteral("(DATEI | - | --catalogue LISTE | --generate K [--seed N] [--difficulty STUFEN] [--versions N]) [--letters] [--solutions] "
                        "[--solutions-to DATEI | --solutions-only] [--explain] [--per-page N] [--no-header] [--score] [--dpi N] "
                        "--output AUSGABE.pdf|.svg|.png"),
         QStringLiteral("Druckt ein Arbeitsblatt: drei Aufgaben (oder --per-page N) auf jeder A4-Seite, gezeichnet wie im "
@@ -226,6 +233,9 @@ int runPrint(const QStringList& arguments)
                        "gezählt, die Lösungsseiten ebenso; in einer Datei beginnen die Lösungen auf einer ungeraden Seite, "
                        "nach einer Seite \"Lösungen folgen\", wo es nötig ist, so dass doppelseitig gedruckt keine Lösung "
                        "auf der Rückseite eines Schülerblatts steht.\n"
+                       "Mit --generate ist ein Klassensatz ein Befehl: --difficulty nimmt eine Stufe, eine Liste "
+                       "(leicht,mittel,schwer) oder einen Bereich (leicht-schwer), die Aufgaben stehen von leicht nach "
+                       "schwer, und --versions N macht N Fassungen für Nachbarn.\n"
                        "PDF schreibt alle Seiten in eine Datei; SVG und PNG schreiben eine Datei je Seite "
                        "(bei mehreren Seiten AUSGABE-1.svg, AUSGABE-2.svg ...)."));
     addPrintOptions(parser);
@@ -252,26 +262,62 @@ int runPrint(const QStringList& arguments)
     if (!perPage)
         return status;
 
-    // One print at a time into an output; a second one waits briefly, then refuses.
-    const OutputLock lock(argumentBytes(pupils.name));
-    std::optional<OutputLock> keyLock;
-    if (key.format)
-        keyLock.emplace(argumentBytes(key.name));
-    for (const OutputLock* held : {&lock, keyLock ? static_cast<const OutputLock*>(&*keyLock) : nullptr})
-        if (held && !held->ok()) {
-            reportError(held->error());
-            return ExitFailed;
+    const auto versions = boundedOption(parser, QStringLiteral("versions"), 1, MaxVersions, 1, status);
+    if (!versions)
+        return status;
+    if (parser.isSet(QStringLiteral("versions")) && !parser.isSet(QStringLiteral("generate")))
+        return parser.usageError(QStringLiteral("--versions gilt nur zusammen mit --generate"));
+    // Each version into files of its own: AUSGABE-A.pdf, AUSGABE-B.pdf ...
+    std::vector<std::pair<WorksheetOutput, WorksheetOutput>> sheetOutputs;
+    for (int v = 0; v < *versions; ++v) {
+        std::pair<WorksheetOutput, WorksheetOutput> output{pupils, key};
+        if (parser.isSet(QStringLiteral("versions"))) {
+            output.first.name = versionedOutput(pupils.name, versionLetter(v));
+            if (key.format)
+                output.second.name = versionedOutput(key.name, versionLetter(v));
         }
-    const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
-    if (choice.exitStatus)
-        return *choice.exitStatus;
+        sheetOutputs.push_back(output);
+    }
+
+    // One print at a time into an output; a second one waits briefly, then refuses.
+    std::deque<OutputLock> locks;
+    for (const auto& [sheetPupils, sheetKey] : sheetOutputs)
+        for (const WorksheetOutput* output : {&sheetPupils, &sheetKey})
+            if (output->format) {
+                const OutputLock& held = locks.emplace_back(argumentBytes(output->name));
+                if (!held.ok()) {
+                    reportError(held.error());
+                    return ExitFailed;
+                }
+            }
+    std::vector<std::vector<PuzzleRecord>> sheets;
+    if (classSetAsked(parser)) {
+        auto set = chooseClassSet(parser, *versions, status);
+        if (!set)
+            return status;
+        sheets = std::move(*set);
+    } else {
+        const PuzzleChoice choice = choosePuzzles(parser, true, MaxChosenPuzzles);
+        if (choice.exitStatus)
+            return *choice.exitStatus;
+        sheets.push_back(choice.all());
+    }
     const PictureMasters pictures;
     if (!pictures.missing().isEmpty()) {
         reportError(QStringLiteral("das Bild %1 fehlt im Programm").arg(pictures.missing()));
         return ExitFailed;
     }
-    return printSheet(parser, choice.all(), worksheetOptionsOf(parser, *perPage, key.format != nullptr), pictures, pupils,
-                      key, *dotsPerInch);
+    for (std::size_t v = 0; v < sheets.size(); ++v) {
+        WorksheetOptions options = worksheetOptionsOf(parser, *perPage, key.format != nullptr);
+        if (parser.isSet(QStringLiteral("versions")))
+            options.version = versionLetter(static_cast<int>(v));
+        const auto& [sheetPupils, sheetKey] = sheetOutputs[v];
+        if (const int printed = printSheet(parser, std::move(sheets[v]), options, pictures, sheetPupils, sheetKey,
+                                           *dotsPerInch);
+            printed != ExitOk)
+            return printed;
+    }
+    return ExitOk;
 }
 
 } // namespace zb::cli

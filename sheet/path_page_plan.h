@@ -1,7 +1,9 @@
-// Where the pages of solutions with their paths start, as a pure computation over heights:
-// a solution and its path stay on one page wherever they fit on one (they move to the next
-// page when this one has too little room left); a path longer than any page starts under its
-// solution with a few lines at least and runs on, under its name, over the next pages.
+// Where the solution paths stand on the pages after the short key, as a pure computation
+// over heights: each path under its puzzle's name, one after the other, filling each page; a
+// path that does not fit the rest of a page runs on to the next under its name again. No page
+// holds a lone line of a path: a path is broken only with two lines at least on either side
+// (a path of three lines or fewer is never broken where a page can hold it whole), and a name
+// never stands at a page's foot without two lines of its path.
 #pragma once
 
 #include <cstddef>
@@ -13,28 +15,31 @@ struct PathPageGeometry {
     double contentTop = 0;    // where a page's content starts
     double contentBottom = 0; // where it ends
     double lineHeight = 0;    // of a path line
-    double blockGap = 0;      // after a path, before the next solution
-    int leastLinesBelowSolution = 4;
+    double blockGap = 0;      // after a path, before the next name
 };
 
-// One solution: its block (name, board, key row and the gap to its path), its path's lines,
-// and the height of its name where its path goes on on a new page.
+// One path: the height of its name above it (with the gap to its first line), its lines, and
+// the height of its name where it goes on on a new page.
 struct PathBlock {
-    double height = 0;
+    double headHeight = 0;
     int pathLines = 0;
-    double continuedNameHeight = 0;
+    double continuedHeadHeight = 0;
 };
 
-// A page starts at a solution (line -1) or within its path.
-struct PathPageStart {
+// Lines first ... end - 1 of a path on a page, under its name or its continued name.
+struct PathSegment {
     std::size_t solution = 0;
-    int line = -1;
-    bool operator==(const PathPageStart&) const = default;
+    int firstLine = 0;
+    int endLine = 0;
+    bool continued = false;
+    bool operator==(const PathSegment&) const = default;
 };
 
-// Whether the solution, about to be placed at `y`, goes to the next page instead.
-bool movesToNextPage(const PathPageGeometry& page, double y, const PathBlock& block);
+using PathPage = std::vector<PathSegment>;
 
-std::vector<PathPageStart> planPathPages(const PathPageGeometry& page, const std::vector<PathBlock>& blocks);
+// The fewest lines a break leaves on either side.
+inline constexpr int LeastLinesAtABreak = 2;
+
+std::vector<PathPage> planPathPages(const PathPageGeometry& page, const std::vector<PathBlock>& blocks);
 
 } // namespace zb::cli

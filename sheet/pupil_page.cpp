@@ -1,6 +1,7 @@
 // Placing and painting the puzzles of a pupil page.
 #include "pupil_page.h"
 
+#include "candidate_table.h"
 #include "model/board_layout.h"
 #include "puzzle_names.h"
 #include "sheet_text.h"
@@ -31,6 +32,14 @@ constexpr double SymbolGap = 8;
 constexpr double WorkingTopGap = 40;
 constexpr double WorkingLabelHeight = 45;
 constexpr double Square = 50; // the squares of the working field: 5 mm, as in a pupil's exercise book
+// The candidate table's cells: 4 mm where a puzzle has the page's width, 3.4 mm beside
+// another, never below 3 mm, large enough to cross out and ring a digit.
+constexpr double WideTableCell = 40;
+constexpr double NarrowTableCell = 34;
+constexpr double LeastTableCell = 30;
+constexpr double TableGap = 40;
+constexpr double WideSlot = 1200;
+constexpr double SmallGap = 6;
 
 double boxPitch(double width)
 {
@@ -124,26 +133,44 @@ QFont pupilLevelFont()
     return sheetFont(32, false);
 }
 
+QFont pupilSmallFont()
+{
+    return sheetFont(22, false);
+}
+
 void paintPupilPuzzle(QPainter& painter, const SheetDrawing& drawing, const PuzzleRecord& puzzle,
                       const PupilPuzzleText& text, const QRectF& slot)
 {
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(pupilLevelFont());
-    const double lineHeight = pictureTextLineHeight(pupilNameFont());
+    const double lineHeight = nameLineHeight(pupilNameFont());
     drawRightAligned(painter, QRectF(slot.left(), slot.top(), slot.width(), lineHeight), text.level);
-    const double nameHeight = paintNameLines(
-        painter, nameLines(text.name, pupilNameFont(), pupilNameWidth(slot, text.level)), pupilNameFont(), slot.topLeft());
+    double headHeight = paintNameLines(painter, nameLines(text.name, pupilNameFont(), pupilNameWidth(slot, text.level)),
+                                       pupilNameFont(), slot.topLeft());
+    if (!text.small.isEmpty())
+        headHeight += SmallGap
+            + paintNameLines(painter, nameLines(text.small, pupilSmallFont(), slot.width()), pupilSmallFont(),
+                             QPointF(slot.left(), slot.top() + headHeight + SmallGap));
 
-    const double boardTop = slot.top() + nameHeight + BoardTopGap;
-    const double boardScale = boardScaleLimit(slot.width());
-    const double largestBoxes = boxRowsHeight(slot.width(), PictureBox * boardScale);
-    const double boardRoom = slot.bottom() - boardTop - BoxesTopGap - largestBoxes;
-    const double boardHeight = drawing.paintBoard(
-        painter, puzzle.cells, QRectF(slot.left(), boardTop, slot.width(), std::min(boardRoom, BoardHeight * boardScale)),
-        boardScale);
+    // The board and the candidate table side by side, as large as the room below them for
+    // the answer boxes allows.
+    const double boardTop = slot.top() + headHeight + BoardTopGap;
+    const double scaleLimit = boardScaleLimit(slot.width());
+    const double largestBoxes = boxRowsHeight(slot.width(), PictureBox * scaleLimit);
+    const double room = std::max(0.0, slot.bottom() - boardTop - BoxesTopGap - largestBoxes);
+    const double cell = std::max(LeastTableCell,
+                                 std::min(slot.width() >= WideSlot ? WideTableCell : NarrowTableCell,
+                                          room / (CandidateRows + 1)));
+    const QSizeF table = candidateTableSize(cell);
+    const QRectF boardArea(slot.left(), boardTop, slot.width() - table.width() - TableGap,
+                           std::min(room, BoardHeight * scaleLimit));
+    const double boardHeight = drawing.paintBoard(painter, puzzle.cells, boardArea, scaleLimit);
+    const double besideHeight = std::max(boardHeight, table.height());
+    paintCandidateTable(painter, drawing, QPointF(slot.right() - table.width(), boardTop + (besideHeight - table.height()) / 2),
+                        cell);
     const double symbol = PictureBox * boardHeight / BoardHeight;
-    const double boxesTop = boardTop + boardHeight + BoxesTopGap;
+    const double boxesTop = boardTop + besideHeight + BoxesTopGap;
     paintDigitBoxes(painter, drawing, puzzle, slot, boxesTop, symbol);
     const double fieldTop = boxesTop + boxRowsHeight(slot.width(), symbol) + WorkingTopGap;
     paintWorkingField(painter, QRectF(slot.left(), fieldTop, slot.width(), slot.bottom() - fieldTop));

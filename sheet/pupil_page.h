@@ -1,8 +1,9 @@
 // The puzzles on a pupil page: where each stands for 1 ... 6 puzzles a page (one column up to
-// three, two columns from four), and one puzzle drawn into its place: its name and level, its
-// board, a row of its pictures with an empty box under each for the digit, and with one or
-// a squared field below for working wherever the page has room for it (one, two and four a
-// page). Five a page give the last puzzle the whole last row.
+// three, two columns from four), and one puzzle drawn into its place: its name (wrapped inside
+// its box) and level, the generator's name in small print, its board with the candidate table
+// beside it (see candidate_table.h), a row of its pictures with an empty box under each for
+// the digit, and a squared field below for working wherever the page has room for it (one,
+// two and four a page). Five a page give the last puzzle the whole last row.
 #pragma once
 
 #include "model/puzzle_file.h"
@@ -30,10 +31,12 @@ inline constexpr double WorkingDashGap = 1.5;
 struct PupilPuzzleText {
     QString name;
     QString level;
+    QString small; // the generator's name, in small print; empty for a name of one's own
 };
 
 QFont pupilNameFont();
 QFont pupilLevelFont();
+QFont pupilSmallFont();
 // The width the name has beside the level.
 double pupilNameWidth(const QRectF& slot, const QString& level);
 

@@ -20,6 +20,7 @@ namespace {
 constexpr double ColumnGap = 60;
 constexpr double ColumnWidth = (SheetContentWidth - ColumnGap) / 2;
 constexpr int NameSize = 30;
+constexpr int SmallSize = 20;
 constexpr double BoardGap = 15;
 constexpr double MaxBoardScale = 1.8;
 constexpr double KeyGap = 25;
@@ -33,17 +34,20 @@ constexpr double BlockGap = 45;
 constexpr int PathSize = 28;
 constexpr double DepthIndent = 45;
 constexpr double PathTopGap = 20;
-// A path too long for any page starts under its solution with at least these lines.
-constexpr int LeastPathLinesBelowSolution = 4;
 
 QFont nameFont()
 {
     return sheetFont(NameSize, true);
 }
 
+QFont smallFont()
+{
+    return sheetFont(SmallSize, false);
+}
+
 double nameLineHeight()
 {
-    return pictureTextLineHeight(nameFont());
+    return zb::cli::nameLineHeight(nameFont());
 }
 
 // The key row's entries a row, and its rows, in a block of the given width.
@@ -79,10 +83,21 @@ std::vector<PathRow> pathRowsOf(const PuzzleRecord& puzzle)
     return rows;
 }
 
-double paintNameLine(QPainter& painter, const QString& name, const QRectF& box)
+QString continuedName(const QString& name)
+{
+    return name + QStringLiteral(" (Fortsetzung)");
+}
+
+// The name wrapped into the box's width, the generator's name in small print below; returns
+// the height used.
+double paintHead(QPainter& painter, const SolutionName& name, const QRectF& box)
 {
     painter.setPen(Qt::black);
-    return paintNameLines(painter, nameLines(name, nameFont(), box.width()), nameFont(), box.topLeft());
+    double height = paintNameLines(painter, nameLines(name.shown, nameFont(), box.width()), nameFont(), box.topLeft());
+    if (!name.small.isEmpty())
+        height += paintNameLines(painter, nameLines(name.small, smallFont(), box.width()), smallFont(),
+                                 QPointF(box.left(), box.top() + height));
+    return height;
 }
 
 } // namespace
@@ -98,117 +113,104 @@ WorksheetSolution solutionOf(const PuzzleRecord& puzzle)
 }
 
 SolutionPages::SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
-                             const std::vector<QString>& names, const SheetDrawing& drawing, bool withPaths,
+                             std::vector<SolutionName> names, const SheetDrawing& drawing, bool withPaths,
                              double contentTop, const std::function<void()>& pathPlanned)
-    : puzzles_(puzzles), solutions_(solutions), names_(names), drawing_(drawing), withPaths_(withPaths),
-      contentTop_(contentTop), blockWidth_(withPaths ? SheetContentWidth : ColumnWidth)
+    : puzzles_(puzzles), solutions_(solutions), names_(std::move(names)), drawing_(drawing), contentTop_(contentTop)
 {
     // Side by side, the blocks of a row keep one height: that of the longest name.
-    for (const QString& name : names_)
-        gridNameLines_ = std::max(gridNameLines_, nameLineCount(name));
-    if (withPaths_)
+    for (const SolutionName& name : names_)
+        gridHeadHeight_ = std::max(gridHeadHeight_, headHeight(name, ColumnWidth));
+    if (withPaths)
         planPathPages(pathPlanned);
 }
 
-bool SolutionPages::nameFits(const QString& name, bool withPaths)
+bool SolutionPages::nameFits(const QString& name)
 {
-    return nameLines(name, nameFont(), withPaths ? SheetContentWidth : ColumnWidth).size() <= 1;
+    return nameLines(name, nameFont(), ColumnWidth).size() <= 1;
 }
 
-int SolutionPages::nameLineCount(const QString& name) const
+// The name's lines, and under them the generator's name in small print.
+double SolutionPages::headHeight(const SolutionName& name, double width) const
 {
-    return std::max<int>(1, static_cast<int>(nameLines(name, nameFont(), blockWidth_).size()));
+    const auto lines = std::max<qsizetype>(1, nameLines(name.shown, nameFont(), width).size());
+    double height = static_cast<double>(lines) * nameLineHeight();
+    if (!name.small.isEmpty())
+        height += static_cast<double>(nameLines(name.small, smallFont(), width).size()) * nameLineHeight(smallFont());
+    return height;
 }
 
-double SolutionPages::blockHeight(int nameLines) const
+double SolutionPages::blockHeight(double head) const
 {
-    return nameLines * nameLineHeight() + BoardGap + BoardHeight * MaxBoardScale + KeyGap + keyRows(blockWidth_) * KeyHeight;
+    return head + BoardGap + BoardHeight * MaxBoardScale + KeyGap + keyRows(ColumnWidth) * KeyHeight;
 }
 
 int SolutionPages::boardsPerPage() const
 {
-    const double row = blockHeight(gridNameLines_) + BlockGap;
+    const double row = blockHeight(gridHeadHeight_) + BlockGap;
     return 2 * std::max(1, static_cast<int>((SheetContentBottom - contentTop_ + BlockGap) / row));
+}
+
+int SolutionPages::gridPageCount() const
+{
+    return (static_cast<int>(puzzles_.size()) + boardsPerPage() - 1) / boardsPerPage();
 }
 
 int SolutionPages::pageCount() const
 {
-    if (withPaths_)
-        return static_cast<int>(starts_.size());
-    return (static_cast<int>(puzzles_.size()) + boardsPerPage() - 1) / boardsPerPage();
+    return gridPageCount() + static_cast<int>(pathPages_.size());
 }
 
 PathPageGeometry SolutionPages::pathPageGeometry() const
 {
-    return {contentTop_, SheetContentBottom, pictureTextLineHeight(pathFont()), BlockGap, LeastPathLinesBelowSolution};
+    return {contentTop_, SheetContentBottom, pictureTextLineHeight(pathFont()), BlockGap};
 }
 
-PathBlock SolutionPages::pathBlock(std::size_t puzzle, int pathLines) const
-{
-    return {blockHeight(nameLineCount(names_[puzzle])) + PathTopGap, pathLines,
-            nameLineCount(continuedName(puzzle)) * nameLineHeight()};
-}
-
-// Each board with its key row stays whole on a page, and with its path wherever they fit
-// on one page; a long path runs on to the next page, under its puzzle's name.
 void SolutionPages::planPathPages(const std::function<void()>& pathPlanned)
 {
     std::vector<PathBlock> blocks;
     for (std::size_t k = 0; k < puzzles_.size(); ++k) {
-        blocks.push_back(pathBlock(k, static_cast<int>(pathRowsOf(puzzles_[k]).size())));
+        const SolutionName continued{continuedName(names_[k].shown), {}};
+        blocks.push_back({headHeight(names_[k], SheetContentWidth) + PathTopGap,
+                          static_cast<int>(pathRowsOf(puzzles_[k]).size()),
+                          headHeight(continued, SheetContentWidth) + PathTopGap});
         if (pathPlanned)
             pathPlanned();
     }
-    starts_ = zb::cli::planPathPages(pathPageGeometry(), blocks);
-}
-
-QString SolutionPages::continuedName(std::size_t puzzle) const
-{
-    return names_[puzzle] + QStringLiteral(" (Fortsetzung)");
+    pathPages_ = zb::cli::planPathPages(pathPageGeometry(), blocks);
 }
 
 void SolutionPages::paintPage(QPainter& painter, int page) const
 {
-    if (withPaths_) {
-        paintPathPage(painter, page);
+    if (page >= gridPageCount()) {
+        paintPathPage(painter, page - gridPageCount());
         return;
     }
-    const double rowHeight = blockHeight(gridNameLines_) + BlockGap;
+    const double rowHeight = blockHeight(gridHeadHeight_) + BlockGap;
     const int perPage = boardsPerPage();
     const auto first = static_cast<std::size_t>(page * perPage);
     for (std::size_t k = first; k < puzzles_.size() && k < first + static_cast<std::size_t>(perPage); ++k) {
         const auto place = static_cast<int>(k - first);
         paintBlock(painter, k,
                    QRectF(SheetMargin + (place % 2) * (ColumnWidth + ColumnGap), contentTop_ + (place / 2) * rowHeight,
-                          ColumnWidth, blockHeight(gridNameLines_)));
+                          ColumnWidth, blockHeight(gridHeadHeight_)));
     }
 }
 
-// Paints from the page's start for as long as the plan's own rules let things fit, so page
-// and plan always agree.
+// Paints the page's pieces of paths as planned, each under its name.
 void SolutionPages::paintPathPage(QPainter& painter, int page) const
 {
-    const PathPageStart start = starts_.at(static_cast<std::size_t>(page));
     const double lineHeight = pictureTextLineHeight(pathFont());
     const PictureDrawer drawPicture = drawing_.pictureDrawer();
     double y = contentTop_;
-    for (std::size_t k = start.solution; k < puzzles_.size(); ++k) {
-        const bool continued = k == start.solution && start.line >= 0;
-        const std::vector<PathRow> rows = pathRowsOf(puzzles_[k]);
-        if (continued) {
-            y += paintNameLine(painter, continuedName(k), QRectF(SheetMargin, y, SheetContentWidth, 0));
-        } else {
-            if (movesToNextPage(pathPageGeometry(), y, pathBlock(k, static_cast<int>(rows.size()))))
-                return;
-            const double block = blockHeight(nameLineCount(names_[k]));
-            y += paintBlock(painter, k, QRectF(SheetMargin, y, SheetContentWidth, block)) + PathTopGap;
-        }
-        std::size_t row = continued ? static_cast<std::size_t>(start.line) : 0;
+    for (const PathSegment& segment : pathPages_.at(static_cast<std::size_t>(page))) {
+        const SolutionName name = segment.continued ? SolutionName{continuedName(names_[segment.solution].shown), {}}
+                                                    : names_[segment.solution];
+        y += paintHead(painter, name, QRectF(SheetMargin, y, SheetContentWidth, 0)) + PathTopGap;
+        const std::vector<PathRow> rows = pathRowsOf(puzzles_[segment.solution]);
         painter.setPen(Qt::black);
-        for (; row < rows.size(); ++row, y += lineHeight) {
-            if (y + lineHeight > SheetContentBottom)
-                return;
-            paintPictureTextLine(painter, rows[row].line, pathFont(), QPointF(SheetMargin + rows[row].indent, y), drawPicture);
+        for (int row = segment.firstLine; row < segment.endLine && row < static_cast<int>(rows.size()); ++row, y += lineHeight) {
+            const PathRow& laid = rows[static_cast<std::size_t>(row)];
+            paintPictureTextLine(painter, laid.line, pathFont(), QPointF(SheetMargin + laid.indent, y), drawPicture);
         }
         y += BlockGap;
     }
@@ -240,12 +242,12 @@ void SolutionPages::paintKeyRow(QPainter& painter, const CellTexts& cells, const
 
 // The puzzle's name, its board filled with the solution's digits and the key row below; or
 // the name and why there is no solution. Returns the height used.
-double SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const
+void SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const
 {
     const PuzzleRecord& record = puzzles_[puzzle];
     const WorksheetSolution& solution = solutions_[puzzle];
     painter.save();
-    const double nameHeight = std::max(paintNameLine(painter, names_[puzzle], area), area.height() - blockHeight(0));
+    const double nameHeight = std::max(paintHead(painter, names_[puzzle], area), area.height() - blockHeight(0));
     if (!solution.note.empty()) {
         painter.setFont(sheetFont(NameSize, false));
         // Wrapped within the board's place, so a long list of faults never runs into the
@@ -254,14 +256,13 @@ double SolutionPages::paintBlock(QPainter& painter, std::size_t puzzle, const QR
         painter.drawText(QRectF(area.left(), top, area.width(), area.bottom() - top),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(solution.note));
         painter.restore();
-        return area.height();
+        return;
     }
     const double boardTop = area.top() + nameHeight + BoardGap;
     const double boardHeight = drawing_.paintBoard(painter, record.cells, QRectF(area.left(), boardTop, area.width(), BoardHeight * MaxBoardScale),
                                                    MaxBoardScale, solution.key);
     paintKeyRow(painter, record.cells, solution.key, QRectF(area.left(), boardTop + boardHeight + KeyGap, area.width(), 0));
     painter.restore();
-    return area.height();
 }
 
 } // namespace zb::cli

@@ -1,11 +1,10 @@
-// The solution pages of a worksheet: each puzzle's board with the digits of its solution in
-// place of the pictures, the way a teacher marks, and under it the key row (each picture with
-// its digit, in rows with room between them). Two columns of puzzles, as many rows as fit;
-// with the solution paths one column, each board followed by its path in the puzzle's own
-// pictures: a solution and its path stay on one page wherever they fit on one, and a path
-// longer than a page starts under its solution and runs on under its name. The pages are
-// planned once from line counts; a page's paths are worked out again when it is painted, so
-// only one page's lines are ever held.
+// The solution pages of a worksheet. First the short key: each puzzle's board with the digits
+// of its solution in place of the pictures, the way a teacher marks, and under it the key row
+// (each picture with its digit, in rows with room between them), two columns of puzzles, as
+// many rows as fit. With the solution paths these follow on pages of their own, each under
+// its puzzle's name in the puzzle's own pictures, filling the pages (see path_page_plan.h).
+// The pages are planned once from line counts; a page's paths are worked out again when it
+// is painted, so only one page's lines are ever held.
 #pragma once
 
 #include "model/puzzle_file.h"
@@ -32,42 +31,46 @@ struct WorksheetSolution {
 // the solver's only solution for a puzzle without a key; otherwise none, and the faults.
 WorksheetSolution solutionOf(const PuzzleRecord& puzzle);
 
+// A puzzle's name as the solution pages print it: as on the pupil pages, with the
+// generator's name in small print (empty for a name of one's own).
+struct SolutionName {
+    QString shown;
+    QString small;
+};
+
 class SolutionPages {
 public:
-    // `puzzles`, `solutions` and `names` (as printed, see puzzle_names.h) must outlive this;
-    // contentTop is where the content starts. With paths, `pathPlanned` is called after each
-    // puzzle's path is planned.
+    // `puzzles` and `solutions` must outlive this; contentTop is where the content starts.
+    // With paths, `pathPlanned` is called after each puzzle's path is planned.
     SolutionPages(const std::vector<PuzzleRecord>& puzzles, const std::vector<WorksheetSolution>& solutions,
-                  const std::vector<QString>& names, const SheetDrawing& drawing, bool withPaths, double contentTop,
+                  std::vector<SolutionName> names, const SheetDrawing& drawing, bool withPaths, double contentTop,
                   const std::function<void()>& pathPlanned = {});
 
     int pageCount() const;
+    // The short key's pages, which come first.
+    int gridPageCount() const;
     void paintPage(QPainter& painter, int page) const;
 
     // Whether a name fits one line of a solution block.
-    static bool nameFits(const QString& name, bool withPaths);
+    static bool nameFits(const QString& name);
 
 private:
-    int nameLineCount(const QString& name) const;
-    QString continuedName(std::size_t puzzle) const;
-    double blockHeight(int nameLines) const;
+    double headHeight(const SolutionName& name, double width) const;
+    double blockHeight(double head) const;
     int boardsPerPage() const;
     PathPageGeometry pathPageGeometry() const;
-    PathBlock pathBlock(std::size_t puzzle, int pathLines) const;
     void planPathPages(const std::function<void()>& pathPlanned);
-    double paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const;
+    void paintBlock(QPainter& painter, std::size_t puzzle, const QRectF& area) const;
     void paintKeyRow(QPainter& painter, const CellTexts& cells, const std::string& key, const QRectF& area) const;
     void paintPathPage(QPainter& painter, int page) const;
 
     const std::vector<PuzzleRecord>& puzzles_;
     const std::vector<WorksheetSolution>& solutions_;
-    const std::vector<QString>& names_;
+    std::vector<SolutionName> names_;
     const SheetDrawing& drawing_;
-    bool withPaths_;
     double contentTop_;
-    double blockWidth_;
-    int gridNameLines_ = 1;
-    std::vector<PathPageStart> starts_; // with paths: one a page
+    double gridHeadHeight_ = 0;
+    std::vector<PathPage> pathPages_;
 };
 
 } // namespace zb::cli

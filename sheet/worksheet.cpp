@@ -14,15 +14,20 @@ namespace {
 constexpr double MaxBoardScale = 2.5;
 
 // "Stufe mittel", with --score "Stufe mittel (35)"; empty when the puzzle is not rated.
-QString levelWord(const CellTexts& cells, bool score)
+QString levelWord(const LevelRating& rating, bool score)
 {
-    const LevelRating rating = ratePuzzle(cells);
     if (!rating.rated())
         return {};
     QString text = QStringLiteral("Stufe %1").arg(QString::fromUtf8(levelName(rating.level)));
     if (score)
         text += QStringLiteral(" (%1)").arg(rating.score);
     return text;
+}
+
+// "Zahlenbild – Arbeitsblatt B" for version B of a class set.
+QString titled(const QString& title, const QString& version)
+{
+    return version.isEmpty() ? title : title + QLatin1Char(' ') + version;
 }
 
 PictureSentence plain(const QString& text)
@@ -49,6 +54,12 @@ std::vector<PictureSentence> pupilLegend(const WorksheetOptions& options, const 
                       {QStringLiteral(" heißt mal, das Zeichen\u00a0"), -1},
                       {{}, DivisionHolder},
                       {QStringLiteral(" heißt geteilt."), -1}});
+    legend.push_back(plain(QStringLiteral("Der Strich unter der mittleren Zeile steht in den senkrechten Rechnungen für "
+                                          "„=“. Keine Zahl aus mehreren Ziffern beginnt mit 0.")));
+    legend.push_back(plain(letters ? QStringLiteral("In der Tabelle neben jeder Aufgabe steht jeder Buchstabe mit den Ziffern 0 bis 9: "
+                                                    "streiche durch, was ein Buchstabe nicht sein kann, und kreise ein, was er ist.")
+                                   : QStringLiteral("In der Tabelle neben jeder Aufgabe steht jedes Bild mit den Ziffern 0 bis 9: "
+                                                    "streiche durch, was ein Bild nicht sein kann, und kreise ein, was es ist.")));
     legend.push_back(plain((letters ? QStringLiteral("Schreibe in jedes Kästchen die Ziffer des Buchstabens darüber. ")
                                     : QStringLiteral("Schreibe in jedes Kästchen die Ziffer des Bildes darüber. "))
                            + QStringLiteral("Die Stufe sagt, wie schwer eine Aufgabe ist: leicht, mittel, schwer oder knifflig.")));
@@ -67,7 +78,7 @@ std::vector<PictureSentence> solutionLegend(const WorksheetOptions& options, con
         legend.push_back(plain(QStringLiteral("Alle Aufgaben dieses Blatts: %1.").arg(commonName)));
     legend.push_back(plain(text));
     if (options.paths)
-        legend.push_back(plain(QStringLiteral("Nach jeder Lösung der Lösungsweg, ein Schritt je Zeile.")));
+        legend.push_back(plain(QStringLiteral("Zuerst alle Lösungen; danach die Lösungswege, ein Schritt je Zeile.")));
     return legend;
 }
 
@@ -83,7 +94,9 @@ Worksheet::Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options
             stepDone(++done);
     };
     for (const PuzzleRecord& puzzle : puzzles_) {
-        levels_.push_back(levelWord(puzzle.cells, options_.score));
+        const LevelRating rating = ratePuzzle(puzzle.cells);
+        levels_.push_back(levelWord(rating, options_.score));
+        levelNames_.push_back(rating.rated() ? QString::fromUtf8(levelName(rating.level)) : QString());
         if (options_.solutions)
             solutions_.push_back(solutionOf(puzzle));
         step();
@@ -91,8 +104,11 @@ Worksheet::Worksheet(std::vector<PuzzleRecord> puzzles, WorksheetOptions options
     nameNames();
     if (!options_.solutions)
         return;
-    solutionPages_ = std::make_unique<SolutionPages>(puzzles_, solutions_, names_.shown, drawing_, options_.paths,
-                                                     contentTopBelow(solutionHead(0)), step);
+    std::vector<SolutionName> solutionNames;
+    for (std::size_t k = 0; k < puzzles_.size(); ++k)
+        solutionNames.push_back({names_.shown[k], names_.small[k]});
+    solutionPages_ = std::make_unique<SolutionPages>(puzzles_, solutions_, std::move(solutionNames), drawing_,
+                                                     options_.paths, contentTopBelow(solutionHead(0)), step);
 }
 
 std::size_t Worksheet::preparationSteps(std::size_t puzzles, const WorksheetOptions& options)
@@ -106,9 +122,9 @@ void Worksheet::nameNames()
 {
     const double nameWidth = pupilSlots(options_.perPage, 0).front().width();
     const QFont font = pupilNameFont();
-    names_ = sheetNames(puzzles_, [&](const QString& name, std::size_t k) {
+    names_ = sheetNames(puzzles_, levelNames_, [&](const QString& name, std::size_t k) {
         const bool pupilFits = nameLines(name, font, pupilNameWidth(QRectF(0, 0, nameWidth, 0), levels_[k])).size() <= 1;
-        return pupilFits && (!options_.solutions || SolutionPages::nameFits(name, options_.paths));
+        return pupilFits && (!options_.solutions || SolutionPages::nameFits(name));
     });
 }
 
@@ -158,14 +174,14 @@ std::vector<std::string> Worksheet::faultyPuzzles() const
 
 PageHead Worksheet::pupilHead(int page) const
 {
-    return {QStringLiteral("Zahlenbild – Arbeitsblatt"),
+    return {titled(QStringLiteral("Zahlenbild – Arbeitsblatt"), options_.version),
             QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pupilPageCount()), options_.nameLine,
             pupilLegend(options_, names_.common)};
 }
 
 PageHead Worksheet::solutionHead(int page) const
 {
-    return {QStringLiteral("Zahlenbild – Lösungen"),
+    return {titled(QStringLiteral("Zahlenbild – Lösungen"), options_.version),
             QStringLiteral("Lösungen, Seite %1 von %2").arg(page + 1).arg(solutionPageCount()), false,
             solutionLegend(options_, names_.common)};
 }
@@ -189,7 +205,7 @@ void Worksheet::paintPage(QPainter& painter, int page) const
     const std::vector<QRectF> places = pupilSlots(options_.perPage, contentTopBelow(head));
     const auto first = static_cast<std::size_t>(page * options_.perPage);
     for (std::size_t k = first; k < puzzles_.size() && k < first + places.size(); ++k)
-        paintPupilPuzzle(painter, drawing_, puzzles_[k], {names_.shown[k], levels_[k]}, places[k - first]);
+        paintPupilPuzzle(painter, drawing_, puzzles_[k], {names_.shown[k], levels_[k], names_.small[k]}, places[k - first]);
 }
 
 // The page between an odd number of pupil pages and the solutions, so that printed on both

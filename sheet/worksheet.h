@@ -1,9 +1,10 @@
 // A printable worksheet: pupil pages with 1 ... 6 puzzles each (three unless asked), each
 // drawn by the game's board painter with the pictures' vector masters (or plain letters) and
-// plain black operator signs, its name and level above it and a row of boxes for the digits
-// below; a head with the title, the page's number among the pupil pages, a line for name,
-// class and date, and a legend. Optionally closing solution pages, numbered on their own:
-// every board filled with its solution's digits, and with --explain the solution path. In
+// plain black operator signs, its name and level above it, a candidate table beside it and a
+// row of boxes for the digits below; a head with the title (and the version of a class set),
+// the page's number among the pupil pages, a line for name, class and date, and a legend.
+// Optionally closing solution pages, numbered on their own: every board filled with its
+// solution's digits (the short key), and with --explain the solution paths after them. In
 // one file the solutions start on an odd page, after a page "Lösungen folgen" where the pupil
 // pages are odd; apart, the pupil pages and the solutions are each a range of pages.
 //
@@ -46,6 +47,7 @@ struct WorksheetOptions {
     bool nameLine = true;   // the head line for name, class and date on pupil pages
     bool score = false;     // the level's score after its word
     int perPage = 3;        // puzzles on a pupil page
+    QString version;        // "A", "B" ... for a class set's versions; empty for one sheet
 };
 
 class Worksheet {
@@ -89,6 +91,7 @@ private:
 
     std::vector<PuzzleRecord> puzzles_;
     std::vector<QString> levels_; // "Stufe leicht", empty for a puzzle that is not rated
+    std::vector<QString> levelNames_; // "leicht", the same
     SheetNames names_;
     std::vector<WorksheetSolution> solutions_;
     WorksheetOptions options_;
