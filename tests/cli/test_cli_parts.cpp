@@ -165,41 +165,42 @@ private slots:
         }
     }
 
-    // Pages 1000 high, path lines 10, every solution block 100, no gaps, at least 4 lines
-    // under a solution whose path runs on; where each page starts, worked out by hand.
-    void pathPagesKeepSolutionsWithPaths_data()
+    // Pages 1000 high, path lines 10, every name 100 above its path (50 where it goes on),
+    // no gaps; the pages worked out by hand, each piece "puzzle:first-end", "c" when it goes
+    // on under its name, pages apart by " | ".
+    void pathPagesFillWithoutLoneLines_data()
     {
         QTest::addColumn<QList<int>>("pathLines");
-        QTest::addColumn<QList<int>>("starts"); // solution and line, pairs
+        QTest::addColumn<QString>("pages");
         // 400 + 400 fit one page.
-        QTest::newRow("two short") << QList<int>{30, 30} << QList<int>{0, -1};
-        // 600 used; the second's 600 fit a page, not the 400 left: it moves on whole.
-        QTest::newRow("second moves whole") << QList<int>{50, 50} << QList<int>{0, -1, 1, -1};
-        // 400 left hold the block and 30 lines of a path longer than a page; 100 lines a
-        // page after that.
-        QTest::newRow("long path starts below") << QList<int>{50, 200} << QList<int>{0, -1, 1, 30, 1, 130};
-        // 120 left hold the block but not 4 lines: the long path starts on the next page,
-        // 90 lines under its block, then 100 a page.
-        QTest::newRow("too little room for 4 lines") << QList<int>{78, 200} << QList<int>{0, -1, 1, -1, 1, 90, 1, 190};
-        // 150 left hold the block and exactly 5 lines.
-        QTest::newRow("room for 5 lines") << QList<int>{75, 200} << QList<int>{0, -1, 1, 5, 1, 105};
+        QTest::newRow("two short") << QList<int>{30, 30} << "0:0-30 1:0-30";
+        // 600 used; the second's name and 30 of its lines fill the page, the rest goes on.
+        QTest::newRow("the page is filled") << QList<int>{50, 50} << "0:0-50 1:0-30 | 1:30-50c";
+        // 30 lines fit, but one would be left alone: 29 here, 2 on the next page.
+        QTest::newRow("no lone last line") << QList<int>{50, 31} << "0:0-50 1:0-29 | 1:29-31c";
+        // 890 used: the name and one line fit, not two: the path starts on the next page.
+        QTest::newRow("no name with one line at the foot") << QList<int>{79, 10} << "0:0-79 | 1:0-10";
+        // 880 used: two lines fit under the name, not all three of a short path.
+        QTest::newRow("a short path stays whole") << QList<int>{78, 3} << "0:0-78 | 1:0-3";
+        // 90 lines under the name, 95 under each continued name, the rest.
+        QTest::newRow("longer than two pages") << QList<int>{200} << "0:0-90 | 0:90-185c | 0:185-200c";
     }
-    void pathPagesKeepSolutionsWithPaths()
+    void pathPagesFillWithoutLoneLines()
     {
         QFETCH(QList<int>, pathLines);
-        QFETCH(QList<int>, starts);
+        QFETCH(QString, pages);
         std::vector<PathBlock> blocks;
         for (const int lines : pathLines)
-            blocks.push_back({100, lines, 0});
-        std::vector<PathPageStart> expected;
-        for (qsizetype i = 0; i + 1 < starts.size(); i += 2)
-            expected.push_back({static_cast<std::size_t>(starts[i]), starts[i + 1]});
-        const auto planned = planPathPages({0, 1000, 10, 0, 4}, blocks);
-        QCOMPARE(planned.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            QCOMPARE(planned[i].solution, expected[i].solution);
-            QCOMPARE(planned[i].line, expected[i].line);
+            blocks.push_back({100, lines, 50});
+        QStringList planned;
+        for (const PathPage& page : planPathPages({0, 1000, 10, 0}, blocks)) {
+            QStringList pieces;
+            for (const PathSegment& piece : page)
+                pieces << QStringLiteral("%1:%2-%3%4").arg(piece.solution).arg(piece.firstLine).arg(piece.endLine)
+                              .arg(piece.continued ? "c" : "");
+            planned << pieces.join(' ');
         }
+        QCOMPARE(planned.join(QStringLiteral(" | ")), pages);
     }
 };
 

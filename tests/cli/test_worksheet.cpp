@@ -12,6 +12,8 @@
 
 #include "sheet_readback.h"
 
+#include <QSet>
+
 using namespace sheet_readback;
 
 class TestWorksheet : public SheetTest {
@@ -166,52 +168,60 @@ private slots:
         }
     }
 
-    // A solution keeps its path with it: on every page each solution's board is followed by
-    // its whole path down to "Lösung:" (no mittel path is longer than a page).
-    void aSolutionKeepsItsPath()
+    // With --explain the key begins with the short key, every board filled in, and the paths
+    // follow, filling their pages: each page of paths after the first starts where the page
+    // before is full, and no page holds a lone line of a path. With letters every path line is
+    // text; between two names (a puzzle's, or one with "(Fortsetzung)") stand its lines.
+    void theShortKeyComesFirstAndNoPageHoldsALoneLine()
     {
-        const QString pdf = print({"--generate", "8", "--seed", "2024", "--difficulty", "mittel", "--per-page", "2", "--explain"});
-        QVERIFY(!pdf.isEmpty());
-        const int pages = pdfPageCount(pdf);
-        QVERIFY(pages > 6);
-        int solved = 0;
-        for (int page = 5; page <= pages; ++page) {
-            const QString text = pdfPageText(pdf, page, TextOrder::Drawn);
-            QVERIFY2(!text.contains(QStringLiteral("Fortsetzung")), qPrintable(QString::number(page)));
-            const auto boards = text.count(QRegularExpression(QStringLiteral("Startwert 2024, mittel, Nr\\. \\d")));
-            QCOMPARE(text.count(QStringLiteral("Lösung:")), boards);
-            solved += static_cast<int>(boards);
+        constexpr int Count = 12;
+        const QString key = dir_.filePath(QStringLiteral("schluessel.pdf"));
+        QVERIFY(!print({"--generate", QString::number(Count), "--seed", "6", "--difficulty", "schwer", "--explain",
+                        "--letters", "--solutions-to", key}).isEmpty());
+        const int pages = pdfPageCount(key);
+        const QRegularExpression name(QStringLiteral("^Aufgabe (\\d+) \\(schwer\\)( \\(Fortsetzung\\))?$"));
+        int page = 1;
+        // The short key: all twelve boards (eight a page), with their key rows, no path line.
+        QSet<int> boards;
+        for (; page <= pages; ++page) {
+            const QString text = pdfPageText(key, page, TextOrder::Drawn);
+            if (text.contains(QStringLiteral("Lösung:")))
+                break;
+            QVERIFY(text.contains(QRegularExpression(QStringLiteral("= \\d"))));
+            for (const QString& line : text.split('\n'))
+                if (const auto match = name.match(line.trimmed()); match.hasMatch())
+                    boards << match.captured(1).toInt();
         }
-        QCOMPARE(solved, 8);
-    }
-
-    // A path longer than a page starts under its solution with at least four of its lines
-    // and goes on under its name: on the page before each "(Fortsetzung)" stands the
-    // puzzle's board (its digits), its key row ("= 7 ...") and then its first path lines.
-    void aLongPathStartsUnderItsSolution()
-    {
-        const QString pdf = print({"--generate", "12", "--seed", "6", "--difficulty", "schwer", "--explain"});
-        QVERIFY(!pdf.isEmpty());
-        const QRegularExpression continued(QStringLiteral("(?m)^(Startwert 6, schwer, Nr\\. \\d+) \\(Fortsetzung\\)$"));
-        int checked = 0;
-        for (int page = 6; page <= pdfPageCount(pdf); ++page) {
-            const auto match = continued.match(pdfPageText(pdf, page, TextOrder::Drawn));
-            if (!match.hasMatch())
-                continue;
-            const QString before = pdfPageText(pdf, page - 1, TextOrder::Drawn);
-            if (before.contains(match.captured(0)))
-                continue; // the middle of a path longer than two pages
-            QStringList lines = before.mid(before.lastIndexOf(QRegularExpression(QStringLiteral("(?m)^") + QRegularExpression::escape(match.captured(1)) + QStringLiteral("$"))))
-                                    .split('\n', Qt::SkipEmptyParts);
-            QVERIFY2(!lines.isEmpty(), qPrintable(match.captured(1)));
-            lines.removeFirst(); // the name
-            const auto pathLines = std::count_if(lines.begin(), lines.end(), [](const QString& line) {
-                return !line.trimmed().startsWith('=') && !line.contains(QRegularExpression(QStringLiteral("^[\\d\\s]+$")));
-            });
-            QVERIFY2(pathLines >= 4, qPrintable(QStringLiteral("%1: %2").arg(match.captured(1)).arg(pathLines)));
-            ++checked;
+        QCOMPARE(page, 3);
+        QCOMPARE(boards.size(), Count);
+        int continued = 0;
+        QSet<int> paths;
+        for (; page <= pages; ++page) {
+            QStringList lines = pdfPageText(key, page, TextOrder::Drawn).split('\n', Qt::SkipEmptyParts);
+            // The head: title, page number, legend, down to the legend's last sentence.
+            while (!lines.isEmpty() && !name.match(lines.front().trimmed()).hasMatch())
+                lines.removeFirst();
+            QVERIFY(!lines.isEmpty());
+            int piece = -1;
+            const auto pieceIsWhole = [&] { return piece == -1 || piece >= 2; };
+            for (const QString& raw : lines) {
+                const QString line = raw.trimmed();
+                if (const auto match = name.match(line); match.hasMatch()) {
+                    QVERIFY2(pieceIsWhole(), qPrintable(QStringLiteral("Seite %1 vor %2").arg(page).arg(line)));
+                    piece = 0;
+                    paths << match.captured(1).toInt();
+                    continued += match.captured(2).isEmpty() ? 0 : 1;
+                } else if (!line.startsWith(QStringLiteral("Startwert 6"))) {
+                    ++piece;
+                }
+            }
+            QVERIFY2(pieceIsWhole(), qPrintable(QStringLiteral("Seite %1 endet mit einer Zeile").arg(page)));
         }
-        QVERIFY(checked > 0);
+        QCOMPARE(paths.size(), Count);
+        QVERIFY(continued > 0);
+        // Filled: the paths take no more pages than their lines need, with a page to spare for
+        // the names and the breaks.
+        QVERIFY(pages - 2 <= 8);
     }
 
     // Four a page leave no large blank: each puzzle has its squares to work in below it.
@@ -346,8 +356,9 @@ private slots:
         QFETCH(QString, solution);
         const QString pdf = print(QStringList{"--catalogue", "1", "--explain"} + options);
         QVERIFY(!pdf.isEmpty());
-        QCOMPARE(pdfPageCount(pdf), 3);
-        const QString text = pathText(pdfPageText(pdf, 3, TextOrder::Drawn));
+        // The pupil page, the turn page, the short key, the path.
+        QCOMPARE(pdfPageCount(pdf), 4);
+        const QString text = pathText(pdfPageText(pdf, 4, TextOrder::Drawn));
         QVERIFY2(text.endsWith(solution), qPrintable(text.right(80)));
     }
 
@@ -365,7 +376,7 @@ private slots:
         // What stands between two pieces of a path: a page's head and the name it goes on under.
         for (const char* between : {"Zahlenbild – Lösungen", "Lösungen, Seite \\d von \\d",
                                     "Jede Rechnung mit den Ziffern der Lösung; darunter jeder Buchstabe mit seiner Ziffer\\.",
-                                    "Nach jeder Lösung der Lösungsweg, ein Schritt je Zeile\\.", "Beispiel \\d \\(Fortsetzung\\)"})
+                                    "Zuerst alle Lösungen; danach die Lösungswege, ein Schritt je Zeile\\.", "Beispiel \\d \\(Fortsetzung\\)"})
             solutions.remove(QRegularExpression(QString::fromUtf8(between)));
         solutions = withoutSpaces(solutions);
         for (int k = 1; k <= 7; ++k) {

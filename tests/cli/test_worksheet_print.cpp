@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -55,7 +56,8 @@ private slots:
     // A puzzle's pictures are all one size: those above its boxes as large as those on its
     // board, at any --per-page, for a wide puzzle (numbers of four digits). On an SVG page
     // each picture is placed with its scale; below the head every placed picture (and sign)
-    // has the same.
+    // has the same but for the candidate table's ten (one column of ten), which have one
+    // size of their own.
     void picturesOfAPuzzleAreOneSize_data()
     {
         QTest::addColumn<int>("perPage");
@@ -70,16 +72,28 @@ private slots:
                                    QString::number(perPage)}, QStringLiteral("gross.svg"));
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QRegularExpression placed(QStringLiteral("<use xlink:href=\"#p\\d+\" transform=\"matrix\\(([\\d.]+) [^ ]+ [^ ]+ [^ ]+ [^ ]+ ([\\d.]+)\\)\""));
+        const QRegularExpression placed(QStringLiteral("<use xlink:href=\"#p\\d+\" transform=\"matrix\\(([\\d.]+) [^ ]+ [^ ]+ [^ ]+ ([\\d.]+) ([\\d.]+)\\)\""));
         QList<double> scales;
+        QMap<QString, QList<double>> byColumn; // the table's ten stand in one column, no other ten do
         for (auto it = placed.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
             const auto match = it.next();
-            if (match.captured(2).toDouble() > 500) // below the head and its legend
+            if (match.captured(3).toDouble() > 500) { // below the head and its legend
                 scales << match.captured(1).toDouble();
+                byColumn[match.captured(2)] << match.captured(1).toDouble();
+            }
         }
-        QVERIFY(scales.size() > 20);
-        const auto [least, most] = std::minmax_element(scales.begin(), scales.end());
-        QVERIFY2(*most - *least < 0.01, qPrintable(QStringLiteral("%1 ... %2").arg(*least).arg(*most)));
+        QVERIFY(scales.size() > 30);
+        QList<double> table;
+        for (const QList<double>& column : byColumn)
+            if (column.size() == 10)
+                table = column;
+        QCOMPARE(table.size(), 10);
+        for (const double scale : table)
+            scales.removeOne(scale);
+        for (const QList<double>* group : {&table, &scales}) {
+            const auto [least, most] = std::minmax_element(group->begin(), group->end());
+            QVERIFY2(*most - *least < 0.01, qPrintable(QStringLiteral("%1 ... %2").arg(*least).arg(*most)));
+        }
     }
 
     // The level as a word; its number only with --score.
@@ -174,7 +188,7 @@ private slots:
         QVERIFY2(svgBytes > 0 && svgBytes <= 3 * pdfBytes, qPrintable(QStringLiteral("%1 / %2").arg(svgBytes).arg(pdfBytes)));
         QFile first(dir_.filePath(QStringLiteral("klein-1.svg")));
         QVERIFY(first.open(QIODevice::ReadOnly));
-        QVERIFY(first.readAll().contains("<title>Startwert 2024, mittel, Nr. 1</title>"));
+        QVERIFY(QString::fromUtf8(first.readAll()).contains(QRegularExpression(QStringLiteral("<title>Startwert 2024, mittel, Nr\\. \\d</title>"))));
     }
 };
 
