@@ -39,7 +39,8 @@ std::optional<std::vector<Level>> parseLevelList(const QString& value, QString& 
         if (!from || !to)
             return std::nullopt;
         // A range covers both its ends and every level between them, whichever end comes first.
-        const auto [low, high] = std::minmax(static_cast<int>(*from), static_cast<int>(*to));
+        const int low = std::min(static_cast<int>(*from), static_cast<int>(*to));
+        const int high = std::max(static_cast<int>(*from), static_cast<int>(*to));
         for (int level = low; level <= high; ++level)
             levels.push_back(static_cast<Level>(level));
     }
