@@ -326,8 +326,10 @@ private slots:
         const QString page1 = QString::fromUtf8(fileContent(dir.filePath("neu-1.svg")));
         const QString page2 = QString::fromUtf8(fileContent(dir.filePath("neu-2.svg")));
         const QString page3 = QString::fromUtf8(fileContent(dir.filePath("neu-3.svg")));
-        QVERIFY(page1.contains(QStringLiteral("Startwert 11, Nr. 1<")));
-        QVERIFY(page2.contains(QStringLiteral("Startwert 11, Nr. 4<")));
+        // Three a page, easy to hard: the fourth on the second page, its generator's name in small print.
+        QVERIFY(page1.contains(QStringLiteral("Aufgabe 1 (")) && !page1.contains(QStringLiteral("Aufgabe 4 (")));
+        QVERIFY(page2.contains(QStringLiteral("Aufgabe 4 (")));
+        QVERIFY(page2.contains(QRegularExpression(QStringLiteral("Startwert 11, Nr\\. [1-4]<"))));
         // The solutions page names every puzzle again.
         QVERIFY(page3.contains(QStringLiteral("Lösungen")));
         for (int k = 1; k <= 4; ++k)
