@@ -4,6 +4,7 @@
 // out in versions, each ordered easy to hard with its own key.
 #include "sheet_readback.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -25,9 +26,6 @@ constexpr double PointsPerUnit = 72.0 / 254.0;
 constexpr double Margin = 150 * PointsPerUnit;
 constexpr double PageWidth = 2100 * PointsPerUnit;
 constexpr double PageHeight = 2970 * PointsPerUnit;
-// The two columns at 4 ... 6 a page: 860 units each, 80 apart.
-constexpr double LeftColumnRight = (150 + 860) * PointsPerUnit;
-constexpr double RightColumnLeft = (150 + 860 + 80) * PointsPerUnit;
 
 struct Word {
     QRectF box; // in points
@@ -156,10 +154,10 @@ class TestWorksheetLayout : public SheetTest {
 
 private slots:
     // The longest names a puzzle may have (80 characters): one word alone, words joined by
-    // hyphens, and words with spaces, at every --per-page. On each page every word, as
-    // poppler measures its glyphs, lies within the paper's margins, overlaps no other word
-    // (never over the level, the small print or another name), and at two columns keeps to
-    // its column below the head; each name stands there whole.
+    // hyphens or dashes, and words with spaces, at every --per-page, with the solutions. On
+    // each page every word, as poppler measures its glyphs, lies within the paper's margins,
+    // overlaps no other word (never over the level, the small print or another name), and in
+    // two columns keeps to its column below the head; each name stands on its pupil page whole.
     void longestNamesStayInsideTheirBoxes_data()
     {
         QTest::addColumn<int>("perPage");
@@ -191,36 +189,48 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(text.toUtf8());
         out.close();
-        const QString pdf = print({file, "--per-page", QString::number(perPage)});
+        const QString pdf = print({file, "--per-page", QString::number(perPage), "--solutions"});
         QVERIFY(!pdf.isEmpty());
+        const int pupilPages = (static_cast<int>(names.size()) + perPage - 1) / perPage;
         for (int page = 1; page <= pdfPageCount(pdf); ++page) {
             const std::vector<Word> words = pdfWords(pdf, page);
             QString all;
-            double headBottom = 0; // the legend ends in "knifflig."
-            for (const Word& word : words) {
+            for (const Word& word : words)
                 all += word.text;
-                if (word.text == QStringLiteral("knifflig."))
+            if (all == QStringLiteral("Lösungenfolgen"))
+                continue;
+            // The head ends with the legend: "... leicht, mittel, schwer oder knifflig." on a
+            // pupil page, "... jeder Buchstabe mit seiner Ziffer." on a solution page.
+            const bool pupil = page <= pupilPages;
+            double headBottom = 0;
+            for (const Word& word : words)
+                if (word.text == (pupil ? QStringLiteral("knifflig.") : QStringLiteral("Ziffer.")))
                     headBottom = word.box.bottom();
-            }
             QVERIFY(headBottom > 0);
-            // At five a page the last puzzle has the width of the page on the last of three rows.
-            const double fullWidthTop = perPage == 5 ? headBottom + (2880 * PointsPerUnit - headBottom) * 2 / 3 - 10 : PageHeight;
+            // Two columns: pupils' at 4 ... 6 a page, 860 units each, 80 apart; solutions'
+            // always, 870 each, 60 apart. At five a page the last puzzle has the page's width
+            // on the last of three rows.
+            const bool twoColumns = !pupil || perPage >= 4;
+            const double leftRight = (pupil ? 150 + 860 : 150 + 870) * PointsPerUnit;
+            const double rightLeft = (pupil ? 150 + 860 + 80 : 150 + 870 + 60) * PointsPerUnit;
+            const double fullWidthTop = pupil && perPage == 5 ? headBottom + (2880 * PointsPerUnit - headBottom) * 2 / 3 - 10 : PageHeight;
             for (std::size_t i = 0; i < words.size(); ++i) {
                 const QRectF& box = words[i].box;
                 const QString where = QStringLiteral("Seite %1: \"%2\"").arg(page).arg(words[i].text);
                 QVERIFY2(box.left() >= Margin - 0.5 && box.right() <= PageWidth - Margin + 0.5 && box.top() >= Margin / 2
                              && box.bottom() <= PageHeight - Margin / 2,
                          qPrintable(where));
-                if (perPage >= 4 && box.top() > headBottom && box.bottom() < fullWidthTop)
-                    QVERIFY2(box.right() <= LeftColumnRight + 0.5 || box.left() >= RightColumnLeft - 0.5, qPrintable(where));
+                if (twoColumns && box.top() > headBottom && box.bottom() < fullWidthTop)
+                    QVERIFY2(box.right() <= leftRight + 0.5 || box.left() >= rightLeft - 0.5, qPrintable(where));
                 for (std::size_t j = i + 1; j < words.size(); ++j) {
                     const QRectF overlap = box.intersected(words[j].box);
                     QVERIFY2(overlap.width() < 0.3 || overlap.height() < 0.3,
                              qPrintable(where + QStringLiteral(" über \"%1\"").arg(words[j].text)));
                 }
             }
-            for (int k = (page - 1) * perPage; k < std::min<int>(page * perPage, names.size()); ++k)
-                QVERIFY2(withoutSpaces(all).contains(withoutSpaces(names[k])), qPrintable(names[k]));
+            if (pupil)
+                for (int k = (page - 1) * perPage; k < std::min<int>(page * perPage, names.size()); ++k)
+                    QVERIFY2(withoutSpaces(all).contains(withoutSpaces(names[k])), qPrintable(names[k]));
         }
     }
 
@@ -350,6 +360,34 @@ private slots:
         }
         QCOMPARE(seen.size(), 12);
         QCOMPARE(levels[0], levels[1]);
+    }
+
+    // A level list that names no level, a range with three ends, versions without new puzzles
+    // or too many: a clear message, usage status, no file.
+    void classSetMistakesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no level") << QStringList{"--generate", "3", "--difficulty", "leicht,sehr"}
+                                  << "--difficulty: \"sehr\" ist keine Stufe";
+        QTest::newRow("open range") << QStringList{"--generate", "3", "--difficulty", "leicht-"}
+                                    << "--difficulty: \"leicht-\" ist keine Stufe";
+        QTest::newRow("three ends") << QStringList{"--generate", "3", "--difficulty", "leicht-mittel-schwer"}
+                                    << "--difficulty: \"leicht-mittel-schwer\" ist kein Bereich";
+        QTest::newRow("versions of a file") << QStringList{"--catalogue", "1-3", "--versions", "2"}
+                                            << "--versions gilt nur zusammen mit --generate";
+        QTest::newRow("too many versions") << QStringList{"--generate", "3", "--versions", "9"}
+                                           << "\"9\": --versions braucht eine ganze Zahl von 1 bis 8";
+    }
+    void classSetMistakesAreRefused()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        const QString output = dir_.filePath(QStringLiteral("nie.pdf"));
+        const Run run = runCli(QStringList{"print"} + options + QStringList{"--output", output});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(QDir(dir_.path()).entryList(QDir::Files).filter(QStringLiteral("nie")).isEmpty());
     }
 };
 
