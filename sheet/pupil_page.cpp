@@ -33,10 +33,15 @@ constexpr double WorkingTopGap = 40;
 constexpr double WorkingLabelHeight = 45;
 constexpr double Square = 50; // the squares of the working field: 5 mm, as in a pupil's exercise book
 // The candidate table's cells: 4 mm where a puzzle has the page's width, 3.4 mm beside
-// another, never below 3 mm, large enough to cross out and ring a digit.
+// another, large enough to cross out and ring a digit; smaller only where the room is short.
 constexpr double WideTableCell = 40;
 constexpr double NarrowTableCell = 34;
-constexpr double LeastTableCell = 30;
+constexpr double SmallestTableCell = 22; // only under a name that fills its box
+// A long name is set smaller, down to this, so that it takes two lines where it can.
+constexpr int LargestNameSize = 40;
+constexpr int SmallestNameSize = 28;
+constexpr int NameSizeStep = 4;
+constexpr qsizetype LinesBeforeSmaller = 2;
 constexpr double TableGap = 40;
 constexpr double WideSlot = 1200;
 constexpr double SmallGap = 6;
@@ -125,7 +130,7 @@ double pupilNameWidth(const QRectF& slot, const QString& level)
 
 QFont pupilNameFont()
 {
-    return sheetFont(40, true);
+    return sheetFont(LargestNameSize, true);
 }
 
 QFont pupilLevelFont()
@@ -146,8 +151,14 @@ void paintPupilPuzzle(QPainter& painter, const SheetDrawing& drawing, const Puzz
     painter.setFont(pupilLevelFont());
     const double lineHeight = nameLineHeight(pupilNameFont());
     drawRightAligned(painter, QRectF(slot.left(), slot.top(), slot.width(), lineHeight), text.level);
-    double headHeight = paintNameLines(painter, nameLines(text.name, pupilNameFont(), pupilNameWidth(slot, text.level)),
-                                       pupilNameFont(), slot.topLeft());
+    const double nameWidth = pupilNameWidth(slot, text.level);
+    QFont nameFont = pupilNameFont();
+    QStringList lines = nameLines(text.name, nameFont, nameWidth);
+    while (lines.size() > LinesBeforeSmaller && nameFont.pixelSize() > SmallestNameSize) {
+        nameFont = sheetFont(nameFont.pixelSize() - NameSizeStep, true);
+        lines = nameLines(text.name, nameFont, nameWidth);
+    }
+    double headHeight = std::max(lineHeight, paintNameLines(painter, lines, nameFont, slot.topLeft()));
     if (!text.small.isEmpty())
         headHeight += SmallGap
             + paintNameLines(painter, nameLines(text.small, pupilSmallFont(), slot.width()), pupilSmallFont(),
@@ -159,16 +170,17 @@ void paintPupilPuzzle(QPainter& painter, const SheetDrawing& drawing, const Puzz
     const double scaleLimit = boardScaleLimit(slot.width());
     const double largestBoxes = boxRowsHeight(slot.width(), PictureBox * scaleLimit);
     const double room = std::max(0.0, slot.bottom() - boardTop - BoxesTopGap - largestBoxes);
-    const double cell = std::max(LeastTableCell,
-                                 std::min(slot.width() >= WideSlot ? WideTableCell : NarrowTableCell,
-                                          room / (CandidateRows + 1)));
-    const QSizeF table = candidateTableSize(cell);
+    // The table keeps to the room: below its usual least size only where a long name has
+    // taken the room.
+    const double tableCell = std::max(SmallestTableCell, std::min(slot.width() >= WideSlot ? WideTableCell : NarrowTableCell,
+                                                                  room / (CandidateRows + 1)));
+    const QSizeF table = candidateTableSize(tableCell);
     const QRectF boardArea(slot.left(), boardTop, slot.width() - table.width() - TableGap,
                            std::min(room, BoardHeight * scaleLimit));
     const double boardHeight = drawing.paintBoard(painter, puzzle.cells, boardArea, scaleLimit);
     const double besideHeight = std::max(boardHeight, table.height());
     paintCandidateTable(painter, drawing, QPointF(slot.right() - table.width(), boardTop + (besideHeight - table.height()) / 2),
-                        cell);
+                        tableCell);
     const double symbol = PictureBox * boardHeight / BoardHeight;
     const double boxesTop = boardTop + besideHeight + BoxesTopGap;
     paintDigitBoxes(painter, drawing, puzzle, slot, boxesTop, symbol);

@@ -52,13 +52,13 @@ std::vector<Word> pdfWords(const QString& pdf, int page)
     return words;
 }
 
-// The page rendered at 300 dpi in grey, as poppler draws it.
-QImage greyPage(const QTemporaryDir& dir, const QString& pdf, int page)
+// The page rendered in grey (at 300 dpi unless asked), as poppler draws it.
+QImage greyPage(const QTemporaryDir& dir, const QString& pdf, int page, int dotsPerInch = 300)
 {
     const QString stem = dir.filePath(QStringLiteral("grau-%1").arg(page));
     QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {"-r", "300", "-gray", "-png", "-singlefile", "-f", QString::number(page), "-l",
-                                              QString::number(page), pdf, stem});
+    raster.start(QStringLiteral("pdftoppm"), {"-r", QString::number(dotsPerInch), "-gray", "-png", "-singlefile", "-f",
+                                              QString::number(page), "-l", QString::number(page), pdf, stem});
     raster.waitForFinished(120000);
     return QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
 }
@@ -228,9 +228,25 @@ private slots:
                              qPrintable(where + QStringLiteral(" über \"%1\"").arg(words[j].text)));
                 }
             }
-            if (pupil)
-                for (int k = (page - 1) * perPage; k < std::min<int>(page * perPage, names.size()); ++k)
-                    QVERIFY2(withoutSpaces(all).contains(withoutSpaces(names[k])), qPrintable(names[k]));
+            if (!pupil)
+                continue;
+            for (int k = (page - 1) * perPage; k < std::min<int>(page * perPage, names.size()); ++k)
+                QVERIFY2(withoutSpaces(all).contains(withoutSpaces(names[k])), qPrintable(names[k]));
+            // Nothing of a puzzle (its name, board, table, boxes) runs into the gap of 40 units
+            // that ends its place: between two rows of puzzles the page stays blank. The content
+            // starts 50 units under the legend's last line.
+            const int rows = perPage <= 3 ? perPage : (perPage + 1) / 2;
+            const double contentTop = headBottom / PointsPerUnit + 52.5;
+            const double rowHeight = (2880 - contentTop) / rows;
+            const QImage image = greyPage(dir_, pdf, page, 100);
+            const double pixelsPerUnit = 100.0 / 254.0;
+            for (int row = 1; row < rows; ++row) {
+                const double gapTop = contentTop + row * rowHeight - 40;
+                for (int y = int((gapTop + 8) * pixelsPerUnit); y <= int((gapTop + 32) * pixelsPerUnit); ++y)
+                    for (int x = int(150 * pixelsPerUnit); x < int(1950 * pixelsPerUnit); ++x)
+                        QVERIFY2(!ink(image, x, y), qPrintable(QStringLiteral("Seite %1: Tinte zwischen Zeile %2 und %3 bei %4, %5")
+                                                                   .arg(page).arg(row).arg(row + 1).arg(x).arg(y)));
+            }
         }
     }
 
