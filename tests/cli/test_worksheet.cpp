@@ -109,9 +109,9 @@ private slots:
     }
 
     // Every puzzle is named in full on the pupil pages and in the solutions at every
-    // --per-page: the generated names ("Startwert 2024, mittel, Nr. 7") either whole, or
-    // their common part once in the head and "Nr. 7" at the puzzle; a long name of its own
-    // wraps. Never an ellipsis.
+    // --per-page: the generated names ("Startwert 2024, mittel, Nr. 7") whole in the small
+    // print under "Aufgabe 7 (mittel)"; long names of one's own whole, or their common part
+    // once in the head and the rest at the puzzle, wrapped. Never an ellipsis.
     void everyPuzzleIsNamedInFull_data()
     {
         QTest::addColumn<int>("perPage");
