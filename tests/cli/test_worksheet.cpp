@@ -241,15 +241,22 @@ private slots:
         QTest::addColumn<QStringList>("legend");
         const QStringList rules{"Alle sechs Rechnungen, drei waagerecht und drei senkrecht, müssen stimmen.",
                                 "Das Zeichen heißt mal, das Zeichen heißt geteilt.",
-                                "Die Stufe sagt, wie schwer eine Aufgabe ist: leicht, mittel, schwer oder knifflig."};
+                                "Die Stufe sagt, wie schwer eine Aufgabe ist: leicht, mittel, schwer oder knifflig.",
+                                // What the key's paths rely on, said on the pupil's sheet.
+                                "Der Strich unter der mittleren Zeile steht in den senkrechten Rechnungen für „=“.",
+                                "Keine Zahl aus mehreren Ziffern beginnt mit 0."};
         QTest::newRow("pictures") << QStringList{}
                                   << rules + QStringList{"Jedes Bild steht für eine Ziffer von 0 bis 9.",
                                                          "Gleiches Bild, gleiche Ziffer; verschiedene Bilder, verschiedene Ziffern.",
-                                                         "Schreibe in jedes Kästchen die Ziffer des Bildes darüber."};
+                                                         "Schreibe in jedes Kästchen die Ziffer des Bildes darüber.",
+                                                         "In der Tabelle neben jeder Aufgabe steht jedes Bild mit den Ziffern 0 bis 9: "
+                                                         "streiche durch, was ein Bild nicht sein kann, und kreise ein, was es ist."};
         QTest::newRow("letters") << QStringList{"--letters"}
                                  << rules + QStringList{"Jeder Buchstabe steht für eine Ziffer von 0 bis 9.",
                                                         "Gleicher Buchstabe, gleiche Ziffer; verschiedene Buchstaben, verschiedene Ziffern.",
-                                                        "Schreibe in jedes Kästchen die Ziffer des Buchstabens darüber."};
+                                                        "Schreibe in jedes Kästchen die Ziffer des Buchstabens darüber.",
+                                                        "In der Tabelle neben jeder Aufgabe steht jeder Buchstabe mit den Ziffern 0 bis 9: "
+                                                        "streiche durch, was ein Buchstabe nicht sein kann, und kreise ein, was er ist."};
     }
     void headLineAndLegend()
     {
