@@ -176,10 +176,11 @@ private slots:
     {
         constexpr int Count = 12;
         const QString key = dir_.filePath(QStringLiteral("schluessel.pdf"));
-        QVERIFY(!print({"--generate", QString::number(Count), "--seed", "6", "--difficulty", "schwer", "--explain",
+        // Seed 7 brings a page that would end in a lone line or a name with one line under it.
+        QVERIFY(!print({"--generate", QString::number(Count), "--seed", "7", "--difficulty", "mittel", "--explain",
                         "--letters", "--solutions-to", key}).isEmpty());
         const int pages = pdfPageCount(key);
-        const QRegularExpression name(QStringLiteral("^Aufgabe (\\d+) \\(schwer\\)( \\(Fortsetzung\\))?$"));
+        const QRegularExpression name(QStringLiteral("^Aufgabe (\\d+) \\(mittel\\)( \\(Fortsetzung\\))?$"));
         int page = 1;
         // The short key: all twelve boards (eight a page), with their key rows, no path line.
         QSet<int> boards;
@@ -211,7 +212,7 @@ private slots:
                     piece = 0;
                     paths << match.captured(1).toInt();
                     continued += match.captured(2).isEmpty() ? 0 : 1;
-                } else if (!line.startsWith(QStringLiteral("Startwert 6"))) {
+                } else if (!line.isEmpty() && !line.startsWith(QStringLiteral("Startwert 7"))) { // not the page's form feed
                     ++piece;
                 }
             }
