@@ -2,7 +2,6 @@
 // catalogue puzzles), every rule sound against all solutions the exhaustive solver lists,
 // sentences that a pupil can check (their arithmetic, the board's notation, every step used by
 // a later one), the carry of a column worked out by the rule itself.
-#include "engine/reasoning/trace/explanation.h"
 #include "engine/reasoning/path/path_rules.h"
 #include "engine/reasoning/person_path.h"
 #include "engine/search/listing_run.h"

@@ -1,7 +1,8 @@
 // The one table of the person's path's rules: each rule's level, name, weight in the rating,
-// the finder that looks for its deductions and the sentence that tells one. The levels'
-// meaning, the rating and the legend of `explain` all come from this table; adding a rule is a
-// row here plus its finder and its sentence.
+// the finder that looks for its deductions and the sentence that tells one; and the passes the
+// path runs them in, each with the level a digit it finds counts for. The levels' meaning, the
+// rating, the Tipp's support and the legend of `explain` all come from these tables; adding a
+// rule is a row here plus its finder and its sentence, adding a level a row of passes.
 //
 //   leicht    one equation at a time: Vergeben, Nur hier, Einerstelle, Ausrechnen, Einstellig,
 //             Größen
@@ -40,6 +41,18 @@ struct PathRuleRow {
 
 std::span<const PathRuleRow> pathRules();
 const PathRuleRow& pathRuleRow(PathRule rule);
+
+// One pass of the path over what is known: the rules up to `rules`, noting only the few digits
+// a person notes or, with `longLists`, every narrowing. The first pass that finds a digit finds
+// it; the digit counts at least for `level`. Probieren comes after the last pass.
+struct PathPass {
+    Level rules;
+    bool longLists;
+    Level level;
+};
+
+// In the order the path runs them.
+std::span<const PathPass> pathPasses();
 
 // The finders, one file each with its sentence.
 void findFreeDigit(const PathView& view, std::vector<Deduction>& out);

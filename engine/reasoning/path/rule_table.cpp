@@ -1,6 +1,6 @@
 // The table of the person's path's rules; see path_rules.h.
 #include "engine/reasoning/path/path_rules.h"
-#include "engine/reasoning/difficulty.h"
+#include "engine/reasoning/level.h"
 #include "engine/reasoning/person_path.h"
 
 namespace zb {
@@ -44,7 +44,20 @@ constexpr PathRuleRow Rows[] = {
      "\xC3\xBC" "brig. W\xC3\xA4re A = 4: \xE2\x80\xA6 Also A = 2."},
 };
 
+// The lowest level whose rules find a digit; within it the simplest support. Noting long lists
+// of digits, where the few a person notes lead nowhere, is work of a mittel path.
+constexpr PathPass Passes[] = {
+    {Level::Leicht, false, Level::Leicht}, {Level::Mittel, false, Level::Mittel},
+    {Level::Leicht, true, Level::Mittel},  {Level::Mittel, true, Level::Mittel},
+    {Level::Schwer, false, Level::Schwer}, {Level::Schwer, true, Level::Schwer},
+};
+
 } // namespace
+
+std::span<const PathPass> pathPasses()
+{
+    return Passes;
+}
 
 std::span<const PathRuleRow> pathRules()
 {
