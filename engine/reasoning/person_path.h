@@ -28,7 +28,7 @@ struct PathLine {
 // One or more digits found together, with the sentences they need.
 struct PathPlacement {
     unsigned letters = 0;                 // bit l: letter l is found here
-    PathRule rule = PathRule::FreeDigit;  // the rule of the step that finds them
+    PathRule rule = PathRule::Vergeben;  // the rule of the step that finds them
     Level level = Level::Leicht; // the hardest rule among its steps
     int steps = 0;                        // the deductions told
     int weight = 0;                       // their weights from the table of rules

@@ -55,25 +55,25 @@ struct PathPass {
 std::span<const PathPass> pathPasses();
 
 // The finders, one file each with its sentence.
-void findFreeDigit(const PathView& view, std::vector<Deduction>& out);
-void findOnlyPlace(const PathView& view, std::vector<Deduction>& out);
-void findUnits(const PathView& view, std::vector<Deduction>& out);
-void findCompute(const PathView& view, std::vector<Deduction>& out);
-void findOneDigit(const PathView& view, std::vector<Deduction>& out);
-void findSizes(const PathView& view, std::vector<Deduction>& out);
-void findColumn(const PathView& view, std::vector<Deduction>& out);
-void findLastTwo(const PathView& view, std::vector<Deduction>& out);
-void findCombine(const PathView& view, std::vector<Deduction>& out);
+void findVergeben(const PathView& view, std::vector<Deduction>& out);
+void findNurHier(const PathView& view, std::vector<Deduction>& out);
+void findEinerstelle(const PathView& view, std::vector<Deduction>& out);
+void findAusrechnen(const PathView& view, std::vector<Deduction>& out);
+void findEinstellig(const PathView& view, std::vector<Deduction>& out);
+void findGroessen(const PathView& view, std::vector<Deduction>& out);
+void findSpalte(const PathView& view, std::vector<Deduction>& out);
+void findLetzteZweiStellen(const PathView& view, std::vector<Deduction>& out);
+void findZusammenlegen(const PathView& view, std::vector<Deduction>& out);
 
-std::vector<ExplanationPiece> freeDigitSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> onlyPlaceSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> unitsSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> computeSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> oneDigitSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> sizesSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> columnSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> lastTwoSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> combineSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> vergebenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> nurHierSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> einerstelleSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> ausrechnenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> einstelligSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> groessenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> spalteSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> letzteZweiStellenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> zusammenlegenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
 
 // Adds a deduction narrowing `letter` to `digits` when that is something: fewer digits than now,
 // and one digit or few enough to note. An empty set is a contradiction.

@@ -69,7 +69,7 @@ std::vector<PathLine> linesOf(const PathRound& round, const std::vector<Recorded
     std::vector<PathLine> lines;
     for (const RecordedStep& step : steps) {
         const Deduction& d = step.deduction;
-        const bool clash = d.rule == PathRule::FreeDigit && d.contradiction; // its `equation` is a letter
+        const bool clash = d.rule == PathRule::Vergeben && d.contradiction; // its `equation` is a letter
         lines.push_back({depth, pathRuleRow(d.rule).sentence(round.puzzle, d, step.written), d.letter,
                          clash ? -1 : d.equation, d.equation2});
     }
@@ -116,14 +116,14 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     const auto l = static_cast<std::size_t>(bestLetter);
     PathPlacement placement;
     placement.letters = 1u << bestLetter;
-    placement.rule = PathRule::Try;
-    placement.level = pathRuleRow(PathRule::Try).level;
+    placement.rule = PathRule::Probieren;
+    placement.level = pathRuleRow(PathRule::Probieren).level;
     const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
     placement.lines = linesOf(saturated, why, 0);
     placement.steps = static_cast<int>(placement.lines.size()) + 1;
     for (const RecordedStep& step : why)
         placement.weight += pathRuleRow(step.deduction.rule).weight;
-    placement.weight += pathRuleRow(PathRule::Try).weight;
+    placement.weight += pathRuleRow(PathRule::Probieren).weight;
     path::LineBuilder head;
     head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(narrowed ? saturated.now[l] : saturated.found[l]).text(".");
     placement.lines.push_back({0, head.pieces, bestLetter});

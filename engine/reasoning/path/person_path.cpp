@@ -107,7 +107,7 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
         }
     }
     // Probieren starts where the last pass stopped.
-    if (pathRuleRow(PathRule::Try).level > options.highest)
+    if (pathRuleRow(PathRule::Probieren).level > options.highest)
         return std::nullopt;
     const PathPass& last = pathPasses().back();
     PathRound saturated(puzzle, found, known);
