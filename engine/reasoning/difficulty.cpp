@@ -15,11 +15,11 @@ LevelRating ratePuzzle(const CellTexts& cells)
     LevelRating rating;
     if (!reasoningPuzzleOf(cells))
         return rating;
-    switch (countSolutions(cells, 2)) {
-    case 0: rating.outcome = ReasoningOutcome::None; return rating;
-    case 1: return rateUniquePuzzle(cells, solutionKeys(cells).front());
-    default: rating.outcome = ReasoningOutcome::Several; return rating;
-    }
+    const std::vector<std::string> keys = solutionKeys(cells, 2);
+    if (keys.size() == 1)
+        return rateUniquePuzzle(cells, keys.front());
+    rating.outcome = keys.empty() ? ReasoningOutcome::None : ReasoningOutcome::Several;
+    return rating;
 }
 
 LevelRating rateUniquePuzzle(const CellTexts& cells, const std::string& key)

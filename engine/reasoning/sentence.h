@@ -13,10 +13,10 @@ struct ExplanationPiece {
 };
 
 struct ExplanationLine {
-    int depth = 0;                        // indentation: the case splits it lies in
+    int depth = 0;                        // indentation: 1 inside a tried digit
     std::vector<ExplanationPiece> pieces; // the sentence
-    int firstStep = -1, lastStep = -1;    // the ReasoningResult::steps it tells (merged steps:
-                                          // a range); -1 for lines that tell no step
+    int firstStep = -1, lastStep = -1;    // nothing reads these any more (always -1); they go
+                                          // once the Tipp no longer writes them
 };
 
 // The line as text: letters written as A ... J, indented two spaces a depth.
