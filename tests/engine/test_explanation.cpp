@@ -5,6 +5,7 @@
 #include "engine/reasoning/person_path.h"
 #include "reasoning_checks.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -53,6 +54,9 @@ private slots:
         QVERIFY(sentences[1].endsWith("also E = 6."));
         QVERIFY(sentences[2].endsWith("also G = 1."));
         QCOMPARE(sentences.last(), QStringLiteral("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1"));
+        // Catalogue 10 opens with the tens of GIEA + HJB = AAEF, which leave J 0 or 9; the units
+        // of CAC · GB = IHIJ then find J = 0: the rule named is the one that finds the digit.
+        QCOMPARE(told(shippedRecord(10).cells, PathForm::Short).at(0), QStringLiteral("J = 0 (Einerstelle)"));
     }
 
     // Catalogue 20 needs a try on F (its path tries F and refutes every digit but 7). Every
@@ -118,6 +122,26 @@ private slots:
         QCOMPARE(int(explained.outcome), int(ReasoningOutcome::Unique));
         QCOMPARE(textOf(explained.lines).last(), QStringLiteral("Lösung: A=3 B=2 D=7 E=6 F=8 G=1 H=4"));
         QCOMPARE(told(cells, PathForm::Short).at(3), QStringLiteral("H = 4 (Einerstelle)"));
+    }
+
+    // Letters stand apart from the text in every form, so a worksheet draws them as pictures.
+    void lettersApart()
+    {
+        const auto first = explanationForPeople(Puzzle1).lines.at(0).pieces;
+        // "Einerstelle von GCC : BC = E ...": the text, then G, C, C, then " : ".
+        QCOMPARE(first.at(0).text, std::string("Einerstelle von "));
+        QCOMPARE(first.at(1).letter, 6);
+        QCOMPARE(first.at(2).letter, 2);
+        QCOMPARE(first.at(3).letter, 2);
+        QCOMPARE(first.at(4).text, std::string(" : "));
+        QVERIFY(first.at(1).text.empty());
+        // No letter hides in a text piece: a capital A ... J there begins a German word.
+        const QRegularExpression standingAlone("[A-J](?![a-zäöüß])");
+        for (const int n : {1, 20, 25})
+            for (const PathForm form : {PathForm::Sentences, PathForm::Short, PathForm::AllBranches})
+                for (const ExplanationLine& line : explanationForPeople(shippedRecord(n).cells, form).lines)
+                    for (const ExplanationPiece& piece : line.pieces)
+                        QVERIFY2(!QString::fromStdString(piece.text).contains(standingAlone), piece.text.c_str());
     }
 
     // Every catalogue puzzle's path ends in its key, in every form.
