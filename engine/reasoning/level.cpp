@@ -1,19 +1,22 @@
 // The names of the levels; see level.h.
 #include "engine/reasoning/level.h"
 
+#include <iterator>
 #include <string>
 
 namespace zb {
 
+namespace {
+
+// By level, from leicht up.
+constexpr const char* Names[] = {"leicht", "mittel", "schwer", "knifflig"};
+static_assert(std::size(Names) == AllLevels.size());
+
+} // namespace
+
 const char* levelName(Level level)
 {
-    switch (level) {
-    case Level::Leicht: return "leicht";
-    case Level::Mittel: return "mittel";
-    case Level::Schwer: return "schwer";
-    case Level::Knifflig: return "knifflig";
-    }
-    return "";
+    return Names[static_cast<std::size_t>(level)];
 }
 
 std::optional<Level> levelNamed(std::string_view name)
