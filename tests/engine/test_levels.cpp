@@ -132,7 +132,7 @@ private slots:
         // C 2 ... 8, F 1 ... 7, H 2 ... 9), every rule leicht: long lists count as mittel.
         pin(23, Level::Mittel);
         // 24: C = 1, the third digit, comes only after the bounds' lists of seven digits (D and
-        // C 1 ... 7, A 2 ... 9), every rule leicht: long lists count as mittel.
+        // C 1 ... 7, A 2 ... 7 or 9), every rule leicht: long lists count as mittel.
         pin(24, Level::Mittel);
         // 25: D = 0, the third digit, from the hundreds of 1CF + 9IJ = 1D99: mittel.
         pin(25, Level::Mittel);
@@ -147,8 +147,9 @@ private slots:
         // 29: B = 2, the fourth digit, from the tens of 115 + B05 = CB0 (5 + 5 = 10 carries 1):
         // mittel.
         pin(29, Level::Mittel);
-        // 30: A = 1, the second digit, rests on the hundreds and tens of H0DD + AHAC = FF00 and
-        // ACDD + CCI = AHAC: mittel.
+        // 30: A = 1, the second digit, from FF00 = II0 · AH at most 7700 with II0 at least 440,
+        // which rests on the columns of H0DD + AHAC = FF00 and ACDD + CCI = AHAC (F at most 7, I
+        // 4 or 5): mittel.
         pin(30, Level::Mittel);
         // 31: H − J ends on H, so J = 0; each further digit from one equation: leicht.
         pin(31, Level::Leicht);
