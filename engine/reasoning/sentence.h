@@ -15,8 +15,6 @@ struct ExplanationPiece {
 struct ExplanationLine {
     int depth = 0;                        // indentation: 1 inside a tried digit
     std::vector<ExplanationPiece> pieces; // the sentence
-    int firstStep = -1, lastStep = -1;    // nothing reads these any more (always -1); they go
-                                          // once the Tipp no longer writes them
 };
 
 // The line as text: letters written as A ... J, indented two spaces a depth.

@@ -45,7 +45,7 @@ QString orderOf(const PersonPath& path)
 
 QString textOf(const PathLine& line)
 {
-    return QString::fromStdString(lineText({line.depth, line.pieces, -1, -1})).trimmed();
+    return QString::fromStdString(lineText({line.depth, line.pieces})).trimmed();
 }
 
 std::vector<CellTexts> generatedPuzzles(std::uint64_t seed, int count)
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(a->after[0], DigitSet(1u << 4));
         Candidates written = found;
         written[0] = AllDigits;
-        QCOMPARE(QString::fromStdString(lineText({0, spalteSentence(*puzzle, *a, written), -1, -1})),
+        QCOMPARE(QString::fromStdString(lineText({0, spalteSentence(*puzzle, *a, written)})),
                  QStringLiteral("Hunderterstelle von A17 + A85 = 902: 17 + 85 = 102 gibt 1 Übertrag, und A + A + 1 ergibt 9, also A = 4."));
     }
 

@@ -34,7 +34,7 @@ ExplanationLine solutionLine(std::string_view key)
     explanation::LineBuilder solution;
     solution.text("L\xC3\xB6sung: ");
     explanation::appendAssignment(solution, std::string(key));
-    return {0, solution.pieces, -1, -1};
+    return {0, solution.pieces};
 }
 
 PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, bool sentences)
@@ -140,7 +140,7 @@ std::vector<ExplanationLine> pathLines(const PersonPath& path, std::string_view 
     std::vector<ExplanationLine> lines;
     for (const PathPlacement& placement : path.placements)
         for (const PathLine& line : placement.lines)
-            lines.push_back({line.depth, line.pieces, -1, -1});
+            lines.push_back({line.depth, line.pieces});
     if (path.complete)
         lines.push_back(solutionLine(key));
     return lines;
@@ -168,7 +168,7 @@ std::vector<ExplanationLine> shortLines(const PersonPath& path, std::string_view
                 explanation::LineBuilder line;
                 line.letter(l).text(" = ").text(key.substr(static_cast<std::size_t>(l), 1));
                 line.text(" (").text(pathRuleRow(placement.rule).name).text(")");
-                lines.push_back({0, line.pieces, -1, -1});
+                lines.push_back({0, line.pieces});
             }
     if (path.complete)
         lines.push_back(solutionLine(key));
@@ -180,10 +180,10 @@ ExplanationLine countLine(const std::vector<std::string>& keys)
 {
     explanation::LineBuilder line;
     if (keys.empty())
-        return {0, line.text("keine L\xC3\xB6sung").pieces, -1, -1};
+        return {0, line.text("keine L\xC3\xB6sung").pieces};
     explanation::appendAssignment(line.text("keine eindeutige L\xC3\xB6sung: "), keys[0]);
     explanation::appendAssignment(line.text(" und "), keys[1]);
-    return {0, line.text(" l\xC3\xB6sen die Aufgabe").pieces, -1, -1};
+    return {0, line.text(" l\xC3\xB6sen die Aufgabe").pieces};
 }
 
 } // namespace
@@ -194,7 +194,7 @@ PeopleExplanation explanationForPeople(const CellTexts& cells, PathForm form)
     const auto puzzle = reasoningPuzzleOf(cells);
     if (!puzzle) {
         explanation::LineBuilder line;
-        told.lines.push_back({0, line.text("die Aufgabe ist nicht lesbar").pieces, -1, -1});
+        told.lines.push_back({0, line.text("die Aufgabe ist nicht lesbar").pieces});
         return told;
     }
     std::vector<std::string> keys = solutionKeys(cells, 2);

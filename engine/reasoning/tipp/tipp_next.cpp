@@ -88,7 +88,7 @@ unsigned lettersFixedBy(const std::vector<Deduction>& steps, const std::array<in
 
 ExplanationLine lineOf(const LineBuilder& line)
 {
-    return {0, line.pieces, -1, -1};
+    return {0, line.pieces};
 }
 
 // "Stelle ★ auf 3." for every letter the placement finds.
@@ -143,7 +143,7 @@ std::optional<TippAdvice> nextDigitAdvice(const Notation& notation, std::string_
     advice.equations = steps.empty() ? equationsWith(puzzle, placement->letters) : equationsOf(steps);
 
     for (const PathLine& line : placement->lines)
-        advice.second.push_back({line.depth, line.pieces, -1, -1});
+        advice.second.push_back({line.depth, line.pieces});
     advice.second.push_back(settingLine(advice.letters, digitsOf(key)));
     return advice;
 }
