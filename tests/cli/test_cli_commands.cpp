@@ -235,7 +235,8 @@ private slots:
         const QString help = QString::fromUtf8(run.out);
         for (const char* example : {"Vergeben (leicht)", "Nur die 5 ist noch frei, also J = 5.", "Spalte (mittel)",
                                     "Aus 1 + B = C und C + F = 1B folgt F = 9.", "Probieren (knifflig)",
-                                    "GCC : BC = E heißt BC · E = GCC", "Eine Zahl mit mehreren Stellen beginnt nicht mit 0"})
+                                    "GCC : BC = E heißt BC · E = GCC", "Eine Zahl mit mehreren Stellen beginnt nicht mit 0",
+                                    "zählen die Regeln der Stufe leicht für sie als mittel."})
             QVERIFY2(help.contains(QString::fromUtf8(example)), example);
         QVERIFY(help.contains("--all-branches"));
         QVERIFY(help.contains("--short"));

@@ -94,6 +94,11 @@ std::string pathLegend()
         legend += std::string("  ") + row.name + " (" + levelName(row.level) + "): " + row.explanation + "\n";
         legend += std::string("    ") + row.example + "\n";
     }
+    // A pass that counts more than its rules: what a person pays for noting long lists.
+    for (const PathPass& pass : Passes)
+        if (pass.longLists && pass.level > pass.rules)
+            legend += std::string("Braucht eine Ziffer lange Listen von Ziffern (mehr als ein Mensch notiert), z\xC3\xA4hlen die "
+                                  "Regeln der Stufe ") + levelName(pass.rules) + " f\xC3\xBCr sie als " + levelName(pass.level) + ".\n";
     legend += "Eine Zahl mit mehreren Stellen beginnt nicht mit 0: Das nutzt der Weg, wenn die eine L\xC3\xB6sung der "
               "Aufgabe diese Regel einh\xC3\xA4lt.\n"
               "Eine Division wird als Malaufgabe nachgerechnet: GCC : BC = E hei\xC3\x9Ft BC \xC2\xB7 E = GCC.";
