@@ -1,5 +1,5 @@
-// zahlenbild-cli explain: the solution path of each puzzle in plain German, one line a step,
-// written puzzle by puzzle as the puzzles are read.
+// zahlenbild-cli explain: the person's path of each puzzle in plain German, one line a
+// sentence (or, --short, one line a digit), written puzzle by puzzle as the puzzles are read.
 #include "command_parser.h"
 #include "commands.h"
 #include "terminal/console.h"
@@ -9,7 +9,6 @@
 
 #include <cstdio>
 
-#include "engine/reasoning/trace/explanation.h"
 #include "engine/reasoning/person_path.h"
 
 
@@ -17,27 +16,19 @@ namespace zb::cli {
 
 namespace {
 
-bool writeExplanation(const PuzzleRecord& record, bool named, ExplanationOptions options)
+bool writeExplanation(const PuzzleRecord& record, bool named, PathForm form)
 {
     if (named)
         writeOut(record.name + ":\n");
-    // Puzzle files hold only readable words and operators, so the puzzle always reads.
-    const auto puzzle = reasoningPuzzleOf(record.cells);
-    if (!puzzle) {
-        writeOut(std::string("die Aufgabe ist nicht lesbar\n"));
-        return false;
-    }
-    const ReasoningResult result = reasonAbout(*puzzle);
+    const PeopleExplanation told = explanationForPeople(record.cells, form);
     std::string text;
-    const bool trace = options.shortForm || options.allBranches;
-    const auto lines = trace ? explainSolution(*puzzle, result, options) : explanationForPeople(*puzzle);
-    for (const ExplanationLine& line : lines)
+    for (const ExplanationLine& line : told.lines)
         text += lineText(line) + "\n";
     writeOut(text);
-    return result.outcome == ReasoningOutcome::Unique;
+    return told.outcome == ReasoningOutcome::Unique;
 }
 
-int explainEach(const PuzzleChoice& choice, ExplanationOptions options);
+int explainEach(const PuzzleChoice& choice, PathForm form);
 
 } // namespace
 
@@ -48,20 +39,22 @@ int runExplain(const QStringList& arguments)
                        "die sich am einfachsten finden lässt, mit genau den Schritten, die sie braucht. Jeder Satz "
                        "nennt seine Rechnung, wie das Spielfeld sie zeigt, nutzt nur Ziffern, die schon gefunden "
                        "sind, und endet mit dem, was er findet. Die letzte Zeile nennt die Lösung (\"Lösung: A=3 "
-                       "B=2 C=4\"). Bei mehreren Aufgaben steht vor jedem Weg ihr Name.\n"
+                       "B=2 C=4\"). Hat eine Aufgabe nicht genau eine Lösung, sagt das ein Satz (\"keine Lösung\", \"keine "
+                       "eindeutige Lösung: A=1 B=2 und A=2 B=4 lösen die Aufgabe\"). Bei mehreren Aufgaben steht "
+                       "vor jedem Weg ihr Name.\n"
                        "Exit-Status 0, wenn jede Aufgabe genau eine Lösung hat; sonst 1.\n\n")
             + QString::fromUtf8(pathLegend().c_str()));
     parser.addOption(QCommandLineOption(QStringLiteral("short"),
-        QStringLiteral("Die knappe Spur für Autoren: jeder Schritt des Lösers, der Ziffern streicht, mit Regel, "
-                       "Gleichung und was folgt (\"Einerstelle: AB × BC = DEF ⇒ B, C ≠ 0, 1\"), jeder Zweig, die "
-                       "Lösung als Schlüssel.")));
+        QStringLiteral("Eine Zeile je Ziffer: die Ziffer und die Regel, die sie findet (\"E = 6 (Einerstelle)\"), "
+                       "zuletzt die Lösung; geht vor --all-branches.")));
     parser.addOption(QCommandLineOption(QStringLiteral("all-branches"),
-        QStringLiteral("Die ganze Spur des Lösers in Sätzen, jeden Zweig einer Fallunterscheidung ganz, auch nach "
-                       "der Lösung.")));
+        QStringLiteral("Wo probiert wird, jeden Zweig: auch den der richtigen Ziffer, mit allem, was die Regeln "
+                       "in ihm finden.")));
     return runCommand(parser, arguments, CommandInput::ArrivingPuzzles, [&parser](const PuzzleChoice& choice) {
-        const ExplanationOptions options{parser.isSet(QStringLiteral("all-branches")),
-                                         parser.isSet(QStringLiteral("short"))};
-        return explainEach(choice, options);
+        const PathForm form = parser.isSet(QStringLiteral("short")) ? PathForm::Short
+                              : parser.isSet(QStringLiteral("all-branches")) ? PathForm::AllBranches
+                                                                             : PathForm::Sentences;
+        return explainEach(choice, form);
     });
 }
 
@@ -69,7 +62,7 @@ namespace {
 
 // One puzzle at a time, so a long file never sits in memory as records, and the work stops as
 // soon as the output is lost. Names head the paths only when there are several.
-int explainEach(const PuzzleChoice& choice, ExplanationOptions options)
+int explainEach(const PuzzleChoice& choice, PathForm form)
 {
     bool allUnique = true;
     std::size_t k = 0;
@@ -78,7 +71,7 @@ int explainEach(const PuzzleChoice& choice, ExplanationOptions options)
         progress.beforeOutput();
         if (several && k > 0)
             writeOut(std::string("\n"));
-        allUnique = writeExplanation(record, several, options) && allUnique;
+        allUnique = writeExplanation(record, several, form) && allUnique;
         // A puzzle from a pipe is answered at once, not when the output's buffer is full.
         if (choice.arriving())
             std::fflush(stdout);

@@ -15,11 +15,11 @@ LevelRating ratePuzzle(const CellTexts& cells)
     LevelRating rating;
     if (!reasoningPuzzleOf(cells))
         return rating;
-    switch (countSolutions(cells, 2)) {
-    case 0: rating.outcome = ReasoningOutcome::None; return rating;
-    case 1: return rateUniquePuzzle(cells, solutionKeys(cells).front());
-    default: rating.outcome = ReasoningOutcome::Several; return rating;
-    }
+    const std::vector<std::string> keys = solutionKeys(cells, 2);
+    if (keys.size() == 1)
+        return rateUniquePuzzle(cells, keys.front());
+    rating.outcome = keys.empty() ? ReasoningOutcome::None : ReasoningOutcome::Several;
+    return rating;
 }
 
 LevelRating rateUniquePuzzle(const CellTexts& cells, const std::string& key)
@@ -36,36 +36,12 @@ LevelRating rateUniquePuzzle(const CellTexts& cells, const std::string& key)
     return rating;
 }
 
-const char* levelName(Level level)
-{
-    switch (level) {
-    case Level::Leicht: return "leicht";
-    case Level::Mittel: return "mittel";
-    case Level::Schwer: return "schwer";
-    case Level::Knifflig: return "knifflig";
-    }
-    return "";
-}
-
-std::optional<Level> levelNamed(std::string_view name)
-{
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    for (const Level level : AllLevels)
-        if (lower == levelName(level))
-            return level;
-    return std::nullopt;
-}
-
 std::string ratingText(const LevelRating& rating)
 {
     switch (rating.outcome) {
     case ReasoningOutcome::Unique: return std::string(levelName(rating.level)) + " (" + std::to_string(rating.score) + ")";
     case ReasoningOutcome::Several: return "nicht bewertet, mehrere L\xC3\xB6sungen";
     case ReasoningOutcome::None: return "nicht bewertet, keine L\xC3\xB6sung";
-    case ReasoningOutcome::TooLong: return "nicht bewertet, L\xC3\xB6sungsweg zu lang";
     case ReasoningOutcome::Unreadable: break;
     }
     return "nicht bewertet, nicht lesbar";

@@ -11,16 +11,12 @@
 // always gets the same rating. Only a puzzle with exactly one solution is rated.
 #pragma once
 
-#include "engine/reasoning/trace/reasoning_solver.h"
+#include "engine/reasoning/person_path.h"
+#include "model/board.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace zb {
-
-// enum class Level { Leicht, Mittel, Schwer, Knifflig } stands in level.h; the rules table gives
-// the level of each rule.
 
 struct LevelRating {
     ReasoningOutcome outcome = ReasoningOutcome::Unreadable;
@@ -35,11 +31,6 @@ LevelRating ratePuzzle(const CellTexts& cells);
 // A puzzle known to have exactly one solution, `key` (the generator checks that): no search
 // for further solutions.
 LevelRating rateUniquePuzzle(const CellTexts& cells, const std::string& key);
-
-// "leicht", "mittel", "schwer", "knifflig"
-const char* levelName(Level level);
-// The level of a name in any letter case ("Schwer", "KNIFFLIG"); nothing for any other word.
-std::optional<Level> levelNamed(std::string_view name);
 
 // "leicht (14)"; for a puzzle that is not rated, why: "nicht bewertet, mehrere Lösungen".
 std::string ratingText(const LevelRating& rating);

@@ -3,8 +3,7 @@
 
 #include "model/keys.h"
 
-#include <sstream>
-#include <utility>
+#include <algorithm>
 
 namespace zb::explanation {
 
@@ -28,17 +27,6 @@ LineBuilder& LineBuilder::letter(int letter)
 LineBuilder& LineBuilder::number(std::int64_t value)
 {
     return value < 0 ? text(Minus + std::to_string(-value)) : text(std::to_string(value));
-}
-
-LineBuilder& LineBuilder::word(std::string_view word)
-{
-    for (const char c : word) {
-        if (letterIndexOf(c) >= 0)
-            letter(letterIndexOf(c));
-        else
-            text(std::string_view(&c, 1));
-    }
-    return *this;
 }
 
 LineBuilder& LineBuilder::append(const std::vector<ExplanationPiece>& more)
@@ -75,78 +63,6 @@ LineBuilder& LineBuilder::alternatives(DigitSet set)
     const int last = highestDigit(set);
     digits(static_cast<DigitSet>(set & ~(1u << last)));
     return text(digitCount(set) > 1 ? " oder " : "").number(last);
-}
-
-namespace {
-
-// The outcome for one letter: "= 2", "≠ 0, 5" or "∈ {2, 3}".
-std::vector<ExplanationPiece> outcomeOf(DigitSet before, DigitSet after, bool compact)
-{
-    LineBuilder outcome;
-    const auto removed = static_cast<DigitSet>(before & ~after);
-    if (digitCount(after) == 1)
-        outcome.text(" = ").digits(after);
-    else if (after == 0)
-        outcome.text(": keine Ziffer");
-    else if (!compact && digitCount(after) < digitCount(removed))
-        outcome.text(" " + ElementOf + " {").digits(after).text("}");
-    else
-        outcome.text(" " + Unequal + " ").digits(removed);
-    return outcome.pieces;
-}
-
-bool samePieces(const std::vector<ExplanationPiece>& a, const std::vector<ExplanationPiece>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (a[k].text != b[k].text || a[k].letter != b[k].letter)
-            return false;
-    return true;
-}
-
-} // namespace
-
-void appendConclusion(LineBuilder& line, const Candidates& before, const Candidates& after, bool compact)
-{
-    std::vector<std::pair<std::vector<ExplanationPiece>, std::vector<int>>> groups; // (outcome, letters)
-    for (int l = 0; l < LetterCount; ++l) {
-        const auto index = static_cast<std::size_t>(l);
-        if (before[index] == after[index])
-            continue;
-        auto outcome = outcomeOf(before[index], after[index], compact);
-        auto group = groups.begin();
-        while (group != groups.end() && !samePieces(group->first, outcome))
-            ++group;
-        if (group == groups.end())
-            groups.emplace_back(std::move(outcome), std::vector<int>{l});
-        else
-            group->second.push_back(l);
-    }
-    for (std::size_t k = 0; k < groups.size(); ++k)
-        (k > 0 ? line.text("; ") : line).letters(groups[k].second).append(groups[k].first);
-}
-
-WrittenEquation writtenEquationOf(const ReasoningEquation& equation)
-{
-    // `shown` is "LEFT OP RIGHT = RESULT".
-    std::istringstream words(equation.shown);
-    WrittenEquation written;
-    std::string equals;
-    words >> written.left >> written.op >> written.right >> equals >> written.result;
-    if (written.op == "-")
-        written.op = Minus;
-    return written;
-}
-
-WrittenEquation asProduct(const WrittenEquation& division)
-{
-    return {division.right, Times, division.result, division.left};
-}
-
-void appendEquation(LineBuilder& line, const WrittenEquation& equation)
-{
-    line.word(equation.left).text(" " + equation.op + " ").word(equation.right).text(" = ").word(equation.result);
 }
 
 namespace {

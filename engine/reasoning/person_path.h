@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/reasoning/level.h"
+#include "engine/reasoning/path/deduction.h"
 #include "engine/reasoning/reasoning_puzzle.h"
 #include "engine/reasoning/sentence.h"
 
@@ -27,6 +28,7 @@ struct PathLine {
 // One or more digits found together, with the sentences they need.
 struct PathPlacement {
     unsigned letters = 0;                 // bit l: letter l is found here
+    PathRule rule = PathRule::Vergeben;  // the rule of the step that finds them
     Level level = Level::Leicht; // the hardest rule among its steps
     int steps = 0;                        // the deductions told
     int weight = 0;                       // their weights from the table of rules
@@ -38,6 +40,7 @@ struct PathOptions {
     Level highest = Level::Knifflig; // the hardest rule the path may use
     bool leadingNonZero = true;                // a number of several digits does not begin with 0
     bool sentences = true;                     // false: only the level and the weights (a rating)
+    bool allBranches = false;                  // a try tells the right digit's branch as well
 };
 
 struct PersonPath {
@@ -70,10 +73,29 @@ PersonPath personPathOf(const ReasoningPuzzle& puzzle, std::string_view key);
 // The same path for its level and score only, without sentences.
 PersonPath personPathRating(const ReasoningPuzzle& puzzle, std::string_view key);
 
-// What `explain` and the worksheets write: the person's path for a puzzle with exactly one
-// solution; for any other the solver's trace, which shows the second solution or why there is
-// none.
-std::vector<ExplanationLine> explanationForPeople(const ReasoningPuzzle& puzzle);
+// How many solutions a puzzle has, as the exhaustive solver counts them.
+enum class ReasoningOutcome {
+    Unique,     // exactly one solution
+    Several,    // two or more
+    None,       // no solution
+    Unreadable, // a word or operator no rule can read
+};
+
+enum class PathForm {
+    Sentences,   // the person's path, sentence by sentence
+    Short,       // one line a digit: the digit and the rule that found it
+    AllBranches, // the sentences, each try with the right digit's branch too
+};
+
+struct PeopleExplanation {
+    ReasoningOutcome outcome = ReasoningOutcome::Unreadable;
+    std::vector<ExplanationLine> lines;
+};
+
+// What `explain` and the worksheets write: for a puzzle with exactly one solution the person's
+// path, ending in the solution; for any other one sentence from the exhaustive solver's count
+// ("keine eindeutige Lösung: A=1 B=2 und A=2 B=4 lösen die Aufgabe", "keine Lösung").
+PeopleExplanation explanationForPeople(const CellTexts& cells, PathForm form = PathForm::Sentences);
 
 // The rules of the path for people, each with its level, what it says and an example sentence,
 // and the rule of leading digits: the legend of `explain`. UTF-8, lines ending in '\n' but the last.

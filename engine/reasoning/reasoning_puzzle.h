@@ -1,4 +1,4 @@
-// A puzzle as the reasoning solver sees it: the six equations, each brought to one of two
+// A puzzle as the person's path reads it: the six equations, each brought to one of two
 // shapes, a + b = c or a * b = c, with the words stored place by place from the units up.
 // '-' reads right + result = left; ':' reads divisor * quotient = dividend with a divisor
 // that is not 0, which is exact division.

@@ -13,10 +13,8 @@ struct ExplanationPiece {
 };
 
 struct ExplanationLine {
-    int depth = 0;                        // indentation: the case splits it lies in
+    int depth = 0;                        // indentation: 1 inside a tried digit
     std::vector<ExplanationPiece> pieces; // the sentence
-    int firstStep = -1, lastStep = -1;    // the ReasoningResult::steps it tells (merged steps:
-                                          // a range); -1 for lines that tell no step
 };
 
 // The line as text: letters written as A ... J, indented two spaces a depth.

@@ -151,11 +151,11 @@ void ListAllSolutions(SolverHost& host)
     host.appendListingLine(endLine);
 }
 
-std::vector<std::string> solutionKeys(const CellTexts& cells)
+std::vector<std::string> solutionKeys(const CellTexts& cells, std::size_t limit)
 {
     const SolverInput input = solverInputFromCells(cells);
     std::vector<PackedSolution> solutions;
-    searchSolutions(input, std::numeric_limits<std::size_t>::max(), solutions);
+    searchSolutions(input, limit, solutions);
     Formatter format(input.lettersInUse);
     std::vector<std::string> keys;
     keys.reserve(solutions.size());

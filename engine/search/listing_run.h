@@ -8,6 +8,7 @@
 #include "engine/search/solver_host.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ std::string solverListingHeader();
 // One complete run over the host's cell fields.
 void ListAllSolutions(SolverHost& host);
 
-// The key of every solution, in listing order, by the same rules as a run.
-std::vector<std::string> solutionKeys(const CellTexts& cells);
+// The key of every solution, in listing order, by the same rules as a run. With a `limit` the
+// search stops once it has found that many, which need then not be the first ones.
+std::vector<std::string> solutionKeys(const CellTexts& cells, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Every solution of a puzzle, kept packed (eight bytes each, so even the 3,628,800 of ten
 // free letters take 29 MB), each key made only when asked for: for writing long lists

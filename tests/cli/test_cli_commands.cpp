@@ -192,25 +192,29 @@ private slots:
                  run.out.constData());
     }
 
-    // The compact form for authors: the rule, the equation, what follows, the key.
+    // One line a digit: catalogue 1 finds E first, by its units (see explainCataloguePuzzle1),
+    // and A last, worked out from A2 + 144 = 176.
     void explainShort()
     {
         const Run run = runCli({"explain", "--short", "--catalogue", "1"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.front(), QStringLiteral("Einerstelle: AB × BC = DEF ⇒ B, C ≠ 0, 1; F ≠ 5, 9"));
-        QCOMPARE(lines.back(), QStringLiteral("Lösung: 3247681:::"));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.front(), QStringLiteral("E = 6 (Einerstelle)"));
+        QCOMPARE(lines.at(6), QStringLiteral("A = 3 (Ausrechnen)"));
+        QCOMPARE(lines.back(), QStringLiteral("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1"));
+        // --short comes first.
+        QCOMPARE(runCli({"explain", "--all-branches", "--short", "--catalogue", "1"}).out, run.out);
     }
 
-    // A + A = B: the split on A reaches A=1 B=2 and then A=2 B=4; every branch in full marks
-    // each solution where it is reached.
+    // Catalogue 20 tries F: every branch adds the one of the right digit, 7, after 1 ... 6.
     void explainAllBranches()
     {
-        const Run run = runCli({"explain", "--all-branches", "-"}, Doubling);
-        QCOMPARE(run.exitCode, 1);
-        const QString out = QString::fromUtf8(run.out);
-        QVERIFY2(out.contains("  Das ist eine Lösung: A=1 B=2\n  Annahme: A = 2.\n"), qPrintable(out));
-        QVERIFY2(out.contains("  Das ist eine Lösung: A=2 B=4\nkeine eindeutige"), qPrintable(out));
+        const Run run = runCli({"explain", "--all-branches", "--catalogue", "20"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("  Wäre F = 6:\n") && run.out.contains("  Wäre F = 7:\n"), run.out.constData());
+        QVERIFY(!runCli({"explain", "--catalogue", "20"}).out.contains("  Wäre F = 7:\n"));
+        QCOMPARE(runCli({"explain", "--all-branches", "-"}, Doubling).exitCode, 1);
     }
 
     // Several puzzles: each path headed by its name, one blank line between them.
@@ -231,7 +235,8 @@ private slots:
         const QString help = QString::fromUtf8(run.out);
         for (const char* example : {"Vergeben (leicht)", "Nur die 5 ist noch frei, also J = 5.", "Spalte (mittel)",
                                     "Aus 1 + B = C und C + F = 1B folgt F = 9.", "Probieren (knifflig)",
-                                    "GCC : BC = E heißt BC · E = GCC", "Eine Zahl mit mehreren Stellen beginnt nicht mit 0"})
+                                    "GCC : BC = E heißt BC · E = GCC", "Eine Zahl mit mehreren Stellen beginnt nicht mit 0",
+                                    "zählen die Regeln der Stufe leicht für sie als mittel."})
             QVERIFY2(help.contains(QString::fromUtf8(example)), example);
         QVERIFY(help.contains("--all-branches"));
         QVERIFY(help.contains("--short"));

@@ -2,7 +2,6 @@
 // catalogue puzzles), every rule sound against all solutions the exhaustive solver lists,
 // sentences that a pupil can check (their arithmetic, the board's notation, every step used by
 // a later one), the carry of a column worked out by the rule itself.
-#include "engine/reasoning/trace/explanation.h"
 #include "engine/reasoning/path/path_rules.h"
 #include "engine/reasoning/person_path.h"
 #include "engine/search/listing_run.h"
@@ -46,7 +45,7 @@ QString orderOf(const PersonPath& path)
 
 QString textOf(const PathLine& line)
 {
-    return QString::fromStdString(lineText({line.depth, line.pieces, -1, -1})).trimmed();
+    return QString::fromStdString(lineText({line.depth, line.pieces})).trimmed();
 }
 
 std::vector<CellTexts> generatedPuzzles(std::uint64_t seed, int count)
@@ -293,13 +292,13 @@ private slots:
         const Candidates found = {0x3FF & ~0x3A7u, 1u << 1, 1u << 7, 1u << 8, 1u << 5, 1u << 9, 1u << 0, 1u << 2, 0, 0};
         const PathView view{*puzzle, found, found, 0xFEu, false};
         std::vector<Deduction> deductions;
-        findColumn(view, deductions);
+        findSpalte(view, deductions);
         const auto a = std::find_if(deductions.begin(), deductions.end(), [](const Deduction& d) { return d.letter == 0 && d.place == 2; });
         QVERIFY(a != deductions.end());
         QCOMPARE(a->after[0], DigitSet(1u << 4));
         Candidates written = found;
         written[0] = AllDigits;
-        QCOMPARE(QString::fromStdString(lineText({0, columnSentence(*puzzle, *a, written), -1, -1})),
+        QCOMPARE(QString::fromStdString(lineText({0, spalteSentence(*puzzle, *a, written)})),
                  QStringLiteral("Hunderterstelle von A17 + A85 = 902: 17 + 85 = 102 gibt 1 Übertrag, und A + A + 1 ergibt 9, also A = 4."));
     }
 

@@ -28,7 +28,7 @@ bool leaks(const QStringList& lines, const std::string& guess, unsigned given)
 {
     std::vector<ExplanationLine> told;
     for (const QString& line : lines)
-        told.push_back({0, {{line.toStdString(), -1}}, -1, -1});
+        told.push_back({0, {{line.toStdString(), -1}}});
     return zb::test::leaks(told, guess, given);
 }
 

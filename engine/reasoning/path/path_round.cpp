@@ -109,7 +109,7 @@ std::optional<RoundOutcome> fixSingles(PathRound& round)
             support.erase(std::unique(support.begin(), support.end()), support.end());
             if (set == 0) {
                 Deduction clash;
-                clash.rule = PathRule::FreeDigit;
+                clash.rule = PathRule::Vergeben;
                 clash.letter = other;
                 clash.digit = lowestDigit(digit);
                 clash.after = round.now;

@@ -1,7 +1,8 @@
 // The one table of the person's path's rules: each rule's level, name, weight in the rating,
-// the finder that looks for its deductions and the sentence that tells one. The levels'
-// meaning, the rating and the legend of `explain` all come from this table; adding a rule is a
-// row here plus its finder and its sentence.
+// the finder that looks for its deductions and the sentence that tells one; and the passes the
+// path runs them in, each with the level a digit it finds counts for. The levels' meaning, the
+// rating, the Tipp's support and the legend of `explain` all come from these tables; adding a
+// rule is a row here plus its finder and its sentence, adding a level a row of passes.
 //
 //   leicht    one equation at a time: Vergeben, Nur hier, Einerstelle, Ausrechnen, Einstellig,
 //             Größen
@@ -41,26 +42,38 @@ struct PathRuleRow {
 std::span<const PathRuleRow> pathRules();
 const PathRuleRow& pathRuleRow(PathRule rule);
 
-// The finders, one file each with its sentence.
-void findFreeDigit(const PathView& view, std::vector<Deduction>& out);
-void findOnlyPlace(const PathView& view, std::vector<Deduction>& out);
-void findUnits(const PathView& view, std::vector<Deduction>& out);
-void findCompute(const PathView& view, std::vector<Deduction>& out);
-void findOneDigit(const PathView& view, std::vector<Deduction>& out);
-void findSizes(const PathView& view, std::vector<Deduction>& out);
-void findColumn(const PathView& view, std::vector<Deduction>& out);
-void findLastTwo(const PathView& view, std::vector<Deduction>& out);
-void findCombine(const PathView& view, std::vector<Deduction>& out);
+// One pass of the path over what is known: the rules up to `rules`, noting only the few digits
+// a person notes or, with `longLists`, every narrowing. The first pass that finds a digit finds
+// it; the digit counts at least for `level`. Probieren comes after the last pass.
+struct PathPass {
+    Level rules;
+    bool longLists;
+    Level level;
+};
 
-std::vector<ExplanationPiece> freeDigitSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> onlyPlaceSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> unitsSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> computeSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> oneDigitSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> sizesSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> columnSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> lastTwoSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
-std::vector<ExplanationPiece> combineSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+// In the order the path runs them.
+std::span<const PathPass> pathPasses();
+
+// The finders, one file each with its sentence.
+void findVergeben(const PathView& view, std::vector<Deduction>& out);
+void findNurHier(const PathView& view, std::vector<Deduction>& out);
+void findEinerstelle(const PathView& view, std::vector<Deduction>& out);
+void findAusrechnen(const PathView& view, std::vector<Deduction>& out);
+void findEinstellig(const PathView& view, std::vector<Deduction>& out);
+void findGroessen(const PathView& view, std::vector<Deduction>& out);
+void findSpalte(const PathView& view, std::vector<Deduction>& out);
+void findLetzteZweiStellen(const PathView& view, std::vector<Deduction>& out);
+void findZusammenlegen(const PathView& view, std::vector<Deduction>& out);
+
+std::vector<ExplanationPiece> vergebenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> nurHierSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> einerstelleSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> ausrechnenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> einstelligSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> groessenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> spalteSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> letzteZweiStellenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> zusammenlegenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
 
 // Adds a deduction narrowing `letter` to `digits` when that is something: fewer digits than now,
 // and one digit or few enough to note. An empty set is a contradiction.

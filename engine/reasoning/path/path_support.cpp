@@ -46,7 +46,7 @@ struct Replay {
     // The step worked out again from what is known now; nothing when its rule no longer says it.
     std::optional<Deduction> again(const Deduction& step) const
     {
-        if (step.rule == PathRule::FreeDigit && step.contradiction)
+        if (step.rule == PathRule::Vergeben && step.contradiction)
             return step;
         std::vector<Deduction> found;
         PathView view{round.puzzle, now, round.found, known, round.longLists};
@@ -69,7 +69,7 @@ std::optional<std::vector<RecordedStep>> replay(const PathRound& round, const Ro
     for (std::size_t k = 0; k < chosen.size(); ++k) {
         const Deduction& original = round.steps[static_cast<std::size_t>(chosen[k])].deduction;
         const bool last = k + 1 == chosen.size();
-        if (last && original.rule == PathRule::FreeDigit && original.contradiction) {
+        if (last && original.rule == PathRule::Vergeben && original.contradiction) {
             if (r.now[static_cast<std::size_t>(original.letter)] != 0)
                 return std::nullopt;
             steps.push_back({original, r.written()});

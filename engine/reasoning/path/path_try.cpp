@@ -11,27 +11,43 @@ namespace {
 struct Branch {
     int digit = -1;
     std::vector<PathLine> lines; // empty: not refuted by the rules
+    bool right = false;          // the solution's digit: its lines are what the rules find with it
 };
+
+// The branch of the solution's digit: every step the rules take in it, and where they end.
+std::vector<PathLine> rightBranchLines(const PathRound& branch)
+{
+    std::vector<PathLine> lines = linesOf(branch, branch.steps, 1);
+    path::LineBuilder end;
+    end.text(branch.known == branch.puzzle.lettersInUse ? "Damit gehen alle Rechnungen auf."
+                                                         : "Hier zeigt sich kein Widerspruch.");
+    lines.push_back({1, end.pieces});
+    return lines;
+}
 
 // The branches of trying `letter` on the digits `digits`, each from the digits written down.
 std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet digits, const std::array<int, 10>& solution,
-                               bool sentences)
+                               bool sentences, bool rightToo)
 {
     std::vector<Branch> branches;
     const auto l = static_cast<std::size_t>(letter);
     for (int d = 0; d < 10; ++d) {
-        if (!(digits & (1u << d)) || d == solution[l])
+        const bool right = d == solution[l];
+        if (!(digits & (1u << d)) || (right && !rightToo))
             continue;
         Candidates start = saturated.found;
         for (std::size_t other = 0; other < 10; ++other)
             start[other] &= static_cast<DigitSet>(~(1u << d));
         start[l] = static_cast<DigitSet>(1u << d);
         PathRound branch(saturated.puzzle, start, saturated.known | (1u << letter));
-        branch.longLists = true;
-        Branch told{d, {}};
-        if (const auto outcome = runWaves(branch, Level::Schwer, true))
+        const PathPass& last = pathPasses().back();
+        branch.longLists = last.longLists;
+        Branch told{d, {}, right};
+        if (const auto outcome = runWaves(branch, last.rules, true))
             told.lines = sentences ? linesOf(branch, minimalSteps(branch, *outcome, true), 1)
                                    : std::vector<PathLine>(outcome->support.size());
+        else if (right && sentences)
+            told.lines = rightBranchLines(branch);
         branches.push_back(std::move(told));
     }
     return branches;
@@ -41,7 +57,8 @@ std::size_t cost(const std::vector<Branch>& branches)
 {
     std::size_t lines = 0;
     for (const Branch& b : branches)
-        lines += b.lines.empty() ? 100 : b.lines.size();
+        if (!b.right)
+            lines += b.lines.empty() ? 100 : b.lines.size();
     return lines;
 }
 
@@ -52,7 +69,7 @@ std::vector<PathLine> linesOf(const PathRound& round, const std::vector<Recorded
     std::vector<PathLine> lines;
     for (const RecordedStep& step : steps) {
         const Deduction& d = step.deduction;
-        const bool clash = d.rule == PathRule::FreeDigit && d.contradiction; // its `equation` is a letter
+        const bool clash = d.rule == PathRule::Vergeben && d.contradiction; // its `equation` is a letter
         lines.push_back({depth, pathRuleRow(d.rule).sentence(round.puzzle, d, step.written), d.letter,
                          clash ? -1 : d.equation, d.equation2});
     }
@@ -67,7 +84,8 @@ std::vector<RecordedStep> stepsOf(const PathRound& round, const std::vector<int>
     return minimalSteps(round, RoundOutcome{support, false, letter >= 0 ? 1u << letter : 0u, round.now}, false);
 }
 
-std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences)
+std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences,
+                                      bool allBranches)
 {
     // Each letter is tried on the digits the rules left it (told first, with their reasons) or
     // on every free digit (nothing to tell first); the try with the fewest lines is told.
@@ -83,7 +101,7 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
             const DigitSet digits = fromRules ? saturated.now[l] : saturated.found[l];
             if (digitCount(digits) < 2 || (!fromRules && digits == saturated.now[l]))
                 continue;
-            std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences);
+            std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences, allBranches);
             const std::size_t c = cost(branches) + (fromRules ? saturated.supportOf[l].size() : 0);
             if (bestLetter < 0 || c < bestCost) {
                 bestLetter = letter;
@@ -98,13 +116,14 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     const auto l = static_cast<std::size_t>(bestLetter);
     PathPlacement placement;
     placement.letters = 1u << bestLetter;
-    placement.level = Level::Knifflig;
+    placement.rule = PathRule::Probieren;
+    placement.level = pathRuleRow(PathRule::Probieren).level;
     const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
     placement.lines = linesOf(saturated, why, 0);
     placement.steps = static_cast<int>(placement.lines.size()) + 1;
     for (const RecordedStep& step : why)
         placement.weight += pathRuleRow(step.deduction.rule).weight;
-    placement.weight += pathRuleRow(PathRule::Try).weight;
+    placement.weight += pathRuleRow(PathRule::Probieren).weight;
     path::LineBuilder head;
     head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(narrowed ? saturated.now[l] : saturated.found[l]).text(".");
     placement.lines.push_back({0, head.pieces, bestLetter});
@@ -112,6 +131,11 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
         path::LineBuilder open;
         open.text("W\xC3\xA4re ").letter(bestLetter).text(" = ").number(branch.digit).text(":");
         placement.lines.push_back({1, open.pieces, bestLetter});
+        if (branch.right) {
+            for (PathLine& line : branch.lines)
+                placement.lines.push_back(std::move(line));
+            continue;
+        }
         if (branch.lines.empty()) {
             placement.unchecked = true;
             path::LineBuilder none;

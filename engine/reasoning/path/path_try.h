@@ -11,8 +11,10 @@
 namespace zb {
 
 // `saturated`: the round at its standstill with every rule below knifflig; `solution`: the
-// digits of the solution.
-std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences);
+// digits of the solution. With `allBranches` the branch of the solution's digit is told too,
+// with every step the rules take in it; it costs nothing in the rating.
+std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences,
+                                      bool allBranches = false);
 
 // The sentences of steps, in order.
 std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth);

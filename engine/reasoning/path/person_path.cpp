@@ -2,8 +2,8 @@
 #include "engine/reasoning/person_path.h"
 
 #include "engine/reasoning/explanation_pieces.h"
-#include "engine/reasoning/trace/explanation.h"
 #include "engine/reasoning/path/path_try.h"
+#include "engine/search/listing_run.h"
 
 #include <algorithm>
 
@@ -29,6 +29,14 @@ unsigned knownOf(const ReasoningPuzzle& puzzle, const std::array<int, 10>& digit
     return known;
 }
 
+ExplanationLine solutionLine(std::string_view key)
+{
+    explanation::LineBuilder solution;
+    solution.text("L\xC3\xB6sung: ");
+    explanation::appendAssignment(solution, std::string(key));
+    return {0, solution.pieces};
+}
+
 PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, bool sentences)
 {
     PathPlacement placement;
@@ -50,6 +58,8 @@ PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, b
         placement.weight += row.weight;
     }
     placement.steps = static_cast<int>(steps.size());
+    if (!steps.empty())
+        placement.rule = steps.back().deduction.rule;
     if (sentences)
         placement.lines = linesOf(round, steps, 0);
     return placement;
@@ -85,19 +95,7 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
     if (known == puzzle.lettersInUse)
         return std::nullopt;
     const Candidates found = startCandidates(puzzle, start, options.leadingNonZero);
-    // The lowest level whose rules find a digit; within it the simplest support. Noting long
-    // lists of digits, where the few a person notes lead nowhere, is work of a mittel path.
-    struct Pass {
-        Level rules;
-        bool longLists;
-        Level level;
-    };
-    static constexpr Pass Passes[] = {
-        {Level::Leicht, false, Level::Leicht}, {Level::Mittel, false, Level::Mittel},
-        {Level::Leicht, true, Level::Mittel},  {Level::Mittel, true, Level::Mittel},
-        {Level::Schwer, false, Level::Schwer}, {Level::Schwer, true, Level::Schwer},
-    };
-    for (const Pass& pass : Passes) {
+    for (const PathPass& pass : pathPasses()) {
         if (pass.level > options.highest)
             break;
         PathRound round(puzzle, found, known);
@@ -108,12 +106,14 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
             return placement;
         }
     }
-    if (options.highest != Level::Knifflig)
+    // Probieren starts where the last pass stopped.
+    if (pathRuleRow(PathRule::Probieren).level > options.highest)
         return std::nullopt;
+    const PathPass& last = pathPasses().back();
     PathRound saturated(puzzle, found, known);
-    saturated.longLists = true;
-    runWaves(saturated, Level::Schwer, false);
-    return tryDigit(saturated, digitsOfKey(key), options.sentences);
+    saturated.longLists = last.longLists;
+    runWaves(saturated, last.rules, false);
+    return tryDigit(saturated, digitsOfKey(key), options.sentences, options.allBranches);
 }
 
 PersonPath personPath(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start, PathOptions options)
@@ -140,13 +140,9 @@ std::vector<ExplanationLine> pathLines(const PersonPath& path, std::string_view 
     std::vector<ExplanationLine> lines;
     for (const PathPlacement& placement : path.placements)
         for (const PathLine& line : placement.lines)
-            lines.push_back({line.depth, line.pieces, -1, -1});
-    if (path.complete) {
-        explanation::LineBuilder solution;
-        solution.text("L\xC3\xB6sung: ");
-        explanation::appendAssignment(solution, std::string(key));
-        lines.push_back({0, solution.pieces, -1, -1});
-    }
+            lines.push_back({line.depth, line.pieces});
+    if (path.complete)
+        lines.push_back(solutionLine(key));
     return lines;
 }
 
@@ -160,13 +156,61 @@ PersonPath personPathRating(const ReasoningPuzzle& puzzle, std::string_view key)
     return personPath(puzzle, key, noDigits(), {Level::Knifflig, keepsLeadingNonZero(puzzle, key), false});
 }
 
-std::vector<ExplanationLine> explanationForPeople(const ReasoningPuzzle& puzzle)
+namespace {
+
+// "E = 6 (Einerstelle)" for each digit in turn, then the solution.
+std::vector<ExplanationLine> shortLines(const PersonPath& path, std::string_view key)
 {
-    const ReasoningResult result = reasonAbout(puzzle);
-    if (result.outcome != ReasoningOutcome::Unique)
-        return explainSolution(puzzle, result);
-    const std::string& key = result.solutions.front();
-    return pathLines(personPathOf(puzzle, key), key);
+    std::vector<ExplanationLine> lines;
+    for (const PathPlacement& placement : path.placements)
+        for (int l = 0; l < 10; ++l)
+            if (placement.letters & (1u << l)) {
+                explanation::LineBuilder line;
+                line.letter(l).text(" = ").text(key.substr(static_cast<std::size_t>(l), 1));
+                line.text(" (").text(pathRuleRow(placement.rule).name).text(")");
+                lines.push_back({0, line.pieces});
+            }
+    if (path.complete)
+        lines.push_back(solutionLine(key));
+    return lines;
+}
+
+// What the exhaustive solver's count says of a puzzle without exactly one solution.
+ExplanationLine countLine(const std::vector<std::string>& keys)
+{
+    explanation::LineBuilder line;
+    if (keys.empty())
+        return {0, line.text("keine L\xC3\xB6sung").pieces};
+    explanation::appendAssignment(line.text("keine eindeutige L\xC3\xB6sung: "), keys[0]);
+    explanation::appendAssignment(line.text(" und "), keys[1]);
+    return {0, line.text(" l\xC3\xB6sen die Aufgabe").pieces};
+}
+
+} // namespace
+
+PeopleExplanation explanationForPeople(const CellTexts& cells, PathForm form)
+{
+    PeopleExplanation told;
+    const auto puzzle = reasoningPuzzleOf(cells);
+    if (!puzzle) {
+        explanation::LineBuilder line;
+        told.lines.push_back({0, line.text("die Aufgabe ist nicht lesbar").pieces});
+        return told;
+    }
+    std::vector<std::string> keys = solutionKeys(cells, 2);
+    if (keys.size() != 1) {
+        std::sort(keys.begin(), keys.end());
+        told.outcome = keys.empty() ? ReasoningOutcome::None : ReasoningOutcome::Several;
+        told.lines.push_back(countLine(keys));
+        return told;
+    }
+    told.outcome = ReasoningOutcome::Unique;
+    const std::string& key = keys.front();
+    PathOptions options{Level::Knifflig, keepsLeadingNonZero(*puzzle, key), form != PathForm::Short,
+                        form == PathForm::AllBranches};
+    const PersonPath path = personPath(*puzzle, key, noDigits(), options);
+    told.lines = form == PathForm::Short ? shortLines(path, key) : pathLines(path, key);
+    return told;
 }
 
 } // namespace zb

@@ -36,7 +36,7 @@ bool isTop(const ReasoningEquation& eq, int place)
 
 } // namespace
 
-void findColumn(const PathView& view, std::vector<Deduction>& out)
+void findSpalte(const PathView& view, std::vector<Deduction>& out)
 {
     const std::array<int, 10> digits = singleDigits(view.candidates);
     for (int e = 0; e < 6; ++e) {
@@ -78,7 +78,7 @@ void findColumn(const PathView& view, std::vector<Deduction>& out)
             const Candidates possible = digitsThatFit(lettersOf(open), view.candidates, digits, fits);
             for (const int l : lettersOf(open)) {
                 Deduction deduction;
-                deduction.rule = PathRule::Column;
+                deduction.rule = PathRule::Spalte;
                 deduction.equation = e;
                 deduction.place = place;
                 deduction.carry = carry;
@@ -90,7 +90,7 @@ void findColumn(const PathView& view, std::vector<Deduction>& out)
     }
 }
 
-std::vector<ExplanationPiece> columnSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> spalteSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     const int place = deduction.place;

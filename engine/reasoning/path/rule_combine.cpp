@@ -147,7 +147,7 @@ void combinePair(const PathView& view, int e1, int e2, const Relation& r1, const
         const Candidates possible = digitsThatFit(letters, view.candidates, digits, fits);
         for (const int l : letters) {
             Deduction deduction;
-            deduction.rule = PathRule::Combine;
+            deduction.rule = PathRule::Zusammenlegen;
             deduction.equation = e1;
             deduction.equation2 = e2;
             deduction.reads = view.puzzle.equations[static_cast<std::size_t>(e1)].letters
@@ -161,7 +161,7 @@ void combinePair(const PathView& view, int e1, int e2, const Relation& r1, const
 
 } // namespace
 
-void findCombine(const PathView& view, std::vector<Deduction>& out)
+void findZusammenlegen(const PathView& view, std::vector<Deduction>& out)
 {
     // The equations are written as the board shows them, so only what they give together must
     // be small; each alone may have place values of 100 and more.
@@ -181,7 +181,7 @@ void findCombine(const PathView& view, std::vector<Deduction>& out)
         }
 }
 
-std::vector<ExplanationPiece> combineSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> zusammenlegenSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     path::LineBuilder line;
     line.text("Aus ");

@@ -104,7 +104,7 @@ std::vector<ExplanationPiece> computeClash(const ReasoningEquation& eq, const De
 
 } // namespace
 
-void findCompute(const PathView& view, std::vector<Deduction>& out)
+void findAusrechnen(const PathView& view, std::vector<Deduction>& out)
 {
     const std::array<int, 10> digits = singleDigits(view.candidates);
     for (int e = 0; e < 6; ++e) {
@@ -118,7 +118,7 @@ void findCompute(const PathView& view, std::vector<Deduction>& out)
             const auto value = computedValue(eq, 2, values);
             if (!value || *value != values[2]) { // every digit known, and the equation is false
                 Deduction wrong;
-                wrong.rule = PathRule::Compute;
+                wrong.rule = PathRule::Ausrechnen;
                 wrong.equation = e;
                 wrong.word = 2;
                 wrong.after = view.candidates;
@@ -137,7 +137,7 @@ void findCompute(const PathView& view, std::vector<Deduction>& out)
             if (eq.product && w < 2 && values[static_cast<std::size_t>(1 - w)] == 0 && values[2] == 0)
                 continue; // x · 0 = 0 holds for every x: nothing to work out
             Deduction deduction;
-            deduction.rule = PathRule::Compute;
+            deduction.rule = PathRule::Ausrechnen;
             deduction.equation = e;
             deduction.word = w;
             deduction.reads = lettersOfWord(eq.words[static_cast<std::size_t>(a)]) | lettersOfWord(eq.words[static_cast<std::size_t>(b)]);
@@ -155,7 +155,7 @@ void findCompute(const PathView& view, std::vector<Deduction>& out)
     }
 }
 
-std::vector<ExplanationPiece> computeSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> ausrechnenSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     const ReasoningWord& word = eq.words[static_cast<std::size_t>(deduction.word)];

@@ -17,12 +17,12 @@ unsigned writtenDigits(const Candidates& written, unsigned inUse)
 
 } // namespace
 
-void findFreeDigit(const PathView& view, std::vector<Deduction>& out)
+void findVergeben(const PathView& view, std::vector<Deduction>& out)
 {
     for (int l = 0; l < LetterCount; ++l)
         if ((view.puzzle.lettersInUse & (1u << l)) && !view.isFound(l) && digitCount(view.found[static_cast<std::size_t>(l)]) == 1) {
             Deduction deduction;
-            deduction.rule = PathRule::FreeDigit;
+            deduction.rule = PathRule::Vergeben;
             deduction.letter = l;
             deduction.digit = lowestDigit(view.found[static_cast<std::size_t>(l)]);
             deduction.after = view.candidates;
@@ -31,7 +31,7 @@ void findFreeDigit(const PathView& view, std::vector<Deduction>& out)
         }
 }
 
-std::vector<ExplanationPiece> freeDigitSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> vergebenSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     path::LineBuilder line;
     if (deduction.contradiction) { // a branch fixed two letters to one digit
@@ -49,7 +49,7 @@ std::vector<ExplanationPiece> freeDigitSentence(const ReasoningPuzzle& puzzle, c
     return line.pieces;
 }
 
-void findOnlyPlace(const PathView& view, std::vector<Deduction>& out)
+void findNurHier(const PathView& view, std::vector<Deduction>& out)
 {
     if (view.puzzle.lettersInUse != (1u << LetterCount) - 1)
         return;
@@ -68,7 +68,7 @@ void findOnlyPlace(const PathView& view, std::vector<Deduction>& out)
         if (holders != 1 || digitCount(view.of(holder)) == 1)
             continue;
         Deduction deduction;
-        deduction.rule = PathRule::OnlyPlace;
+        deduction.rule = PathRule::NurHier;
         deduction.letter = holder;
         deduction.digit = d;
         deduction.reads = others & ~(1u << holder);
@@ -78,7 +78,7 @@ void findOnlyPlace(const PathView& view, std::vector<Deduction>& out)
     }
 }
 
-std::vector<ExplanationPiece> onlyPlaceSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> nurHierSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     path::LineBuilder line;
     line.text("Jede Ziffer kommt vor, und die ").number(deduction.digit).text(" kann nur noch ").letter(deduction.letter)

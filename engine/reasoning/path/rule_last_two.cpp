@@ -25,7 +25,7 @@ void appendLastTwo(path::LineBuilder& line, const ReasoningWord& word, const Can
 
 } // namespace
 
-void findLastTwo(const PathView& view, std::vector<Deduction>& out)
+void findLetzteZweiStellen(const PathView& view, std::vector<Deduction>& out)
 {
     const std::array<int, 10> digits = singleDigits(view.candidates);
     for (int e = 0; e < 6; ++e) {
@@ -48,7 +48,7 @@ void findLastTwo(const PathView& view, std::vector<Deduction>& out)
         const Candidates possible = digitsThatFit(lettersOf(open), view.candidates, digits, fits);
         for (const int l : lettersOf(open)) {
             Deduction deduction;
-            deduction.rule = PathRule::LastTwo;
+            deduction.rule = PathRule::LetzteZweiStellen;
             deduction.equation = e;
             deduction.place = 1;
             deduction.reads = places;
@@ -58,7 +58,7 @@ void findLastTwo(const PathView& view, std::vector<Deduction>& out)
     }
 }
 
-std::vector<ExplanationPiece> lastTwoSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> letzteZweiStellenSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     path::LineBuilder line;

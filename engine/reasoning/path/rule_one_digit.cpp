@@ -51,7 +51,7 @@ bool twoWordsKnown(const ReasoningEquation& eq, const Candidates& c)
 
 } // namespace
 
-void findOneDigit(const PathView& view, std::vector<Deduction>& out)
+void findEinstellig(const PathView& view, std::vector<Deduction>& out)
 {
     for (int e = 0; e < 6; ++e) {
         if (view.skips(e))
@@ -75,7 +75,7 @@ void findOneDigit(const PathView& view, std::vector<Deduction>& out)
                     possible[static_cast<std::size_t>(code)] |= static_cast<DigitSet>(1u << way[static_cast<std::size_t>(k)]);
         for (const int l : lettersOf(open)) {
             Deduction deduction;
-            deduction.rule = PathRule::OneDigit;
+            deduction.rule = PathRule::Einstellig;
             deduction.equation = e;
             deduction.reads = eq.letters;
             deduction.size = 9;
@@ -84,7 +84,7 @@ void findOneDigit(const PathView& view, std::vector<Deduction>& out)
     }
 }
 
-std::vector<ExplanationPiece> oneDigitSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> einstelligSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     // The ways as the board writes them: − and : put the result first.

@@ -64,7 +64,7 @@ bool sameAsAnother(const ReasoningEquation& eq, int w)
 
 } // namespace
 
-void findSizes(const PathView& view, std::vector<Deduction>& out)
+void findGroessen(const PathView& view, std::vector<Deduction>& out)
 {
     for (int e = 0; e < 6; ++e) {
         if (view.skips(e))
@@ -78,7 +78,7 @@ void findSizes(const PathView& view, std::vector<Deduction>& out)
             if (!eq.product && sameAsAnother(eq, w))
                 continue;
             Deduction deduction;
-            deduction.rule = PathRule::Sizes;
+            deduction.rule = PathRule::Groessen;
             deduction.equation = e;
             deduction.word = w;
             deduction.figures = boundsOf(eq, w, view.candidates);
@@ -159,7 +159,7 @@ std::vector<ExplanationPiece> factorSentence(const ReasoningEquation& eq, const 
 
 } // namespace
 
-std::vector<ExplanationPiece> sizesSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> groessenSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     if (const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)]; eq.product && deduction.word < 2)
         return factorSentence(eq, deduction, written);

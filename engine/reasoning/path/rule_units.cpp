@@ -26,7 +26,7 @@ bool computable(const ReasoningEquation& eq, const Candidates& c)
 
 } // namespace
 
-void findUnits(const PathView& view, std::vector<Deduction>& out)
+void findEinerstelle(const PathView& view, std::vector<Deduction>& out)
 {
     for (int e = 0; e < 6; ++e) {
         if (view.skips(e))
@@ -49,7 +49,7 @@ void findUnits(const PathView& view, std::vector<Deduction>& out)
         const Candidates possible = digitsThatFit(lettersOf(open), view.candidates, singleDigits(view.candidates), fits);
         for (const int l : lettersOf(open)) {
             Deduction deduction;
-            deduction.rule = PathRule::Units;
+            deduction.rule = PathRule::Einerstelle;
             deduction.equation = e;
             deduction.place = 0;
             deduction.reads = column;
@@ -58,7 +58,7 @@ void findUnits(const PathView& view, std::vector<Deduction>& out)
     }
 }
 
-std::vector<ExplanationPiece> unitsSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
+std::vector<ExplanationPiece> einerstelleSentence(const ReasoningPuzzle& puzzle, const Deduction& deduction, const Candidates& written)
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     path::LineBuilder line;

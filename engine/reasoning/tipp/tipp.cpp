@@ -15,7 +15,7 @@ TippAdvice said(TippKind kind, const char* text)
 {
     TippAdvice advice;
     advice.kind = kind;
-    advice.first.push_back({0, LineBuilder().text(text).pieces, -1, -1});
+    advice.first.push_back({0, LineBuilder().text(text).pieces});
     return advice;
 }
 

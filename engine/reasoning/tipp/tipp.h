@@ -15,7 +15,7 @@
 // window draws each as its picture and the command line as A ... J.
 #pragma once
 
-#include "engine/reasoning/trace/explanation.h"
+#include "engine/reasoning/sentence.h"
 #include "model/puzzle_file.h"
 
 #include <string_view>

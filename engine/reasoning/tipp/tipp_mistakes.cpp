@@ -21,7 +21,7 @@ LineBuilder& appendLetters(LineBuilder& line, const std::vector<int>& letters)
 
 void add(Mistakes& mistakes, const LineBuilder& line)
 {
-    mistakes.lines.push_back({0, line.pieces, -1, -1});
+    mistakes.lines.push_back({0, line.pieces});
 }
 
 // "☀ und ★ kommen in dieser Aufgabe nicht vor; ihre Ziffern müssen auf „A“ bleiben."

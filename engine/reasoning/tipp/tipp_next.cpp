@@ -28,28 +28,28 @@ void appendThought(LineBuilder& line, const Notation& notation, const Deduction&
 {
     const auto equation = [&] { notation.equation(line, step.equation); };
     switch (step.rule) {
-    case PathRule::FreeDigit: line.text("Schau, welche Ziffern noch frei sind."); return;
-    case PathRule::OnlyPlace: line.text("Schau, welche Ziffer nur noch ein einziges Bild haben kann."); return;
-    case PathRule::Units: line.text("Schau dir die Einerstelle von "), equation(), line.text(" an."); return;
-    case PathRule::Compute: line.text("In "), equation(), line.text(" kennst du zwei Zahlen: rechne die dritte aus."); return;
-    case PathRule::OneDigit:
+    case PathRule::Vergeben: line.text("Schau, welche Ziffern noch frei sind."); return;
+    case PathRule::NurHier: line.text("Schau, welche Ziffer nur noch ein einziges Bild haben kann."); return;
+    case PathRule::Einerstelle: line.text("Schau dir die Einerstelle von "), equation(), line.text(" an."); return;
+    case PathRule::Ausrechnen: line.text("In "), equation(), line.text(" kennst du zwei Zahlen: rechne die dritte aus."); return;
+    case PathRule::Einstellig:
         line.text("In "), equation(), line.text(" stehen nur einstellige Zahlen: geh die m\xC3\xB6glichen Ziffern durch.");
         return;
-    case PathRule::Sizes:
+    case PathRule::Groessen:
         line.text("Schau, wie gro\xC3\x9F die Zahlen in "), equation();
         line.text(" mindestens und h\xC3\xB6" "chstens sein k\xC3\xB6nnen.");
         return;
-    case PathRule::Column:
+    case PathRule::Spalte:
         line.text("Schau dir die " + path::placeName(step.place) + " von "), equation();
         line.text(" an, mit dem \xC3\x9C" "bertrag von den Stellen darunter.");
         return;
-    case PathRule::LastTwo: line.text("Schau dir die letzten zwei Stellen von "), equation(), line.text(" an."); return;
-    case PathRule::Combine:
+    case PathRule::LetzteZweiStellen: line.text("Schau dir die letzten zwei Stellen von "), equation(), line.text(" an."); return;
+    case PathRule::Zusammenlegen:
         line.text("Lege "), equation(), line.text(" und ");
         notation.equation(line, step.equation2);
         line.text(" zusammen.");
         return;
-    case PathRule::Try: break;
+    case PathRule::Probieren: break;
     }
     line.text("Probiere die Ziffern aus, die noch in Frage kommen: alle bis auf eine f\xC3\xBChren zu einem Widerspruch.");
 }
@@ -88,7 +88,7 @@ unsigned lettersFixedBy(const std::vector<Deduction>& steps, const std::array<in
 
 ExplanationLine lineOf(const LineBuilder& line)
 {
-    return {0, line.pieces, -1, -1};
+    return {0, line.pieces};
 }
 
 // "Stelle ★ auf 3." for every letter the placement finds.
@@ -136,14 +136,14 @@ std::optional<TippAdvice> nextDigitAdvice(const Notation& notation, std::string_
         appendThought(thought, notation, *step);
     else {
         Deduction tried;
-        tried.rule = PathRule::Try;
+        tried.rule = PathRule::Probieren;
         appendThought(thought, notation, tried);
     }
     advice.first.push_back(lineOf(thought));
     advice.equations = steps.empty() ? equationsWith(puzzle, placement->letters) : equationsOf(steps);
 
     for (const PathLine& line : placement->lines)
-        advice.second.push_back({line.depth, line.pieces, -1, -1});
+        advice.second.push_back({line.depth, line.pieces});
     advice.second.push_back(settingLine(advice.letters, digitsOf(key)));
     return advice;
 }
