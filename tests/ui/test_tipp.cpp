@@ -211,11 +211,13 @@ private slots:
             << "3::3::::::"
             << "A und D haben beide die 3, aber verschiedene Bilder sind verschiedene Ziffern; falsch ist sie bei D."
             << "ADD" << 1;
-        // B 1, C 2, F 3; BC + BC = CF is the only equation with all its digits: 12 + 12 = 24.
-        // B, C and F stand in it, so no other wrong digit is told.
-        // "Ziffern zeigen" is ticked: the equation stands with the digits the board shows.
-        QTest::newRow("wrong equation") << ":12::3::::" << "12 + 12 = 23 stimmt nicht: 12 + 12 ergibt 24, nicht 23."
-                                        << "" << 1;
+        // B 2 and C 4 right, F 9 wrong; BC + BC = CF is the only equation with all its digits,
+        // and false; A2 · 24 ends on 8, never on 9. Its true result (48) is not told.
+        // "Ziffern zeigen" is ticked: the equations stand with the digits the board shows.
+        QTest::newRow("wrong equation")
+            << ":24::9::::"
+            << "24 + 24 = 49 stimmt nicht.\nF = 9 ist falsch: mit deinen richtigen Ziffern kann A2 · 24 = DE9 nicht stimmen."
+            << "" << 1;
         // Nothing set: where E comes from (see the game's test of the choice).
         QTest::newRow("where to look") << "::::::::::"
                                        << "Als Nächstes lässt sich die Ziffer von E finden.\n"
@@ -407,12 +409,13 @@ private slots:
     {
         QCOMPARE(window_->devicePixelRatioF(), qreal(2));
         QTest::mouseClick(window_->CB1, Qt::LeftButton); // pictures on the board, and in the Tipp
-        chooseDigits(":12::3::::");
+        chooseDigits(":24::9::::");
         pressF2();
         QCOMPARE(tipps_.size(), 1);
         const ShownTipp& tipp = tipps_[0];
-        QCOMPARE(tipp.sentence, QStringLiteral("BC + BC = CF stimmt nicht: 12 + 12 ergibt 24, nicht 23."));
-        QCOMPARE(tipp.marks, 16u);
+        QCOMPARE(tipp.sentence, QStringLiteral("BC + BC = CF stimmt nicht.\n"
+                                               "F = 9 ist falsch: mit deinen richtigen Ziffern kann AB · BC = DEF nicht stimmen."));
+        QCOMPARE(tipp.marks, 1u | 16u);
         for (const QRect& rect : tipp.marked)
             QVERIFY(!tipp.frame.intersects(rect));
         QCOMPARE(tipp.letters, lettersNamed(QStringLiteral("BCBCCF")));

@@ -16,16 +16,14 @@ void mark(unsigned& equations, int e)
         equations |= 1u << e;
 }
 
-// The equations of the latest lines that look at one, from the end: what a step without an
-// equation of its own (a free digit, the only place) rests on.
-unsigned latestEquations(const std::vector<PathLine>& lines)
+// Up to two: the equations of the latest lines that look at one, from the end, which is what
+// the step rests on most closely.
+void markLatest(unsigned& equations, const std::vector<PathLine>& lines)
 {
-    unsigned equations = 0;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         mark(equations, line->equation);
         mark(equations, line->equation2);
     }
-    return equations;
 }
 
 } // namespace
@@ -46,10 +44,10 @@ Pointer pointerOf(const PathPlacement& placement)
             pointer.step = &line;
     if (!pointer.step)
         return pointer;
+    // The step's own equations first, then what it rests on.
     mark(pointer.equations, pointer.step->equation);
     mark(pointer.equations, pointer.step->equation2);
-    if (pointer.equations == 0)
-        pointer.equations = latestEquations(placement.lines);
+    markLatest(pointer.equations, placement.lines);
     return pointer;
 }
 
