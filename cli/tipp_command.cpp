@@ -9,6 +9,7 @@
 #include "engine/reasoning/tipp/tipp.h"
 #include "engine/search/listing_run.h"
 #include "game/penalty_texts.h"
+#include "game/tipp_box_text.h"
 #include "model/clock_text.h"
 #include "model/game_state.h"
 
@@ -30,19 +31,11 @@ bool readDigits(const QString& text, std::string& digits)
     return true;
 }
 
-std::string stageHead(const TippAdvice& advice, int stage)
-{
-    const std::string cost = advice.paid() ? minutesText(TippStagePenalty) : std::string("kostet nichts");
-    if (advice.kind == TippKind::NextDigit)
-        return "Stufe " + std::to_string(stage) + " (" + cost + "):\n";
-    return "Tipp (" + cost + "):\n";
-}
-
 std::string tippText(const TippAdvice& advice)
 {
     std::string text;
     for (int stage = 1; stage <= advice.stages(); ++stage) {
-        text += stageHead(advice, stage);
+        text += tippStageHead(advice, stage) + ":\n";
         for (const ExplanationLine& line : stage == 1 ? advice.first : advice.second)
             text += "  " + lineText(line) + "\n";
     }
