@@ -20,6 +20,8 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <cstdio>
 
 using namespace zb;
@@ -160,8 +162,9 @@ int main(int argc, char* argv[])
 
     std::vector<Screen> screens{{"1024 x 768", 1024, 768}, {"1280 x 1024", 1280, 1024}, {"1366 x 768", 1366, 768},
                                 {"1280 x 1024 scaled by 2", 640, 512}};
-    int tallest = 0;
+    int tallest = 0, stageOnes = 0, manyMarks = 0, plural = 0;
     std::string tallestText;
+    std::map<std::string, int> thoughts; // the thought's first words, counted
     for (const auto& [cells, key] : puzzles) {
         SeededRandom shuffle(1);
         const GameClock::time_point now{};
@@ -172,6 +175,21 @@ int main(int argc, char* argv[])
         for (int press = 0; press < 40 && guess != key; ++press) {
             const TippShown shown = game.tipp(guess, true);
             place(form, shown, game.symbolOrder(), cells, window, screens, tallest, tallestText);
+            if (shown.advice.kind == TippKind::NextDigit && shown.stage == 1) {
+                ++stageOnes;
+                manyMarks += std::popcount(shown.advice.equations) > 2 ? 1 : 0;
+                if (std::popcount(shown.advice.letters) > 1 && plural++ == 0)
+                    std::printf("several digits at once, on %s:\n  %s\n  %s\n", guess.c_str(),
+                                lineText(shown.advice.first.front()).c_str(),
+                                lineText(shown.advice.second.back()).c_str());
+                std::string words; // up to the first letter or number
+                for (const ExplanationPiece& piece : shown.advice.first.at(1).pieces) {
+                    if (piece.letter >= 0)
+                        break;
+                    words += piece.text;
+                }
+                ++thoughts[words.substr(0, words.find_first_of("0123456789"))];
+            }
             if (shown.advice.kind != TippKind::NextDigit)
                 break;
             if (shown.stage == 2)
@@ -182,6 +200,10 @@ int main(int argc, char* argv[])
         std::printf("%-24s %d boxes: %d not on the screen, %d scroll their lines, %d cover a marked equation\n", s.name,
                     s.boxes, s.offScreen, s.scrolls, s.coversMark);
     std::printf("tallest box (lines unscrolled): %d px\n%s\n", tallest, tallestText.c_str());
+    std::printf("stage 1: %d Tipps, %d mark more than two equations, %d give several digits; thoughts:\n", stageOnes,
+                manyMarks, plural);
+    for (const auto& [words, count] : thoughts)
+        std::printf("  %5d  %s…\n", count, words.c_str());
 
     // 200 random boards: some digits right, one to three wrong.
     SeededRandom draw(4711);

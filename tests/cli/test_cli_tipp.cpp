@@ -88,6 +88,21 @@ private slots:
         QCOMPARE(run.exitCode, 1);
     }
 
+    // Catalogue 10 with all but E and I set: 2568 − 1IE2 = 626 gives 1IE2 = 1942, both digits
+    // at once, said in the plural with "und".
+    void severalDigitsAtOnce()
+    {
+        const Run run = runCli({QStringLiteral("tipp"), QStringLiteral("--catalogue"), QStringLiteral("10"),
+                                QStringLiteral("--digits"), QStringLiteral("2568:713:0")});
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.startsWith("Stufe 1 (1 Minute):\n"
+                                "  Als Nächstes lassen sich die Ziffern von E und I finden.\n"
+                                "  In 2568 − 1IE2 = 626 kennst du zwei Zahlen: rechne die dritte aus.\n"),
+                 qPrintable(out));
+        QVERIFY2(out.endsWith("  Stelle E auf 4 und I auf 9.\n"), qPrintable(out));
+    }
+
     void helpNamesTheCommandAndItsCost()
     {
         QVERIFY(runCli({QStringLiteral("--help")}).out.contains("tipp      den Tipp des Spiels (F2)"));
