@@ -25,6 +25,7 @@ function plainBox(box) {
     const text = document.getElementById("box-text");
     text.style.maxHeight = text.style.overflowY = text.style.width = text.style.fontSize = "";
     document.getElementById("box-kosten").style.width = "";
+    document.getElementById("box-titel").style.fontSize = "";
     const digitLine = document.getElementById("box-ziffer");
     if (digitLine)
         digitLine.remove();
@@ -102,7 +103,7 @@ function fitTippBox(box, avoid, placeTippBox) {
     box.style.maxWidth = box.style.maxHeight = "none";
     box.style.boxSizing = "border-box";
     box.style.margin = "0";
-    box.style.fontSize = 12 * grows + "px";
+    box.style.fontSize = document.getElementById("box-titel").style.fontSize = 12 * grows + "px";
     const frame = box.offsetWidth - text.offsetWidth;
     const width = Math.min(TippTextWidth * grows, innerWidth - frame) + "px";
     for (const part of [text, digitLine, cost])
