@@ -8,6 +8,7 @@
 #include "render/picture_pixels.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -174,7 +175,10 @@ void TippBox::fitToScreen()
     const int textHeight = lines_->sizeHint().height();
     scroll_->setFixedHeight(textHeight);
     const QSize natural = layout()->sizeHint();
-    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize frame = frameGeometry().size() - geometry().size();
+    // A window manager may frame the box only after it is shown: its title bar is reserved.
+    if (frame.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
     zb::TippBoxRequest request;
     request.screen = pixelBoxOf(window->screen() ? window->screen()->availableGeometry() : QRect(QPoint(), natural));
     request.game = pixelBoxOf(window->frameGeometry());
