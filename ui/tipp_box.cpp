@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -120,7 +119,7 @@ TippBox::TippBox(QWidget& window, const zb::TippShown& shown, const zb::SymbolOr
     const int screenWidth = window.screen() ? window.screen()->availableGeometry().width() : SentenceWidth * 2;
     const int width = std::max(120, std::min(SentenceWidth, screenWidth - margins.left() - margins.right() - scrollBar - 16));
 
-    lines_ = new QWidget;
+    lines_ = new QWidget(this); // the scroll area takes it over
     auto* linesLayout = new QVBoxLayout(lines_);
     linesLayout->setContentsMargins(0, 0, 0, 0);
     for (const zb::TippLine& line : text.lines) {
