@@ -9,6 +9,7 @@
 #include "engine/reasoning/tipp/tipp.h"
 #include "engine/search/listing_run.h"
 #include "game/penalty_texts.h"
+#include "game/tipp_box_text.h"
 #include "model/clock_text.h"
 #include "model/game_state.h"
 
@@ -30,45 +31,36 @@ bool readDigits(const QString& text, std::string& digits)
     return true;
 }
 
-std::string stageHead(const TippAdvice& advice, int stage)
-{
-    const std::string cost = advice.paid() ? minutesText(TippStagePenalty) : std::string("kostet nichts");
-    if (advice.kind == TippKind::NextDigit)
-        return "Stufe " + std::to_string(stage) + " (" + cost + "):\n";
-    return "Tipp (" + cost + "):\n";
-}
-
 std::string tippText(const TippAdvice& advice)
 {
     std::string text;
     for (int stage = 1; stage <= advice.stages(); ++stage) {
-        text += stageHead(advice, stage);
+        text += tippStageHead(advice, stage) + ":\n";
         for (const ExplanationLine& line : stage == 1 ? advice.first : advice.second)
             text += "  " + lineText(line) + "\n";
     }
     return text;
 }
 
-// The record's key, or else its one solution; empty when it has none or several.
-std::string keyOf(const PuzzleRecord& record)
-{
-    if (!record.key.empty())
-        return record.key;
-    const std::vector<std::string> keys = solutionKeys(record.cells);
-    return keys.size() == 1 ? keys.front() : std::string();
-}
-
+// The Tipp works from the puzzle's one true solution, found by the solver: a key line that is
+// not that solution is reported, and without exactly one solution there is no Tipp.
 bool writeTipp(const PuzzleRecord& record, bool named, const std::string& digits)
 {
     if (named)
         writeOut(record.name + ":\n");
-    const std::string key = keyOf(record);
-    if (key.empty()) {
-        writeOut(std::string("die Aufgabe hat nicht genau eine L\xC3\xB6sung; ohne sie gibt es keinen Tipp\n"));
+    const std::vector<std::string> solutions = solutionKeys(record.cells);
+    const bool keyRight = record.key.empty() || (solutions.size() == 1 && solutions.front() == record.key);
+    if (!keyRight)
+        writeOut("die Schl\xC3\xBCsselzeile " + record.key + " l\xC3\xB6st die Aufgabe nicht"
+                 + (solutions.size() == 1 ? "; der Tipp geht von ihrer einen L\xC3\xB6sung aus\n" : std::string("\n")));
+    if (solutions.size() != 1) {
+        writeOut("die Aufgabe hat " + (solutions.empty() ? std::string("keine L\xC3\xB6sung")
+                                                         : std::to_string(solutions.size()) + " L\xC3\xB6sungen")
+                 + "; ohne genau eine gibt es keinen Tipp\n");
         return false;
     }
-    writeOut(tippText(tippFor(record.cells, key, digits, true)));
-    return true;
+    writeOut(tippText(tippFor(record.cells, solutions.front(), digits, true)));
+    return keyRight;
 }
 
 } // namespace
@@ -80,8 +72,10 @@ int runTipp(const QStringList& arguments)
                        "nächste Ziffer in zwei Stufen – Stufe 1 sagt, wo man hinschauen soll, Stufe 2 gibt die Schritte "
                        "und die Ziffer. Bilder stehen als Buchstaben A bis J, gesetzte Ziffern als Ziffern. Im Spiel "
                        "kostet jede Stufe %1, eine Wiederholung und eine gelöste Aufgabe nichts.\n"
-                       "Die Aufgabe braucht genau eine Lösung (ihre Schlüsselzeile oder die eine, die es gibt).\n"
-                       "Exit-Status 0, wenn jede Aufgabe einen Tipp hat; sonst 1.")
+                       "Der Tipp geht von der einen Lösung der Aufgabe aus, die die Lösungssuche findet; eine "
+                       "Schlüsselzeile, die nicht diese Lösung ist, wird gemeldet. Ohne genau eine Lösung gibt es "
+                       "keinen Tipp.\n"
+                       "Exit-Status 0, wenn jede Aufgabe einen Tipp hat und ihre Schlüsselzeile stimmt; sonst 1.")
             .arg(QString::fromStdString(minutesText(TippStagePenalty))));
     parser.addOption(QCommandLineOption(QStringLiteral("digits"),
         QStringLiteral("Die Ziffern des Spielers als zehn Zeichen in der Reihenfolge A bis J: eine Ziffer oder \":\" "

@@ -89,6 +89,7 @@ void Game::takeBoard(const CellTexts& cells)
     state_.columnWidths = columnWidthsOf(cells);
     state_.board = Board::fromRecord(cells);
     state_.symbolOrder = makeSymbolOrder(random_);
+    tippStages_ = {};
 }
 
 std::string Game::guessOf(const std::array<int, LetterCount>& selectorValues) const
@@ -116,15 +117,13 @@ std::optional<HintEffect> Game::hint(std::string_view guess)
 TippShown Game::tipp(std::string_view guess, bool digitsShown)
 {
     CellTexts cells;
-    std::string board(state_.solutionKey);
-    board += '|';
-    board += guess;
+    std::string puzzle(state_.solutionKey);
     for (std::size_t k = 0; k < RecordOrder.size(); ++k) {
         cells[k] = state_.board.cell(RecordOrder[k]);
-        board += '|' + cells[k];
+        puzzle += '|' + cells[k];
     }
     TippShown shown{tippFor(cells, state_.solutionKey, guess, digitsShown)};
-    const TippStages::Step step = tippStages_.press(board, shown.advice);
+    const TippStages::Step step = tippStages_.press(puzzle, std::string(guess), shown.advice);
     shown.stage = step.stage;
     if (step.paid) {
         shown.cost = TippStagePenalty;

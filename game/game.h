@@ -109,7 +109,9 @@ public:
     std::optional<HintEffect> hint(std::string_view guess);
 
     // F2: the Tipp for the digits set, at the stage this press reaches; a stage shown for the
-    // first time on this board costs TippStagePenalty, a repeat and a solved board nothing.
+    // first time on these digits of this puzzle costs TippStagePenalty; a stage shown before on
+    // the same digits (also after going back to them) and a solved board cost nothing. A new
+    // board (takeBoard) starts afresh.
     // `digitsShown`: the board shows the digits set, and so does the Tipp.
     TippShown tipp(std::string_view guess, bool digitsShown);
 

@@ -3,16 +3,17 @@
 
 namespace zb {
 
-TippStages::Step TippStages::press(const std::string& board, const TippAdvice& advice)
+TippStages::Step TippStages::press(const std::string& puzzle, const std::string& board, const TippAdvice& advice)
 {
-    if (board != board_) {
-        board_ = board;
-        shown_ = 0;
+    if (puzzle != puzzle_) {
+        puzzle_ = puzzle;
+        shown_.clear();
     }
-    const bool further = shown_ < advice.stages();
+    int& shown = shown_[board];
+    const bool further = shown < advice.stages();
     if (further)
-        ++shown_;
-    return {shown_, further && advice.paid()};
+        ++shown;
+    return {shown, further && advice.paid()};
 }
 
 } // namespace zb

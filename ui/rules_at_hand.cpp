@@ -66,7 +66,9 @@ void Tform10k::ShowTipp()
             const QRect rect = equationRect(e);
             avoid.append(QRect(PB1->mapToGlobal(rect.topLeft()), rect.size()));
         }
-    showTippBox(*this, shown, game_.symbolOrder(), avoid);
+    // Where it stands when no room is clear of the marks: over the selectors' panel.
+    const QRect selectors(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
+    showTippBox(*this, shown, game_.symbolOrder(), avoid, selectors);
     markEquations(0);
 }
 

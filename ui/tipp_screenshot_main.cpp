@@ -1,12 +1,14 @@
 // zahlenbild-tipp-screenshot: the window with the Tipp box open at each of its two stages, as a
 // player sees them, saved without any display: OUTDIR/tipp-stage-1SUFFIX.png and
-// OUTDIR/tipp-stage-2SUFFIX.png. Catalogue puzzle 1 with A, C and G found. Run it with
+// OUTDIR/tipp-stage-2SUFFIX.png. Catalogue puzzle 1 with A, C and G found, or the catalogue
+// puzzle named last from a blank board (21 gives the catalogue's longest box). Run it with
 // QT_SCALE_FACTOR=2 for the pictures at scale 2.
 #include "tipp_box.h"
 #include "uzahlo.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,11 +38,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
     if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: zahlenbild-tipp-screenshot ORDNER [ENDUNG]\n");
+        std::fprintf(stderr, "Aufruf: zahlenbild-tipp-screenshot ORDNER [ENDUNG [BEISPIEL]]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const int puzzle = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
 
     Tform10k form10k;
     form10k.move(40, 40);
@@ -48,9 +51,12 @@ int main(int argc, char* argv[])
     form10k.activateWindow();
     QApplication::processEvents();
     const std::string& key = form10k.gameState().solutionKey;
-    for (const int letter : {0, 2, 6})
-        form10k.digitSelector(zb::selectorNumberOf(form10k.gameState().symbolOrder, letter))
-            ->setValue(key.at(std::size_t(letter)) - '0');
+    if (puzzle > 0)
+        form10k.findChild<QSpinBox*>(QStringLiteral("rx2"))->setValue(puzzle);
+    else
+        for (const int letter : {0, 2, 6})
+            form10k.digitSelector(zb::selectorNumberOf(form10k.gameState().symbolOrder, letter))
+                ->setValue(key.at(std::size_t(letter)) - '0');
     QApplication::processEvents();
 
     bool saved = true;

@@ -28,6 +28,13 @@ private slots:
         QTest::newRow("mistakes") << "3:4:::1::2" << 0
                                   << "Tipp (1 Minute):\n"
                                      "  J kommt in dieser Aufgabe nicht vor; seine Ziffer muss auf „A“ bleiben.\n";
+        // Both wrong digits at once: A = 1 fits 14 · 45 = 630 and more, so only the lack of a
+        // solution shows it; 5C + 5C is at least 100, never the two-digit CF.
+        QTest::newRow("two mistakes") << "15::::::::" << 0
+                                      << "Tipp (1 Minute):\n"
+                                         "  A = 1 ist falsch: mit deinen richtigen Ziffern geht keine Lösung auf, auch "
+                                         "wenn das noch keine Rechnung zeigt.\n"
+                                         "  B = 5 ist falsch: mit deinen richtigen Ziffern kann 5C + 5C = CF nicht stimmen.\n";
         QTest::newRow("solved") << "3247681:::" << 0
                                 << "Tipp (kostet nichts):\n  Die Aufgabe ist gelöst: alle sechs Rechnungen stimmen.\n";
         QTest::newRow("nine characters") << "3:4:::1::" << 2 << "";
@@ -45,6 +52,55 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), out);
         if (exitCode == 2)
             QVERIFY(run.err.contains("--digits braucht zehn Zeichen"));
+    }
+
+    // The key line is checked as check does: the Tipp works from the one true solution.
+    void theKeyLineIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("out");
+        // F = 9 in the key line: 32 · 24 = 769 is false, so the digits equal to it are wrong,
+        // and the true result (768) is not told.
+        QByteArray wrongKey = Record1;
+        wrongKey.replace("3247681:::", "3247691:::");
+        QTest::newRow("wrong key line")
+            << wrongKey << "3247691:::"
+            << "die Schlüsselzeile 3247691::: löst die Aufgabe nicht; der Tipp geht von ihrer einen Lösung aus\n"
+               "Tipp (1 Minute):\n"
+               "  32 · 24 = 769 stimmt nicht.\n"
+               "  176 − 49 = 129 stimmt nicht.\n"
+               "  24 + 24 = 49 stimmt nicht.\n"
+               "  769 : 6 = 129 stimmt nicht.\n"
+               "  F = 9 ist falsch: mit deinen richtigen Ziffern kann 32 · 24 = 769 nicht stimmen.\n";
+        // 0 : 0 = 0 holds for no digits: nothing to be solved, without a key line.
+        QTest::newRow("no solution") << QByteArray("0\n:\n0\n0\n+\n+\n+\n0\n+\n0\n0\n0\n+\n0\n0\n") << "::::::::::"
+                                     << "die Aufgabe hat keine Lösung; ohne genau eine gibt es keinen Tipp\n";
+    }
+
+    void theKeyLineIsChecked()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, digits);
+        QFETCH(QString, out);
+        const Run run = runCli({QStringLiteral("tipp"), QStringLiteral("--digits"), digits, QStringLiteral("-")}, record);
+        QCOMPARE(QString::fromUtf8(run.out), out);
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    // Catalogue 10 with all but E and I set: 2568 − 1IE2 = 626 gives 1IE2 = 1942, both digits
+    // at once, said in the plural with "und".
+    void severalDigitsAtOnce()
+    {
+        const Run run = runCli({QStringLiteral("tipp"), QStringLiteral("--catalogue"), QStringLiteral("10"),
+                                QStringLiteral("--digits"), QStringLiteral("2568:713:0")});
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.startsWith("Stufe 1 (1 Minute):\n"
+                                "  Als Nächstes lassen sich die Ziffern von E und I finden.\n"
+                                "  In 2568 − 1IE2 = 626 kennst du zwei Zahlen: rechne die dritte aus.\n"),
+                 qPrintable(out));
+        QVERIFY2(out.endsWith("  Stelle E auf 4 und I auf 9.\n"), qPrintable(out));
     }
 
     void helpNamesTheCommandAndItsCost()

@@ -20,6 +20,7 @@ private slots:
     void hintRevealsEachQualifyingLetterForSomeSeed();
     void hintResetsDigitOnAbsentLetter_data();
     void hintResetsDigitOnAbsentLetter();
+    void hintsRevealAZero();
 };
 
 void PlayerHintsTest::hintOnSolvedPuzzleOnlyCostsTime()
@@ -140,5 +141,20 @@ void PlayerHintsTest::hintResetsDigitOnAbsentLetter()
     QCOMPARE(form_->gameState().startTime, start - hints * zb::HintPenalty);
 }
 
+// Catalogue puzzle 2 (key 20135: B = 0): hints alone reach the congratulation, one of them
+// setting B's selector to 0.
+void PlayerHintsTest::hintsRevealAZero()
+{
+    QTest::keyClick(form_->rx2, Qt::Key_Up);
+    QCOMPARE(form_->rx2->value(), 2);
+    QCOMPARE(form_->gameState().solutionKey, std::string("20135:::::"));
+    for (int click = 0; click < 10 && boxes_.empty(); ++click)
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(boxes_[0].text, Congratulation);
+    QCOMPARE(selectorOfLetter(1)->value(), 0);
+}
+
 QTEST_MAIN(PlayerHintsTest)
 #include "test_player_hints.moc"
+

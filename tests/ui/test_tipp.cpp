@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
@@ -41,6 +43,13 @@ struct ShownTipp {
     QRect frame;        // the box on the screen
     unsigned marks = 0; // the equations marked on the board while it is open
     QList<QRect> marked; // where they stand on the screen
+    QRect screen;        // the screen's available area
+    QString digitLine;   // the digit given, beside OK, and where it stands, unclipped
+    QRect digitLineRect;
+    bool digitLineWhole = false;
+    QRect okRect;        // the button on the screen, unclipped
+    bool okWhole = false;
+    int scrollRange = 0; // how far the lines scroll
 };
 
 enum class Closing { Return, Escape, Button };
@@ -167,8 +176,11 @@ private:
     static ShownTipp shown(const TippBox& box)
     {
         TippSentence* sentence = box.sentences().front();
-        ShownTipp tipp{box.windowTitle(), box.letteredText(), box.findChild<QLabel*>("tippCost")->text(), {}, {}, {}, {},
-                       box.frameGeometry(), 0, {}};
+        ShownTipp tipp;
+        tipp.title = box.windowTitle();
+        tipp.sentence = box.letteredText();
+        tipp.cost = box.findChild<QLabel*>("tippCost")->text();
+        tipp.frame = box.frameGeometry();
         auto* window = static_cast<Tform10k*>(box.parentWidget());
         tipp.marks = window->markedEquations();
         for (int e = 0; e < 6; ++e)
@@ -180,6 +192,18 @@ private:
             tipp.letters << picture.picture;
             tipp.boxes << picture.box;
         }
+        tipp.screen = window->screen()->availableGeometry();
+        const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const auto whole = [](const QWidget* w) { return w->visibleRegion().boundingRect() == w->rect(); };
+        if (const TippSentence* line = box.digitLine()) {
+            tipp.digitLine = line->letteredText();
+            tipp.digitLineRect = onScreen(line);
+            tipp.digitLineWhole = whole(line);
+        }
+        const auto* ok = box.findChild<QPushButton*>();
+        tipp.okRect = onScreen(ok);
+        tipp.okWhole = whole(ok);
+        tipp.scrollRange = box.scrollArea()->verticalScrollBar()->maximum();
         tipp.pixels = sentence->grab().toImage().convertToFormat(QImage::Format_RGB32);
         tipp.pixels.setDevicePixelRatio(1);
         tipp.background = sentence->palette().color(QPalette::Window);
@@ -211,11 +235,13 @@ private slots:
             << "3::3::::::"
             << "A und D haben beide die 3, aber verschiedene Bilder sind verschiedene Ziffern; falsch ist sie bei D."
             << "ADD" << 1;
-        // B 1, C 2, F 3; BC + BC = CF is the only equation with all its digits: 12 + 12 = 24.
-        // B, C and F stand in it, so no other wrong digit is told.
-        // "Ziffern zeigen" is ticked: the equation stands with the digits the board shows.
-        QTest::newRow("wrong equation") << ":12::3::::" << "12 + 12 = 23 stimmt nicht: 12 + 12 ergibt 24, nicht 23."
-                                        << "" << 1;
+        // B 2 and C 4 right, F 9 wrong; BC + BC = CF is the only equation with all its digits,
+        // and false; A2 · 24 ends on 8, never on 9. Its true result (48) is not told.
+        // "Ziffern zeigen" is ticked: the equations stand with the digits the board shows.
+        QTest::newRow("wrong equation")
+            << ":24::9::::"
+            << "24 + 24 = 49 stimmt nicht.\nF = 9 ist falsch: mit deinen richtigen Ziffern kann A2 · 24 = DE9 nicht stimmen."
+            << "" << 1;
         // Nothing set: where E comes from (see the game's test of the choice).
         QTest::newRow("where to look") << "::::::::::"
                                        << "Als Nächstes lässt sich die Ziffer von E finden.\n"
@@ -407,12 +433,13 @@ private slots:
     {
         QCOMPARE(window_->devicePixelRatioF(), qreal(2));
         QTest::mouseClick(window_->CB1, Qt::LeftButton); // pictures on the board, and in the Tipp
-        chooseDigits(":12::3::::");
+        chooseDigits(":24::9::::");
         pressF2();
         QCOMPARE(tipps_.size(), 1);
         const ShownTipp& tipp = tipps_[0];
-        QCOMPARE(tipp.sentence, QStringLiteral("BC + BC = CF stimmt nicht: 12 + 12 ergibt 24, nicht 23."));
-        QCOMPARE(tipp.marks, 16u);
+        QCOMPARE(tipp.sentence, QStringLiteral("BC + BC = CF stimmt nicht.\n"
+                                               "F = 9 ist falsch: mit deinen richtigen Ziffern kann AB · BC = DEF nicht stimmen."));
+        QCOMPARE(tipp.marks, 1u | 16u);
         for (const QRect& rect : tipp.marked)
             QVERIFY(!tipp.frame.intersects(rect));
         QCOMPARE(tipp.letters, lettersNamed(QStringLiteral("BCBCCF")));
@@ -427,6 +454,59 @@ private slots:
     }
 };
 
+// The longest Tipps of a few worked boards, on the screen the run is given (1024 × 768,
+// 1280 × 1024, or scaled by 2): the box lies on the screen's available area, its digit line and
+// OK are there whole without scrolling, and it covers no marked equation.
+class TippFitTest : public TippWindow {
+    Q_OBJECT
+
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void theBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("puzzle");
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("digitLine");
+        // Catalogue 21 from a blank board: stage 2 has 22 steps of sizes and units.
+        QTest::newRow("21, stage 2") << 21 << "::::::::::" << 2 << "Stelle A auf 5.";
+        // Catalogue 1 with every equation's digits set, six of them wrong: eleven mistakes.
+        QTest::newRow("1, eleven mistakes") << 1 << "1234567:::" << 1 << "";
+    }
+
+    void theBoxFitsTheScreen()
+    {
+        QFETCH(int, puzzle);
+        QFETCH(QString, guess);
+        QFETCH(int, presses);
+        QFETCH(QString, digitLine);
+        window_->move(window_->screen()->availableGeometry().topLeft());
+        for (int n = 1; n < puzzle; ++n)
+            QTest::keyClick(window_->rx2, Qt::Key_Up);
+        QCOMPARE(window_->rx2->value(), puzzle);
+        chooseDigits(guess);
+        for (int press = 0; press < presses; ++press)
+            pressF2();
+        QCOMPARE(tipps_.size(), presses);
+        const ShownTipp& tipp = tipps_.back();
+        QVERIFY2(tipp.screen.contains(tipp.frame), qPrintable(QStringLiteral("box %1,%2 %3×%4 on a screen of %5×%6")
+            .arg(tipp.frame.x()).arg(tipp.frame.y()).arg(tipp.frame.width()).arg(tipp.frame.height())
+            .arg(tipp.screen.width()).arg(tipp.screen.height())));
+        QCOMPARE(tipp.digitLine, digitLine);
+        if (!digitLine.isEmpty()) {
+            QVERIFY(tipp.digitLineWhole);
+            QVERIFY(tipp.frame.contains(tipp.digitLineRect));
+        }
+        QVERIFY(tipp.okWhole);
+        QVERIFY(tipp.frame.contains(tipp.okRect));
+        for (const QRect& rect : tipp.marked)
+            QVERIFY2(!tipp.frame.intersects(rect), "the box covers a marked equation");
+        QVERIFY(tipp.marks != 0);
+    }
+};
+
 int main(int argc, char* argv[])
 {
     const bool scaled = argc > 1 && std::strcmp(argv[1], "scaled") == 0;
@@ -435,8 +515,17 @@ int main(int argc, char* argv[])
         --argc;
         ++argv;
     }
+    const bool fit = argc > 1 && std::strcmp(argv[1], "fit") == 0;
+    if (fit) {
+        --argc;
+        ++argv;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Zahlenbild"));
+    if (fit) {
+        TippFitTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
     if (scaled) {
         ScaledTippTest test;
         return QTest::qExec(&test, argc, argv);

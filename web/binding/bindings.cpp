@@ -3,6 +3,7 @@
 #include "web_game.h"
 
 #include "game/player_texts.h"
+#include "game/tipp_box_place.h"
 #include "model/letters.h"
 
 #include <emscripten/bind.h>
@@ -36,21 +37,56 @@ val boardOf(const WebGame& game, int width, int height, bool showDigits)
                      {"ruleY", val(view.ruleY)}});
 }
 
+val piecesOf(const TippLine& line)
+{
+    val pieces = val::array();
+    for (const TippPiece& piece : line)
+        pieces.call<void>("push", objectOf({{"text", val(piece.text)}, {"picture", val(piece.picture)}}));
+    return pieces;
+}
+
+val boxOf(const PixelBox& box)
+{
+    return objectOf({{"x", val(box.x)}, {"y", val(box.y)}, {"width", val(box.width)}, {"height", val(box.height)}});
+}
+
+PixelBox pixelBoxOf(const val& box)
+{
+    return {box["x"].as<int>(), box["y"].as<int>(), box["width"].as<int>(), box["height"].as<int>()};
+}
+
 val tippOf(WebGame& game, bool showDigits, int width, int height)
 {
     const TippView view = game.tipp(showDigits, width, height);
     val lines = val::array();
-    for (const std::vector<TippPiece>& line : view.lines) {
-        val pieces = val::array();
-        for (const TippPiece& piece : line)
-            pieces.call<void>("push", objectOf({{"text", val(piece.text)}, {"picture", val(piece.picture)}}));
-        lines.call<void>("push", pieces);
-    }
+    for (const TippLine& line : view.text.lines)
+        lines.call<void>("push", piecesOf(line));
     val marks = val::array();
     for (const PixelBox& box : view.marks)
-        marks.call<void>("push", objectOf({{"x", val(box.x)}, {"y", val(box.y)}, {"width", val(box.width)},
-                                           {"height", val(box.height)}}));
-    return objectOf({{"lines", lines}, {"cost", val(view.cost)}, {"marks", marks}});
+        marks.call<void>("push", boxOf(box));
+    return objectOf({{"lines", lines}, {"digitLine", piecesOf(view.text.digitLine)}, {"cost", val(view.text.cost)},
+                     {"marks", marks}});
+}
+
+// Where the Tipp box stands on the page: the same choice as the window's (game/tipp_box_place.h),
+// in CSS pixels of the viewport.
+val tippBoxPlaceOf(const val& asked)
+{
+    TippBoxRequest request;
+    request.screen = pixelBoxOf(asked["screen"]);
+    request.game = pixelBoxOf(asked["game"]);
+    request.selectors = pixelBoxOf(asked["selectors"]);
+    const int count = asked["marks"]["length"].as<int>();
+    for (int k = 0; k < count; ++k)
+        request.marks.push_back(pixelBoxOf(asked["marks"][k]));
+    request.width = asked["width"].as<int>();
+    request.height = asked["height"].as<int>();
+    request.fixedHeight = asked["fixedHeight"].as<int>();
+    request.minTextHeight = asked["minTextHeight"].as<int>();
+    const TippBoxPlace place = placeTippBox(request);
+    val answer = boxOf(place.box);
+    answer.set("textHeight", place.textHeight);
+    return answer;
 }
 
 val listingOf(const WebGame& game)
@@ -95,6 +131,7 @@ EMSCRIPTEN_BINDINGS(zahlenbild)
     emscripten::function("catalogueNumberTip", &catalogueNumberTip);
     emscripten::function("digitSelectorTip", &digitSelectorTip);
     emscripten::function("clockTip", &clockTip);
+    emscripten::function("tippBoxPlace", &tippBoxPlaceOf);
 }
 
 } // namespace zb::web

@@ -178,16 +178,7 @@ BoardView WebGame::board(int width, int height, bool showDigits) const
 TippView WebGame::tipp(bool showDigits, int width, int height)
 {
     const TippShown shown = game_.tipp(guess(), showDigits);
-    TippView view;
-    for (const ExplanationLine& line : shown.lines()) {
-        std::vector<TippPiece> pieces;
-        if (line.depth > 0)
-            pieces.push_back({std::string(static_cast<std::size_t>(line.depth) * 4, ' '), -1});
-        for (const ExplanationPiece& piece : line.pieces)
-            pieces.push_back({piece.text, piece.letter >= 0 ? pictureHolderOf(game_.symbolOrder(), piece.letter) : -1});
-        view.lines.push_back(std::move(pieces));
-    }
-    view.cost = tippCostText(shown);
+    TippView view{tippBoxText(shown, game_.symbolOrder()), {}};
     const BoardLayout layout = layoutBoard(game_.board(), game_.state().columnWidths, width, height);
     for (int e = 0; e < 6; ++e)
         if (shown.advice.equations & (1u << e))

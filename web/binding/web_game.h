@@ -8,6 +8,7 @@
 #include "engine/reasoning/level.h"
 #include "engine/seeded_random.h"
 #include "game/game.h"
+#include "game/tipp_box_text.h"
 #include "model/board.h"
 #include "model/board_layout.h"
 
@@ -35,16 +36,10 @@ struct BoardView {
     int ruleY = 0;
 };
 
-// One piece of a Tipp's sentence: text, or a letter drawn as its picture.
-struct TippPiece {
-    std::string text;
-    int picture = -1;
-};
-
+// The Tipp box's text as the core makes it for the window too, and the marks.
 struct TippView {
-    std::vector<std::vector<TippPiece>> lines;
-    std::string cost;               // "Dieser Tipp kostet 1 Minute. …"
-    std::vector<PixelBox> marks;    // the equations it speaks of, on a board of the size asked
+    TippBoxText text;
+    std::vector<PixelBox> marks; // the equations it speaks of, on a board of the size asked
 };
 
 class WebGame {

@@ -105,7 +105,7 @@ async function startPage(zb) {
         marks = tipp.marks;
         showGame();
         const avoid = Array.from(board.querySelectorAll(".mark"), (mark) => mark.getBoundingClientRect());
-        showTipp(tipp, pictures, avoid, () => {
+        showTipp(tipp, pictures, avoid, zb.tippBoxPlace, () => {
             marks = [];
             drawTheBoard();
         });

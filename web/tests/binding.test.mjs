@@ -133,6 +133,21 @@ test("F2 gives stage 1, then stage 2, then repeats for nothing, all in pictures"
     assert.ok(second.lines.flat().some((piece) => piece.picture >= 0));
 });
 
+test("F2 again on a board shown before costs nothing; another puzzle costs again", () => {
+    const game = new zb.WebGame(Date.now());
+    assertClockMoves(game, () => game.tipp(false, 886, 336), 1);
+    assertClockMoves(game, () => game.tipp(false, 886, 336), 1);
+    // Stage 2 gives the digit beside OK: one picture and its digit.
+    assert.match(game.tipp(false, 886, 336).digitLine.map((piece) => piece.text).join(""), /^Stelle  auf \d\.$/);
+    game.setSelector(1, 5);
+    assertClockMoves(game, () => game.tipp(false, 886, 336), 1);
+    game.setSelector(1, Unset);
+    assertClockMoves(game, () => game.tipp(false, 886, 336), 0);
+    game.loadCatalogue(2);
+    game.loadCatalogue(1);
+    assertClockMoves(game, () => game.tipp(false, 886, 336), 1);
+});
+
 test("an address names a puzzle, and the board's address names it back", async (t) => {
     const cases = [
         ["beispiel=12", "beispiel=12"],

@@ -225,7 +225,7 @@ class PageTest(BrowserTest):
             self.close_box()
             self.press(Keys.F2)
             last = self.driver.execute_script("""
-                const line = [...document.querySelectorAll('#box-text p')].pop();
+                const line = document.getElementById('box-ziffer');
                 return [line.querySelector('svg').getAttribute('aria-label'), line.textContent];""")
             self.close_box()
             name, sentence = last
@@ -237,6 +237,60 @@ class PageTest(BrowserTest):
             if box(self.driver):
                 break
         self.assertEqual(box(self.driver), ["Zahlenbild", "Gratulation! Die Aufgabe wurde richtig gelöst!"])
+
+    def test_the_longest_tipp_fits_phone_tablet_and_large_screen(self):
+        # Catalogue 21 from a blank board: stage 2 has 22 steps; then catalogue 1 with eleven
+        # mistakes. On each screen the box lies in the viewport, the digit line and OK are
+        # there whole without scrolling, no mark is covered, and the text grows with the game.
+        for width, height in ((390, 844), (768, 1024), (1920, 1080)):
+            for fragment, digits, presses, digit_line in (("beispiel=21", "", 2, True),
+                                                          ("beispiel=1", "1234567", 1, False)):
+                with self.subTest(screen="%dx%d" % (width, height), puzzle=fragment):
+                    open_page(self.driver, fragment, width=width, height=height)
+                    self.set_digits(digits)
+                    for press in range(presses):
+                        if press:
+                            self.close_box()
+                        self.press(Keys.F2)
+                        wait_for(self.driver, "return document.getElementById('box').open")
+                    fit = self.driver.execute_script("""
+                        const rect = (id) => { const e = document.getElementById(id);
+                                               return e ? e.getBoundingClientRect().toJSON() : null; };
+                        const text = document.getElementById('box-text');
+                        const marks = Array.from(document.querySelectorAll('#PB1 .mark'),
+                                                 (m) => m.getBoundingClientRect().toJSON());
+                        const game = document.getElementById('fenster');
+                        return {box: rect('box'), digit: rect('box-ziffer'), ok: rect('box-ok'), marks,
+                                scrolls: text.scrollHeight > text.clientHeight + 1,
+                                font: parseFloat(getComputedStyle(text).fontSize),
+                                grows: game.getBoundingClientRect().width / game.offsetWidth,
+                                viewport: [innerWidth, innerHeight]};""")
+                    b = fit["box"]
+                    inside = lambda r, o: (r["left"] >= o["left"] - 0.5 and r["top"] >= o["top"] - 0.5
+                                           and r["right"] <= o["right"] + 0.5 and r["bottom"] <= o["bottom"] + 0.5)
+                    viewport = {"left": 0, "top": 0, "right": fit["viewport"][0], "bottom": fit["viewport"][1]}
+                    self.assertTrue(inside(b, viewport), "box %s in %s" % (b, fit["viewport"]))
+                    self.assertTrue(inside(fit["ok"], b), "OK in the box")
+                    if digit_line:
+                        self.assertIsNotNone(fit["digit"])
+                        self.assertTrue(inside(fit["digit"], b), "the digit line in the box")
+                        self.assertEqual(self.element("box-ziffer").get_attribute("textContent"), "Stelle  auf 5.")
+                    self.assertGreaterEqual(len(fit["marks"]), 1)
+                    for m in fit["marks"]:
+                        self.assertFalse(m["left"] < b["right"] and b["left"] < m["right"]
+                                         and m["top"] < b["bottom"] and b["top"] < m["bottom"], "box covers a mark")
+                    self.assertAlmostEqual(fit["font"], 16 * max(1, fit["grows"]), delta=0.5)
+                    self.close_box()
+
+    def set_digits(self, digits):
+        """Digits for the letters A, B, C ... in turn, with the Down key on each one's selector."""
+        if not digits:
+            return
+        mapping, _ = self.letters_of(int(self.hash().split("=")[1]))
+        for letter, digit in zip("ABCDEFGHIJ", digits):
+            self.element(selector_of(mapping[letter])).click()
+            for _ in range(10 - int(digit)):
+                self.press(Keys.ARROW_DOWN)
 
     def test_f1_shows_the_rules_and_esc_ends_the_game(self):
         open_page(self.driver)

@@ -71,7 +71,7 @@ std::vector<PathLine> linesOf(const PathRound& round, const std::vector<Recorded
         const Deduction& d = step.deduction;
         const bool clash = d.rule == PathRule::Vergeben && d.contradiction; // its `equation` is a letter
         lines.push_back({depth, pathRuleRow(d.rule).sentence(round.puzzle, d, step.written), d.letter,
-                         clash ? -1 : d.equation, d.equation2});
+                         clash ? -1 : d.equation, d.equation2, d.rule, d.place});
     }
     return lines;
 }

@@ -1,7 +1,6 @@
 // Checking one equation against digits; see equation_check.h.
 #include "engine/reasoning/tipp/equation_check.h"
 
-#include "engine/reasoning/explanation_pieces.h"
 #include "engine/reasoning/path/sentence_parts.h"
 
 #include <bit>
@@ -14,18 +13,6 @@ namespace {
 __extension__ using Wide = __int128;
 
 constexpr int MostOpenLetters = 5;
-
-std::string wideText(Wide value)
-{
-    if (value < 0)
-        return explanation::Minus + wideText(-value);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
 
 Wide valueOf(const std::string& word, const std::array<int, 10>& digits)
 {
@@ -75,7 +62,7 @@ bool canHold(const ReasoningEquation& equation, std::array<int, 10>& digits, uns
 
 } // namespace
 
-std::optional<std::string> wrongResult(const ReasoningPuzzle& puzzle, int e, const std::array<int, 10>& digits)
+std::optional<std::string> falseEquation(const ReasoningPuzzle& puzzle, int e, const std::array<int, 10>& digits)
 {
     const ReasoningEquation& equation = puzzle.equations[static_cast<std::size_t>(e)];
     for (int l = 0; l < 10; ++l)
@@ -85,15 +72,8 @@ std::optional<std::string> wrongResult(const ReasoningPuzzle& puzzle, int e, con
     if (holds(v))
         return std::nullopt;
     if (v.op == ':' && v.right == 0)
-        return std::string("durch 0 kann man nicht teilen.");
-    const std::string symbol = " " + path::operatorText(equation) + " ";
-    const std::string quoted = wideText(v.left) + symbol + wideText(v.right) + " ergibt ";
-    if (v.op == ':') {
-        const std::string rest = v.left % v.right != 0 ? " Rest " + wideText(v.left % v.right) : "";
-        return quoted + wideText(v.left / v.right) + rest + ", nicht " + wideText(v.result) + ".";
-    }
-    const Wide value = v.op == '+' ? v.left + v.right : v.op == '-' ? v.left - v.right : v.left * v.right;
-    return quoted + wideText(value) + ", nicht " + wideText(v.result) + ".";
+        return std::string(": durch 0 kann man nicht teilen");
+    return std::string();
 }
 
 int refutingEquation(const ReasoningPuzzle& puzzle, const std::array<int, 10>& known, int letter, int digit)

@@ -1,4 +1,4 @@
-// Checking one equation of the board against digits: what a false one gives instead, and
+// Checking one equation of the board against digits: whether it is false, and
 // whether a digit leaves an equation no way to hold whatever the other letters are.
 #pragma once
 
@@ -10,9 +10,10 @@
 
 namespace zb::tipp {
 
-// When every letter of equation `e` has a digit and it does not hold: "12 + 3 ergibt 15,
-// nicht 16." (or "durch 0 kann man nicht teilen.").
-std::optional<std::string> wrongResult(const ReasoningPuzzle& puzzle, int e, const std::array<int, 10>& digits);
+// When every letter of equation `e` has a digit and it does not hold: what may be said of it
+// without its true result, which would give away a digit: "" or ": durch 0 kann man nicht
+// teilen".
+std::optional<std::string> falseEquation(const ReasoningPuzzle& puzzle, int e, const std::array<int, 10>& digits);
 
 // An equation that cannot hold with `letter` = `digit` and the digits in `known`, whatever
 // distinct digits its other letters take; -1 when each could. Equations with many open letters

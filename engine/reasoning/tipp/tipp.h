@@ -3,13 +3,14 @@
 //
 //   mistakes   every unused picture holding a digit, every digit shared by several pictures
 //              (and where it is wrong), every equation whose pictures all have digits and that
-//              does not hold, and a wrong digit no such equation shows yet, with a reason built
-//              only from the digits set right;
-//   next digit stage 1 marks the equations the digit comes from and names the thought that
-//              helps ("Schau dir die Einerstelle von … an"); stage 2 adds the steps of the
-//              person's path from the digits set right, ending in the digit.
+//              does not hold (only that it does not: its true result would give a digit away),
+//              and every other wrong digit, each with an equation that cannot hold with it and
+//              the digits set right where one does;
+//   next digit stage 1 marks at most two equations and names one concrete thought about them
+//              ("Schau dir die Einerstelle von … an"); stage 2 adds the steps of the person's
+//              path from the digits set right, ending in the digit.
 //
-// Nothing names a digit the player has not set, except the digit of stage 2. Numbers are
+// Nothing names a digit the player has not set right, except the digit of stage 2. Numbers are
 // written as the board shows them: with "Ziffern zeigen" the digits set stand in them,
 // otherwise the pictures; "·" and ":" as on the board. Letters stay apart from the text, so the
 // window draws each as its picture and the command line as A ... J.

@@ -1,6 +1,8 @@
 // The Tipp's mistakes; see tipp_mistakes.h. In order: pictures the puzzle does not use, digits
-// shared by several pictures, equations that do not hold, and last a wrong digit that no
-// equation shows yet, refuted from the digits set right.
+// shared by several pictures, equations that do not hold, and then every other wrong digit,
+// each with an equation that cannot hold with it and the digits set right where there is one.
+// No line gives a true result or a digit the player has not set: a false equation is only
+// called false.
 #include "engine/reasoning/tipp/tipp_mistakes.h"
 
 #include "engine/reasoning/tipp/equation_check.h"
@@ -11,30 +13,24 @@ namespace {
 
 using explanation::LineBuilder;
 
-// "☀", "☀ und ★", "☀, ★ und ♥"
-LineBuilder& appendLetters(LineBuilder& line, const std::vector<int>& letters)
-{
-    for (std::size_t k = 0; k < letters.size(); ++k)
-        line.text(k == 0 ? "" : k + 1 == letters.size() ? " und " : ", ").letter(letters[k]);
-    return line;
-}
-
 void add(Mistakes& mistakes, const LineBuilder& line)
 {
     mistakes.lines.push_back({0, line.pieces});
 }
 
 // "☀ und ★ kommen in dieser Aufgabe nicht vor; ihre Ziffern müssen auf „A“ bleiben."
-void unusedPictures(Mistakes& mistakes, const Notation& notation, const std::array<int, 10>& guess)
+void unusedPictures(Mistakes& mistakes, const Notation& notation, const std::array<int, 10>& guess, unsigned& named)
 {
     std::vector<int> unused;
     for (int l = 0; l < 10; ++l)
-        if (!(notation.puzzle.lettersInUse & (1u << l)) && guess[static_cast<std::size_t>(l)] >= 0)
+        if (!(notation.puzzle.lettersInUse & (1u << l)) && guess[static_cast<std::size_t>(l)] >= 0) {
             unused.push_back(l);
+            named |= 1u << l;
+        }
     if (unused.empty())
         return;
     LineBuilder line;
-    appendLetters(line, unused);
+    appendLetterList(line, unused);
     add(mistakes, unused.size() == 1
                       ? line.text(" kommt in dieser Aufgabe nicht vor; seine Ziffer muss auf \xE2\x80\x9E" "A\xE2\x80\x9C bleiben.")
                       : line.text(" kommen in dieser Aufgabe nicht vor; ihre Ziffern m\xC3\xBCssen auf \xE2\x80\x9E"
@@ -42,9 +38,9 @@ void unusedPictures(Mistakes& mistakes, const Notation& notation, const std::arr
 }
 
 // "☀ und ☺ haben beide die 3, aber verschiedene Bilder sind verschiedene Ziffern; falsch ist
-// sie bei ☺." The letters named wrong are added to `wrong`.
+// sie bei ☺." The letters named wrong are added to `named`.
 void sharedDigits(Mistakes& mistakes, const std::array<int, 10>& guess, const std::array<int, 10>& key,
-                  unsigned used, unsigned& wrong)
+                  unsigned used, unsigned& named)
 {
     for (int digit = 0; digit <= 9; ++digit) {
         std::vector<int> holders, wrongHolders;
@@ -57,60 +53,60 @@ void sharedDigits(Mistakes& mistakes, const std::array<int, 10>& guess, const st
         if (holders.size() < 2)
             continue;
         LineBuilder line;
-        appendLetters(line, holders).text(holders.size() == 2 ? " haben beide die " : " haben alle die ").number(digit);
+        appendLetterList(line, holders).text(holders.size() == 2 ? " haben beide die " : " haben alle die ").number(digit);
         line.text(", aber verschiedene Bilder sind verschiedene Ziffern; falsch ist sie bei ");
-        appendLetters(line, wrongHolders);
+        appendLetterList(line, wrongHolders);
         add(mistakes, line.text("."));
         for (const int l : wrongHolders)
-            wrong |= 1u << l;
+            named |= 1u << l;
     }
 }
 
-// Every equation whose letters all have digits and that does not hold.
-void falseEquations(Mistakes& mistakes, const Notation& notation, const std::array<int, 10>& guess, unsigned& named)
+// "32 · 24 = 769 stimmt nicht." for every equation whose letters all have digits and that does
+// not hold.
+void falseEquations(Mistakes& mistakes, const Notation& notation, const std::array<int, 10>& guess)
 {
     for (int e = 0; e < 6; ++e) {
-        const auto gives = wrongResult(notation.puzzle, e, guess);
-        if (!gives)
+        const auto why = falseEquation(notation.puzzle, e, guess);
+        if (!why)
             continue;
         LineBuilder line;
         notation.equation(line, e);
-        add(mistakes, line.text(" stimmt nicht: " + *gives));
+        add(mistakes, line.text(" stimmt nicht" + *why + "."));
         mistakes.equations |= 1u << e;
-        named |= notation.puzzle.equations[static_cast<std::size_t>(e)].letters;
     }
 }
 
-// A wrong digit the lines so far do not show: refuted by one equation and the digits set right
-// where one does it, otherwise said to fit no solution with them.
-void hiddenWrongDigit(Mistakes& mistakes, const Notation& notation, const std::array<int, 10>& guess,
-                      const std::array<int, 10>& key, unsigned named)
+// Every wrong digit not named yet, each on its own line: "★ = 3 ist falsch: mit deinen
+// richtigen Ziffern kann ☀☺ · 4 = ♥☺ nicht stimmen." where one equation shows it, otherwise
+// that no solution goes with it.
+void wrongDigits(Mistakes& mistakes, const Notation& notation, const std::array<int, 10>& guess,
+                 const std::array<int, 10>& key, unsigned named)
 {
     std::array<int, 10> right = guess;
-    int first = -1;
     for (std::size_t l = 0; l < 10; ++l)
-        if (guess[l] != key[l]) {
+        if (guess[l] != key[l])
             right[l] = -1;
-            const bool inUse = (notation.puzzle.lettersInUse & (1u << l)) != 0;
-            if (first < 0 && inUse && guess[l] >= 0 && !(named & (1u << l)))
-                first = static_cast<int>(l);
+    for (int l = 0; l < 10; ++l) {
+        const int digit = guess[static_cast<std::size_t>(l)];
+        if (digit < 0 || digit == key[static_cast<std::size_t>(l)] || (named & (1u << l)))
+            continue;
+        LineBuilder line;
+        line.letter(l).text(" = ").number(digit).text(" ist falsch: ");
+        const int refuting = refutingEquation(notation.puzzle, right, l, digit);
+        if (refuting >= 0) {
+            // Written with the right digits and this one only: the other wrong ones play no part.
+            std::array<int, 10> shown = right;
+            shown[static_cast<std::size_t>(l)] = digit;
+            line.text("mit deinen richtigen Ziffern kann ");
+            notation.showing(shown).equation(line, refuting);
+            line.text(" nicht stimmen.");
+            mistakes.equations |= 1u << refuting;
+        } else {
+            line.text("mit deinen richtigen Ziffern geht keine L\xC3\xB6sung auf, auch wenn das noch keine Rechnung zeigt.");
         }
-    if (first < 0)
-        return;
-    const int digit = guess[static_cast<std::size_t>(first)];
-    LineBuilder line;
-    const int refuting = refutingEquation(notation.puzzle, right, first, digit);
-    if (refuting >= 0) {
-        notation.equation(line, refuting);
-        line.text(" kann mit ").letter(first).text(" = ").number(digit);
-        line.text(" und deinen richtigen Ziffern nicht stimmen, welche Ziffern die \xC3\xBC" "brigen Bilder auch haben.");
-        mistakes.equations |= 1u << refuting;
-    } else {
-        line.letter(first).text(" = ").number(digit);
-        line.text(" ist falsch: mit deinen richtigen Ziffern geht keine L\xC3\xB6sung auf, auch wenn das noch keine "
-                  "Rechnung zeigt.");
+        add(mistakes, line);
     }
-    add(mistakes, line);
 }
 
 } // namespace
@@ -119,11 +115,11 @@ Mistakes mistakesOf(const Notation& notation, std::string_view key, std::string_
 {
     Mistakes mistakes;
     const std::array<int, 10> digits = digitsOf(guess), solution = digitsOf(key);
-    unusedPictures(mistakes, notation, digits);
     unsigned named = 0;
+    unusedPictures(mistakes, notation, digits, named);
     sharedDigits(mistakes, digits, solution, notation.puzzle.lettersInUse, named);
-    falseEquations(mistakes, notation, digits, named);
-    hiddenWrongDigit(mistakes, notation, digits, solution, named);
+    falseEquations(mistakes, notation, digits);
+    wrongDigits(mistakes, notation, digits, solution, named);
     return mistakes;
 }
 

@@ -1,8 +1,8 @@
 // The Tipp's next digit; see tipp_next.h. The digit and its steps are the person's path's next
-// placement from the digits set; the first stage names the thought of its hardest step.
+// placement from the digits set; the first stage points at one thing: the thought of its
+// hardest step and at most two equations.
 #include "engine/reasoning/tipp/tipp_next.h"
 
-#include "engine/reasoning/path/path_rules.h"
 #include "engine/reasoning/path/sentence_parts.h"
 #include "engine/reasoning/tipp/tipp_support.h"
 
@@ -14,76 +14,56 @@ namespace {
 
 using explanation::LineBuilder;
 
-// The step whose thought helps most: the hardest, the later one among equals.
-const Deduction* keyStep(const std::vector<Deduction>& steps)
+std::vector<int> lettersIn(unsigned letters)
 {
-    const Deduction* chosen = nullptr;
-    for (const Deduction& step : steps)
-        if (!chosen || pathRuleRow(step.rule).level >= pathRuleRow(chosen->rule).level)
-            chosen = &step;
-    return chosen;
+    std::vector<int> list;
+    for (int l = 0; l < 10; ++l)
+        if (letters & (1u << l))
+            list.push_back(l);
+    return list;
 }
 
-void appendThought(LineBuilder& line, const Notation& notation, const Deduction& step)
+// A concrete thought about the step: which place of which equation, which letter.
+void appendThought(LineBuilder& line, const Notation& notation, const PathLine& step)
 {
-    const auto equation = [&] { notation.equation(line, step.equation); };
+    const auto equation = [&](int e) { notation.equation(line, e); };
     switch (step.rule) {
-    case PathRule::Vergeben: line.text("Schau, welche Ziffern noch frei sind."); return;
-    case PathRule::NurHier: line.text("Schau, welche Ziffer nur noch ein einziges Bild haben kann."); return;
-    case PathRule::Einerstelle: line.text("Schau dir die Einerstelle von "), equation(), line.text(" an."); return;
-    case PathRule::Ausrechnen: line.text("In "), equation(), line.text(" kennst du zwei Zahlen: rechne die dritte aus."); return;
+    case PathRule::Vergeben:
+        line.text("Schau, welche Ziffern f\xC3\xBCr "), line.letter(step.letter), line.text(" noch frei sind.");
+        return;
+    case PathRule::NurHier:
+        line.text("Schau, welche Ziffer kein anderes Bild als "), line.letter(step.letter);
+        line.text(" mehr haben kann.");
+        return;
+    case PathRule::Einerstelle: line.text("Schau dir die Einerstelle von "), equation(step.equation), line.text(" an."); return;
+    case PathRule::Ausrechnen:
+        line.text("In "), equation(step.equation), line.text(" kennst du zwei Zahlen: rechne die dritte aus.");
+        return;
     case PathRule::Einstellig:
-        line.text("In "), equation(), line.text(" stehen nur einstellige Zahlen: geh die m\xC3\xB6glichen Ziffern durch.");
+        line.text("In "), equation(step.equation), line.text(" stehen nur einstellige Zahlen: geh die m\xC3\xB6glichen Ziffern durch.");
         return;
     case PathRule::Groessen:
-        line.text("Schau, wie gro\xC3\x9F die Zahlen in "), equation();
+        line.text("Schau, wie gro\xC3\x9F die Zahlen in "), equation(step.equation);
         line.text(" mindestens und h\xC3\xB6" "chstens sein k\xC3\xB6nnen.");
         return;
     case PathRule::Spalte:
-        line.text("Schau dir die " + path::placeName(step.place) + " von "), equation();
-        line.text(" an, mit dem \xC3\x9C" "bertrag von den Stellen darunter.");
+        line.text("Schau dir die " + path::placeName(step.place) + " von "), equation(step.equation);
+        line.text(" an, mit dem \xC3\x9C" "bertrag von der Stelle darunter.");
         return;
-    case PathRule::LetzteZweiStellen: line.text("Schau dir die letzten zwei Stellen von "), equation(), line.text(" an."); return;
+    case PathRule::LetzteZweiStellen: line.text("Schau dir die letzten zwei Stellen von "), equation(step.equation), line.text(" an."); return;
     case PathRule::Zusammenlegen:
-        line.text("Lege "), equation(), line.text(" und ");
-        notation.equation(line, step.equation2);
-        line.text(" zusammen.");
+        line.text("Vergleiche "), equation(step.equation), line.text(" mit "), equation(step.equation2);
+        line.text(": zusammengelegt sagen sie mehr als jede allein.");
         return;
     case PathRule::Probieren: break;
     }
-    line.text("Probiere die Ziffern aus, die noch in Frage kommen: alle bis auf eine f\xC3\xBChren zu einem Widerspruch.");
 }
 
-unsigned equationsOf(const std::vector<Deduction>& steps)
+void appendTryThought(LineBuilder& line, unsigned letters)
 {
-    unsigned marked = 0;
-    for (const Deduction& step : steps)
-        for (const int e : {step.equation, step.equation2})
-            if (e >= 0)
-                marked |= 1u << e;
-    return marked;
-}
-
-// A tried digit keeps its steps inside the try: the equations of the letters it finds.
-unsigned equationsWith(const ReasoningPuzzle& puzzle, unsigned letters)
-{
-    unsigned marked = 0;
-    for (int e = 0; e < 6; ++e)
-        if (puzzle.equations[static_cast<std::size_t>(e)].letters & letters)
-            marked |= 1u << e;
-    return marked;
-}
-
-// A step on the way may fix a letter besides the one placed ("also A = 5" before "also
-// G = 4"): the Tipp gives that digit too, rather than tell it in passing.
-unsigned lettersFixedBy(const std::vector<Deduction>& steps, const std::array<int, 10>& start)
-{
-    unsigned fixed = 0;
-    for (const Deduction& step : steps)
-        if (step.letter >= 0 && start[static_cast<std::size_t>(step.letter)] < 0 &&
-            digitCount(step.after[static_cast<std::size_t>(step.letter)]) == 1)
-            fixed |= 1u << step.letter;
-    return fixed;
+    line.text("Probiere die Ziffern aus, die f\xC3\xBCr ");
+    appendLetterList(line, lettersIn(letters));
+    line.text(" noch in Frage kommen: alle bis auf eine f\xC3\xBChren zu einem Widerspruch.");
 }
 
 ExplanationLine lineOf(const LineBuilder& line)
@@ -91,17 +71,16 @@ ExplanationLine lineOf(const LineBuilder& line)
     return {0, line.pieces};
 }
 
-// "Stelle ★ auf 3." for every letter the placement finds.
+// "Stelle ★ auf 3.", "Stelle ★ auf 3 und ◯ auf 5." for every letter the placement finds.
 ExplanationLine settingLine(unsigned letters, const std::array<int, 10>& solution)
 {
+    const std::vector<int> found = lettersIn(letters);
     LineBuilder line;
     line.text("Stelle ");
-    bool first = true;
-    for (int l = 0; l < 10; ++l)
-        if (letters & (1u << l)) {
-            line.text(first ? "" : " und ").letter(l).text(" auf ").number(solution[static_cast<std::size_t>(l)]);
-            first = false;
-        }
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        line.text(listSeparator(k, found.size()));
+        line.letter(found[k]).text(" auf ").number(solution[static_cast<std::size_t>(found[k])]);
+    }
     return lineOf(line.text("."));
 }
 
@@ -110,37 +89,27 @@ ExplanationLine settingLine(unsigned letters, const std::array<int, 10>& solutio
 std::optional<TippAdvice> nextDigitAdvice(const Notation& notation, std::string_view key, std::string_view guess)
 {
     const ReasoningPuzzle& puzzle = notation.puzzle;
-    const std::array<int, 10> start = digitsOf(guess);
     const bool leading = keepsLeadingNonZero(puzzle, key);
-    const auto placement = nextPlacement(puzzle, key, start, {Level::Knifflig, leading, true});
+    const auto placement = nextPlacement(puzzle, key, digitsOf(guess), {Level::Knifflig, leading, true});
     if (!placement || placement->letters == 0)
         return std::nullopt;
-    const std::vector<Deduction> steps = placement->level == Level::Knifflig
-                                             ? std::vector<Deduction>{}
-                                             : supportOfNext(puzzle, start, leading);
     TippAdvice advice;
     advice.kind = TippKind::NextDigit;
-    advice.letters = placement->letters | lettersFixedBy(steps, start);
+    advice.letters = placement->letters;
+    const bool several = std::popcount(advice.letters) > 1;
     LineBuilder where;
-    where.text("Als N\xC3\xA4" "chstes l\xC3\xA4sst sich ");
-    where.text(std::popcount(advice.letters) == 1 ? "die Ziffer von " : "die Ziffern von ");
-    std::vector<int> found;
-    for (int l = 0; l < 10; ++l)
-        if (advice.letters & (1u << l))
-            found.push_back(l);
-    where.letters(found).text(" finden.");
-    advice.first.push_back(lineOf(where));
+    where.text(several ? "Als N\xC3\xA4" "chstes lassen sich die Ziffern von " : "Als N\xC3\xA4" "chstes l\xC3\xA4sst sich die Ziffer von ");
+    appendLetterList(where, lettersIn(advice.letters));
+    advice.first.push_back(lineOf(where.text(" finden.")));
 
+    const Pointer pointer = pointerOf(*placement);
     LineBuilder thought;
-    if (const Deduction* step = keyStep(steps))
-        appendThought(thought, notation, *step);
-    else {
-        Deduction tried;
-        tried.rule = PathRule::Probieren;
-        appendThought(thought, notation, tried);
-    }
+    if (pointer.step && pointer.step->rule != PathRule::Probieren)
+        appendThought(thought, notation, *pointer.step);
+    else
+        appendTryThought(thought, advice.letters);
     advice.first.push_back(lineOf(thought));
-    advice.equations = steps.empty() ? equationsWith(puzzle, placement->letters) : equationsOf(steps);
+    advice.equations = pointer.equations;
 
     for (const PathLine& line : placement->lines)
         advice.second.push_back({line.depth, line.pieces});

@@ -1,37 +1,54 @@
-// The deductions of the next placement; see tipp_support.h. The rounds run exactly as in
-// nextPlacement (person_path.cpp), level by level, so the support found is the placement's.
+// What the Tipp's first stage points at; see tipp_support.h. The lines of a placement keep the
+// rule and the equations of each step, so nothing here runs the path a second time.
 #include "engine/reasoning/tipp/tipp_support.h"
 
-#include "engine/reasoning/path/path_round.h"
+#include "engine/reasoning/path/path_rules.h"
+
+#include <bit>
 
 namespace zb::tipp {
 
-std::vector<Deduction> supportOfNext(const ReasoningPuzzle& puzzle, const std::array<int, 10>& start, bool leadingNonZero)
+namespace {
+
+void mark(unsigned& equations, int e)
 {
-    unsigned known = 0;
-    for (int l = 0; l < 10; ++l)
-        if (start[static_cast<std::size_t>(l)] >= 0 && (puzzle.lettersInUse & (1u << l)))
-            known |= 1u << l;
-    const Candidates found = startCandidates(puzzle, start, leadingNonZero);
-    struct Pass {
-        Level rules;
-        bool longLists;
-    };
-    static constexpr Pass Passes[] = {
-        {Level::Leicht, false}, {Level::Mittel, false}, {Level::Leicht, true},
-        {Level::Mittel, true},  {Level::Schwer, false}, {Level::Schwer, true},
-    };
-    for (const Pass& pass : Passes) {
-        PathRound round(puzzle, found, known);
-        round.longLists = pass.longLists;
-        if (const auto outcome = runWaves(round, pass.rules, false)) {
-            std::vector<Deduction> steps;
-            for (const RecordedStep& step : minimalSteps(round, *outcome, false))
-                steps.push_back(step.deduction);
-            return steps;
-        }
+    if (e >= 0 && std::popcount(equations) < MostMarkedEquations)
+        equations |= 1u << e;
+}
+
+// Up to two: the equations of the latest lines that look at one, from the end, which is what
+// the step rests on most closely.
+void markLatest(unsigned& equations, const std::vector<PathLine>& lines)
+{
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        mark(equations, line->equation);
+        mark(equations, line->equation2);
     }
-    return {};
+}
+
+} // namespace
+
+Pointer pointerOf(const PathPlacement& placement)
+{
+    Pointer pointer;
+    if (placement.level == Level::Knifflig) {
+        // The equations the try's reasons look at first.
+        for (const PathLine& line : placement.lines) {
+            mark(pointer.equations, line.equation);
+            mark(pointer.equations, line.equation2);
+        }
+        return pointer;
+    }
+    for (const PathLine& line : placement.lines)
+        if (!pointer.step || pathRuleRow(line.rule).level >= pathRuleRow(pointer.step->rule).level)
+            pointer.step = &line;
+    if (!pointer.step)
+        return pointer;
+    // The step's own equations first, then what it rests on.
+    mark(pointer.equations, pointer.step->equation);
+    mark(pointer.equations, pointer.step->equation2);
+    markLatest(pointer.equations, placement.lines);
+    return pointer;
 }
 
 } // namespace zb::tipp

@@ -1,17 +1,18 @@
-// The deductions a placement of the person's path rests on, which the Tipp's first stage needs
-// (the equations to mark, the thought to name) and a placement's lines do not keep.
+// What the Tipp's first stage points at, read from the person's path's own record of the
+// placement it gives: the one step whose thought helps most and the equations it looks at.
 #pragma once
 
-#include "engine/reasoning/path/deduction.h"
 #include "engine/reasoning/person_path.h"
-
-#include <array>
-#include <vector>
 
 namespace zb::tipp {
 
-// The deductions of the next placement from `start`, in order, the last one the finding;
-// empty when the placement needs a tried digit (knifflig), which keeps its steps inside the try.
-std::vector<Deduction> supportOfNext(const ReasoningPuzzle& puzzle, const std::array<int, 10>& start, bool leadingNonZero);
+struct Pointer {
+    const PathLine* step = nullptr; // the hardest step, the later one among equals; none for a tried digit
+    unsigned equations = 0;         // bit e: equation e is marked; at most two
+};
+
+inline constexpr int MostMarkedEquations = 2;
+
+Pointer pointerOf(const PathPlacement& placement);
 
 } // namespace zb::tipp
