@@ -2,7 +2,10 @@
 // embind. Views come back as plain objects and arrays, so the page needs no C++ types.
 #include "web_game.h"
 
+#include "game/penalty_texts.h"
 #include "game/player_texts.h"
+#include "model/clock_text.h"
+#include "model/game_state.h"
 #include "model/letters.h"
 
 #include <emscripten/bind.h>
@@ -95,6 +98,10 @@ EMSCRIPTEN_BINDINGS(zahlenbild)
     emscripten::function("catalogueNumberTip", &catalogueNumberTip);
     emscripten::function("digitSelectorTip", &digitSelectorTip);
     emscripten::function("clockTip", &clockTip);
+    // What the on-screen help costs, beside its button: "2 Minuten", "1 Minute je Stufe".
+    emscripten::function("hintCost", +[] { return minutesText(HintPenalty); });
+    emscripten::function("solverCost", +[] { return minutesText(SolverPenalty); });
+    emscripten::function("tippStageCost", &tippStageCost);
 }
 
 } // namespace zb::web

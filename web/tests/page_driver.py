@@ -33,11 +33,13 @@ def start_browser():
     return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
 
 
-def open_page(driver, fragment="", width=887, height=496, scale=1, url=None):
+def open_page(driver, fragment="", width=887, height=496, scale=1, url=None, touch=False):
     """A fresh page of the given size and device scale, opened at `#fragment`, from disk unless
-    `url` names where it is served."""
+    `url` names where it is served; with `touch`, a phone's or tablet's touch screen (a coarse
+    pointer)."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
     driver.get("about:blank")
     driver.get((url or PAGE.as_uri()) + ("#" + fragment if fragment else ""))
     wait_for(driver, "return performance.getEntriesByName('erstes-spielfeld').length > 0"
