@@ -122,3 +122,29 @@ def first_generated_record(seed):
 
 def words_in(text):
     return re.findall(r"\b[A-J]\b", text)
+
+
+def tap(driver, element):
+    """A finger's tap on the middle of `element`, scrolled into view first as a player would."""
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+    driver.execute_script("arguments[0].scrollIntoView({block: 'center', inline: 'center'})", element)
+    finger = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+    finger.pointer_action.move_to(element).pointer_down().pointer_up()
+    finger.perform()
+
+
+AXE = ROOT / "web" / "tests" / "node_modules" / "axe-core" / "axe.min.js"
+
+
+def axe_violations(driver):
+    """What axe-core (from npm, web/tests/package-lock.json; scripts/web installs it) finds
+    wrong on the page as it stands: one "rule: element" line for each fault."""
+    if not driver.execute_script("return typeof axe === 'object'"):
+        driver.execute_script(AXE.read_text(encoding="utf-8"))
+    found = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document).then((result) => done(result.violations.flatMap((v) =>
+            v.nodes.map((node) => v.id + ": " + node.target.join(" ")))), (error) => done(["axe: " + error]));""")
+    return found
