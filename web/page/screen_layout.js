@@ -34,13 +34,17 @@ function followScreen(relayout) {
 // On a finger's screen the board is cut to the puzzle, so it grows as wide as the screen
 // allows; the window's layout keeps the window's whole board.
 function fitBoardToScreen(svg, view) {
-    if (!fingerLayout() || view.cells.length === 0) {
-        svg.setAttribute("viewBox", `0 0 ${BoardWidth} ${BoardHeight}`);
-        return;
-    }
+    const frame = (left, top, width, height) => {
+        svg.setAttribute("viewBox", `${left} ${top} ${width} ${height}`);
+        // The width and height give the board's proportions on the page.
+        svg.setAttribute("width", width);
+        svg.setAttribute("height", height);
+    };
+    if (!fingerLayout() || view.cells.length === 0)
+        return frame(0, 0, BoardWidth, BoardHeight);
     const xs = view.cells.map((cell) => cell.x).concat([view.ruleX1 - BoardCell, view.ruleX2 - BoardCell]);
     const ys = view.cells.map((cell) => cell.y);
     const left = Math.min(...xs) - BoardMargin, top = Math.min(...ys) - BoardMargin;
     const right = Math.max(...xs) + BoardCell + BoardMargin, bottom = Math.max(...ys) + BoardCell + BoardMargin;
-    svg.setAttribute("viewBox", `${left} ${top} ${right - left} ${bottom - top}`);
+    frame(left, top, right - left, bottom - top);
 }

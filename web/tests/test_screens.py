@@ -7,6 +7,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 
 from page_driver import (axe_violations, board_pictures, box, catalogue_record, letter_pictures, open_page,
                          selector_of, start_browser, tap, wait_for)
@@ -76,6 +77,12 @@ class TouchScreenTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script(BOX_ON_SCREEN), [True, True], "%s box and its OK on screen" % title)
         self.assertEqual(self.driver.execute_script("return document.getElementById('box-text').scrollTop"), 0,
                          "the box opens at its top")
+        # A text longer than the box scrolls inside it, to its end, with OK still in view.
+        text = self.driver.find_element(By.ID, "box-text")
+        ActionChains(self.driver).scroll_from_origin(ScrollOrigin.from_element(text), 0, 5000).perform()
+        self.assertTrue(self.driver.execute_script(
+            "const t = arguments[0]; return t.scrollTop + t.clientHeight >= t.scrollHeight - 1", text), "scrolled to the end")
+        self.assertEqual(self.driver.execute_script(BOX_ON_SCREEN), [True, True], "%s box and its OK on screen" % title)
         self.assert_fits_a_finger(title)
 
     def close_box_by_tap(self):
