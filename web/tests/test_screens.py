@@ -80,8 +80,8 @@ class TouchScreenTest(unittest.TestCase):
         # A text longer than the box scrolls inside it, to its end, with OK still in view.
         text = self.driver.find_element(By.ID, "box-text")
         ActionChains(self.driver).scroll_from_origin(ScrollOrigin.from_element(text), 0, 5000).perform()
-        self.assertTrue(self.driver.execute_script(
-            "const t = arguments[0]; return t.scrollTop + t.clientHeight >= t.scrollHeight - 1", text), "scrolled to the end")
+        wait_for(self.driver, "const t = document.getElementById('box-text');"
+                              " return t.scrollTop + t.clientHeight >= t.scrollHeight - 1", seconds=5)
         self.assertEqual(self.driver.execute_script(BOX_ON_SCREEN), [True, True], "%s box and its OK on screen" % title)
         self.assert_fits_a_finger(title)
 
