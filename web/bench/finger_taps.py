@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests"))
-from page_driver import open_page, start_browser  # noqa: E402
+from page_driver import MEASURES, open_page, start_browser  # noqa: E402
 
 SCREENS = [("phone portrait", 390, 844, 3, True), ("phone landscape", 844, 390, 3, True),
            ("tablet portrait", 768, 1024, 2, True), ("tablet landscape", 1024, 768, 2, True),
@@ -24,13 +24,10 @@ SIGMAS = [4, 6, 8]
 # For each visible tap target in turn (scrolled to the middle of the screen), the share of
 # the given offsets whose point hits it. Tiles, pad, buttons, fields, the check box's label,
 # and in the window's layout each selector's two arrows, which are its tap targets there.
-MEASURE = """
+MEASURE = MEASURES + """
 const [offsets] = arguments;
-const targets = new Set();
-for (const e of document.querySelectorAll('button, select, input, [role=spinbutton]'))
-    targets.add(e.type === 'checkbox' ? e.closest('label') : e);
 const fingers = document.documentElement.classList.contains('finger');
-const list = [...targets].filter((e) => e.checkVisibility()).flatMap((e) =>
+const list = tapTargets().flatMap((e) =>
     !fingers && e.classList.contains('selector') ? [...e.querySelectorAll('.arrows span')] : [e]);
 let smallest = Infinity, hits = 0, taps = 0;
 for (const target of list) {
@@ -46,20 +43,14 @@ for (const target of list) {
 }
 scrollTo(0, 0);
 return [list.length, smallest, hits / taps];"""
-SIZES = """
-let text = Infinity;
-const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-while (walker.nextNode()) {
-    const parent = walker.currentNode.parentElement;
-    if (walker.currentNode.textContent.trim() && !parent.closest('svg, .unsichtbar') && parent.checkVisibility())
-        text = Math.min(text, parseFloat(getComputedStyle(parent).fontSize));
-}
+SIZES = MEASURES + """
+const text = Math.min(...shownTexts().map(([, size]) => size));
 // In the window's layout the whole window is scaled; on a finger's screen the board is.
 const form = document.getElementById('fenster');
 const windowScale = form.getBoundingClientRect().width / form.offsetWidth;
 const board = document.getElementById('PB1'), drawn = board.getBoundingClientRect(), box = board.viewBox.baseVal;
 const boardScale = Math.min(drawn.width / box.width, drawn.height / box.height);
-return [text * windowScale, 24 * boardScale, 36 * boardScale];"""
+return [text * windowScale, 24 * boardScale];"""
 
 
 def main():
@@ -70,7 +61,7 @@ def main():
                                             "   ".join("hits σ=%d px" % s for s in SIGMAS)))
         for name, width, height, ratio, touch in SCREENS:
             open_page(driver, "beispiel=1", width=width, height=height, scale=ratio, touch=touch)
-            text, digit, _ = driver.execute_script(SIZES)
+            text, digit = driver.execute_script(SIZES)
             shares = []
             for sigma in SIGMAS:
                 draw = random.Random(sigma)

@@ -148,3 +148,26 @@ def axe_violations(driver):
         axe.run(document).then((result) => done(result.violations.flatMap((v) =>
             v.nodes.map((node) => v.id + ": " + node.target.join(" ")))), (error) => done(["axe: " + error]));""")
     return found
+
+
+# JavaScript for measuring the page as it stands. tapTargets(): each visible tap target
+# (buttons, fields, the selectors, the check box's label, which a tap on ticks the box);
+# shownTexts(): each visible text outside the board's pictures with its size in CSS pixels.
+MEASURES = """
+function tapTargets() {
+    const targets = new Set();
+    for (const e of document.querySelectorAll('button, select, input, [role=spinbutton]'))
+        targets.add(e.type === 'checkbox' ? e.closest('label') : e);
+    return [...targets].filter((e) => e.checkVisibility());
+}
+function shownTexts() {
+    const found = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    while (walker.nextNode()) {
+        const parent = walker.currentNode.parentElement;
+        if (walker.currentNode.textContent.trim() && !parent.closest('svg, .unsichtbar') && parent.checkVisibility())
+            found.push([walker.currentNode.textContent.trim(), parseFloat(getComputedStyle(parent).fontSize)]);
+    }
+    return found;
+}
+"""

@@ -9,7 +9,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 
-from page_driver import (axe_violations, board_pictures, box, catalogue_record, letter_pictures, open_page,
+from page_driver import (MEASURES, axe_violations, board_pictures, box, catalogue_record, letter_pictures, open_page,
                          selector_of, start_browser, tap, wait_for)
 
 # Name, CSS width and height, device pixel ratio.
@@ -19,27 +19,12 @@ CONGRATULATION = ["Zahlenbild", "Gratulation! Die Aufgabe wurde richtig gelöst!
 FINGER = 44   # CSS pixels, the least a finger hits
 TEXT = 16     # CSS pixels, the least text size on a touch screen
 
-# Each visible tap target's name and size: buttons, fields, the tiles and the check box's
-# label (a tap on it ticks the box).
-TARGETS = """
-    const targets = new Set();
-    for (const e of document.querySelectorAll('button, select, input, [role=spinbutton]'))
-        targets.add(e.type === 'checkbox' ? e.closest('label') : e);
-    return [...targets].filter((e) => e.checkVisibility()).map((e) => {
+TARGETS = MEASURES + """
+    return tapTargets().map((e) => {
         const r = e.getBoundingClientRect();
         return [e.id || e.textContent.trim(), r.width, r.height];
     });"""
-# Every visible text outside the board and its size in CSS pixels.
-TEXTS = """
-    const found = [];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    while (walker.nextNode()) {
-        const parent = walker.currentNode.parentElement;
-        if (!walker.currentNode.textContent.trim() || parent.closest('svg, .unsichtbar') || !parent.checkVisibility())
-            continue;
-        found.push([walker.currentNode.textContent.trim(), parseFloat(getComputedStyle(parent).fontSize)]);
-    }
-    return found;"""
+TEXTS = MEASURES + "return shownTexts();"
 # The open box and its OK on the screen: [box inside the viewport, OK inside and not covered].
 BOX_ON_SCREEN = """
     const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
