@@ -171,3 +171,21 @@ function shownTexts() {
     return found;
 }
 """
+
+
+def heard(driver):
+    """What the page's polite live regions say that a screen reader can reach now, as
+    Chromium's accessibility tree has them (a region behind a modal box is not in it)."""
+    nodes = {n["nodeId"]: n for n in driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+
+    def text(node):
+        if node.get("role", {}).get("value") in ("StaticText", "text"):
+            return node.get("name", {}).get("value", "")
+        return "".join(text(nodes[c]) for c in node.get("childIds", []) if c in nodes)
+
+    said = []
+    for node in nodes.values():
+        live = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}.get("live")
+        if live == "polite" and not node.get("ignored") and text(node):
+            said.append(text(node))
+    return said

@@ -19,7 +19,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.select import Select
 
 from page_driver import (PAGE, PICTURE_NAMES, board_pictures, box, catalogue_record, clock_seconds,
-                         first_generated_record, letter_pictures, open_page, selector_of,
+                         first_generated_record, heard, letter_pictures, open_page, selector_of,
                          start_browser, wait_for, words_in)
 
 
@@ -121,9 +121,6 @@ class PageTest(BrowserTest):
         # The window's order, with the level for "Neue Aufgabe" after its button.
         self.assertEqual(order, ["Lx%d" % n for n in range(1, 11)] + ["rx2", "Button1", "stufe-wahl", "Button2", "CB1"])
 
-    def announced(self, region="ansage"):
-        return self.element(region).get_attribute("textContent")
-
     def test_penalties_move_the_clock_at_once_and_are_announced(self):
         open_page(self.driver)
         # The label as it stands the moment the page has handled the click or key, before
@@ -143,9 +140,9 @@ class PageTest(BrowserTest):
                 shown = [self.selector_text("Lx%d" % n) for n in range(1, 11)]
                 hinted = [k for k, value in enumerate(shown) if value != "A"]
                 self.assertEqual(len(hinted), 1, "one digit revealed")
-                self.assertEqual(self.announced(), "Hilfe: %s ist %s. Das kostet 2 Minuten."
-                                 % (PICTURE_NAMES[hinted[0]], shown[hinted[0]]))
-        self.assertEqual(self.announced(), "Die Lösungssuche ist fertig; sie kostet 10 Minuten.")
+                self.assertEqual(heard(self.driver), ["Hilfe: %s ist %s. Das kostet 2 Minuten."
+                                                      % (PICTURE_NAMES[hinted[0]], shown[hinted[0]])])
+        self.assertEqual(heard(self.driver), ["Die Lösungssuche ist fertig; sie kostet 10 Minuten."])
         listing = self.driver.execute_script(
             "return Array.from(document.querySelectorAll('#LB3 li'), (li) => li.textContent)")
         self.assertEqual(listing, ["A\tB\tC\tD\tE\tF\tG\tH\tI\tJ", "3\t2\t4\t7\t6\t8\t1\t", "keine weiteren Lösungen"])
@@ -246,8 +243,8 @@ class PageTest(BrowserTest):
         title, text = box(self.driver)
         self.assertEqual(title, "Tipp")
         self.assertTrue(self.element("box-kosten").text.startswith("Dieser Tipp kostet 1 Minute."))
-        # Announced inside the box, where a reader hears it while the page behind is inert.
-        self.assertEqual(self.element("box-ansage").get_attribute("textContent"), self.element("box-kosten").text)
+        # Heard while the box is open and the page behind it is inert.
+        self.assertEqual(heard(self.driver), [self.element("box-kosten").text])
         self.assertEqual(words_in(text), [], "no letter written as A ... J")
         pictures = self.driver.execute_script(
             "return Array.from(document.querySelectorAll('#box-text svg'), (s) => s.getAttribute('aria-label'))")
@@ -306,7 +303,7 @@ class PageTest(BrowserTest):
         self.press(Keys.ESCAPE)
         self.assertFalse(self.element("fenster").is_displayed())
         self.assertIn("Das Spiel ist beendet.", self.element("ende").text)
-        self.assertEqual(self.element("ansage").get_attribute("textContent"), self.element("ende").text)
+        self.assertEqual(heard(self.driver), [self.element("ende").text])
 
     def test_fits_a_tablet(self):
         open_page(self.driver, width=1024, height=768)

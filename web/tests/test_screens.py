@@ -9,8 +9,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 
-from page_driver import (MEASURES, axe_violations, board_pictures, box, catalogue_record, letter_pictures, open_page,
-                         selector_of, start_browser, tap, wait_for)
+from page_driver import (MEASURES, axe_violations, board_pictures, box, catalogue_record, heard, letter_pictures,
+                         open_page, selector_of, start_browser, tap, wait_for)
 
 # Name, CSS width and height, device pixel ratio.
 TOUCH_SCREENS = [("phone portrait", 390, 844, 3), ("phone landscape", 844, 390, 3),
@@ -99,8 +99,7 @@ class TouchScreenTest(unittest.TestCase):
                                      key[k])
                 self.assertEqual(box(self.driver), CONGRATULATION)
                 self.assertEqual(self.driver.execute_script(BOX_ON_SCREEN), [True, True])
-                self.assertEqual(self.driver.find_element(By.ID, "box-ansage").get_attribute("textContent"),
-                                 CONGRATULATION[1], "announced")
+                self.assertEqual(heard(self.driver), [CONGRATULATION[1]], "announced")
                 self.assert_fits_a_finger("the congratulation")
                 self.close_box_by_tap()
 
