@@ -2,8 +2,11 @@
 // embind. Views come back as plain objects and arrays, so the page needs no C++ types.
 #include "web_game.h"
 
+#include "game/penalty_texts.h"
 #include "game/player_texts.h"
 #include "game/tipp_box_place.h"
+#include "model/clock_text.h"
+#include "model/game_state.h"
 #include "model/letters.h"
 
 #include <emscripten/bind.h>
@@ -132,6 +135,10 @@ EMSCRIPTEN_BINDINGS(zahlenbild)
     emscripten::function("digitSelectorTip", &digitSelectorTip);
     emscripten::function("clockTip", &clockTip);
     emscripten::function("tippBoxPlace", &tippBoxPlaceOf);
+    // What the on-screen help costs, beside its button: "2 Minuten", "1 Minute je Stufe".
+    emscripten::function("hintCost", +[] { return minutesText(HintPenalty); });
+    emscripten::function("solverCost", +[] { return minutesText(SolverPenalty); });
+    emscripten::function("tippStageCost", &tippStageCost);
 }
 
 } // namespace zb::web

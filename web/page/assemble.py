@@ -12,7 +12,9 @@ PICTURES = PAGE.parent.parent / "resources" / "pictures"
 # Holder order of the board's pictures: the ten letter symbols, then plus, minus, times,
 # equals and division.
 NAMES = [f"zr{k}" for k in range(10)] + ["zrp", "zrm", "zrv", "zrg", "zrd"]
-SCRIPTS = ["board_view.js", "digit_selectors.js", "catalogue_field.js", "boxes.js", "page.js"]
+SCRIPTS = ["board_view.js", "board_reading.js", "digit_selectors.js", "catalogue_field.js", "boxes.js",
+           "screen_layout.js", "finger_controls.js", "announcer.js", "page.js"]
+STYLES = ["page.css", "screens.css"]
 
 
 def symbol(holder, name):
@@ -40,7 +42,7 @@ def main():
     pictures = '<svg id="bilder" width="0" height="0" aria-hidden="true" style="position:absolute">' + \
         "".join(symbol(k, name) for k, name in enumerate(NAMES)) + "</svg>"
     page = (PAGE / "index.html").read_text(encoding="utf-8")
-    style = (PAGE / "page.css").read_text(encoding="utf-8")
+    style = "\n".join((PAGE / name).read_text(encoding="utf-8") for name in STYLES)
     script = "\n".join((PAGE / name).read_text(encoding="utf-8") for name in SCRIPTS)
     for mark, text in (("/*STYLE*/", style), ("<!--PICTURES-->", pictures), ("/*SCRIPT*/", script)):
         if page.count(mark) != 1:

@@ -61,7 +61,11 @@ function makeDigitSelectors(panel, pictures, tip, onStep) {
                 event.preventDefault();
             }
         });
-        panel.append(holder, selector);
+        // One tile of picture and digit: on a touch screen the tile is the selector's face.
+        const tile = document.createElement("div");
+        tile.className = "ziffer";
+        tile.append(holder, selector);
+        panel.append(tile);
         selectors.push({ element: selector, value });
     }
     return {

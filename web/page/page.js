@@ -19,18 +19,32 @@ async function startPage(zb) {
     let marks = [];
     let clockTimer = 0;
 
-    const selectors = makeDigitSelectors(byId("Panel4"), pictures, zb.digitSelectorTip(), stepSelector);
+    const selectors = makeDigitSelectors(byId("ziffern"), pictures, zb.digitSelectorTip(), stepSelector);
+    makeDigitPad(byId("tasten"), selectors, (number, value) => {
+        if (boxOpen())
+            return;
+        game.setSelector(number, value);
+        showGame();
+    });
     const catalogueField = makeCatalogueField(catalogue, game.catalogueCount(), (number) => {
         if (game.loadCatalogue(number))
             showNewPuzzle();
     }, () => game.catalogueNumber());
 
-    // The board's tooltip names the puzzle's level.
+    // The board's tooltip names the puzzle's level, which a finger's screen writes out.
     function drawTheBoard() {
-        drawBoard(board, game.board(BoardWidth, BoardHeight, showDigits.checked), pictures, marks);
+        const view = game.board(BoardWidth, BoardHeight, showDigits.checked);
+        drawBoard(board, view, pictures, marks);
         const title = svgElement("title", {});
         title.textContent = game.levelTip();
         board.prepend(title);
+        fitBoardToScreen(board, view);
+        readBoardAloud(byId("gleichungen"), view, pictures);
+        byId("stufe").textContent = game.levelTip();
+    }
+
+    function selectorValues() {
+        return Array.from({ length: 10 }, (_, k) => game.selectorValue(k + 1));
     }
 
     function showSelectors() {
@@ -47,14 +61,17 @@ async function startPage(zb) {
         }
     }
 
-    // After anything the player did: the selectors, the board, the clock, and the
-    // congratulation once the puzzle is solved.
+    // After anything the player did: the selectors, the board, the clock (right at once, not
+    // only at its next tick), and the congratulation once the puzzle is solved.
     function showGame() {
         showSelectors();
         drawTheBoard();
+        clock.textContent = game.clockText();
         followClock();
-        if (game.takeCongratulation())
+        if (game.takeCongratulation()) {
             showMessage(AppTitle, zb.congratulationText());
+            announce(zb.congratulationText());
+        }
     }
 
     // A new puzzle on the board: its address in the address bar, replacing the old one.
@@ -68,6 +85,7 @@ async function startPage(zb) {
             }
         }
         byId("LB3").replaceChildren();
+        showLevelChoice(game.address());
         showGame();
     }
 
@@ -109,6 +127,7 @@ async function startPage(zb) {
             marks = [];
             drawTheBoard();
         });
+        announce(tipp.cost);
     }
 
     function solve() {
@@ -120,6 +139,7 @@ async function startPage(zb) {
         }));
         byId("L35").textContent = game.solverEndMark();
         showGame();
+        announce(`Die Lösungssuche ist fertig; sie kostet ${zb.solverCost()}.`);
     }
 
     // "Teilprogramm beenden": a page cannot close itself, so the game leaves the page.
@@ -128,10 +148,11 @@ async function startPage(zb) {
         clockTimer = 0;
         byId("fenster").hidden = true;
         byId("ende").hidden = false;
+        announce(byId("ende").textContent);
     }
 
     const keys = {
-        F1: () => showMessage(zb.rulesTitle, zb.rulesText(game.catalogueCount())),
+        F1: () => showMessage(zb.rulesTitle, rulesForScreen(zb, game.catalogueCount())),
         F2: showTippBox,
         Enter: solve,
         Escape: endGame,
@@ -145,13 +166,21 @@ async function startPage(zb) {
     });
 
     byId("Button1").addEventListener("click", () => {
+        const leveled = chosenLevelAddress();
+        if (leveled)
+            return openAddress(leveled);
         game.newPuzzle();
         showNewPuzzle();
     });
     byId("Button2").addEventListener("click", () => {
+        const before = selectorValues();
         game.hint();
+        announce(hintAnnouncement(before, selectorValues(), pictures, zb.hintCost()));
         showGame();
     });
+    byId("tipp-knopf").addEventListener("click", keys.F2);
+    byId("regeln-knopf").addEventListener("click", keys.F1);
+    writeHelpCosts(zb);
     showDigits.addEventListener("change", drawTheBoard);
     addEventListener("hashchange", () => {
         if (location.hash !== "#" + game.address())
@@ -164,6 +193,7 @@ async function startPage(zb) {
     clock.title = byId("Label7").title = zb.clockTip();
 
     fitWindow();
+    followScreen(drawTheBoard);
     byId("fenster").hidden = false;
     if (location.hash.length > 1)
         await openAddress(location.hash.slice(1));

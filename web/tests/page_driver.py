@@ -33,11 +33,13 @@ def start_browser():
     return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
 
 
-def open_page(driver, fragment="", width=887, height=496, scale=1, url=None):
+def open_page(driver, fragment="", width=887, height=496, scale=1, url=None, touch=False):
     """A fresh page of the given size and device scale, opened at `#fragment`, from disk unless
-    `url` names where it is served."""
+    `url` names where it is served; with `touch`, a phone's or tablet's touch screen (a coarse
+    pointer)."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
     driver.get("about:blank")
     driver.get((url or PAGE.as_uri()) + ("#" + fragment if fragment else ""))
     wait_for(driver, "return performance.getEntriesByName('erstes-spielfeld').length > 0"
@@ -120,3 +122,70 @@ def first_generated_record(seed):
 
 def words_in(text):
     return re.findall(r"\b[A-J]\b", text)
+
+
+def tap(driver, element):
+    """A finger's tap on the middle of `element`, scrolled into view first as a player would."""
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+    driver.execute_script("arguments[0].scrollIntoView({block: 'center', inline: 'center'})", element)
+    finger = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+    finger.pointer_action.move_to(element).pointer_down().pointer_up()
+    finger.perform()
+
+
+AXE = ROOT / "web" / "tests" / "node_modules" / "axe-core" / "axe.min.js"
+
+
+def axe_violations(driver):
+    """What axe-core (from npm, web/tests/package-lock.json; scripts/web installs it) finds
+    wrong on the page as it stands: one "rule: element" line for each fault."""
+    if not driver.execute_script("return typeof axe === 'object'"):
+        driver.execute_script(AXE.read_text(encoding="utf-8"))
+    found = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document).then((result) => done(result.violations.flatMap((v) =>
+            v.nodes.map((node) => v.id + ": " + node.target.join(" ")))), (error) => done(["axe: " + error]));""")
+    return found
+
+
+# JavaScript for measuring the page as it stands. tapTargets(): each visible tap target
+# (buttons, fields, the selectors, the check box's label, which a tap on ticks the box);
+# shownTexts(): each visible text outside the board's pictures with its size in CSS pixels.
+MEASURES = """
+function tapTargets() {
+    const targets = new Set();
+    for (const e of document.querySelectorAll('button, select, input, [role=spinbutton]'))
+        targets.add(e.type === 'checkbox' ? e.closest('label') : e);
+    return [...targets].filter((e) => e.checkVisibility());
+}
+function shownTexts() {
+    const found = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    while (walker.nextNode()) {
+        const parent = walker.currentNode.parentElement;
+        if (walker.currentNode.textContent.trim() && !parent.closest('svg, .unsichtbar') && parent.checkVisibility())
+            found.push([walker.currentNode.textContent.trim(), parseFloat(getComputedStyle(parent).fontSize)]);
+    }
+    return found;
+}
+"""
+
+
+def heard(driver):
+    """What the page's polite live regions say that a screen reader can reach now, as
+    Chromium's accessibility tree has them (a region behind a modal box is not in it)."""
+    nodes = {n["nodeId"]: n for n in driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+
+    def text(node):
+        if node.get("role", {}).get("value") in ("StaticText", "text"):
+            return node.get("name", {}).get("value", "")
+        return "".join(text(nodes[c]) for c in node.get("childIds", []) if c in nodes)
+
+    said = []
+    for node in nodes.values():
+        live = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}.get("live")
+        if live == "polite" and not node.get("ignored") and text(node):
+            said.append(text(node))
+    return said

@@ -16,9 +16,10 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 
 from page_driver import (PAGE, PICTURE_NAMES, board_pictures, box, catalogue_record, clock_seconds,
-                         first_generated_record, letter_pictures, open_page, selector_of,
+                         first_generated_record, heard, letter_pictures, open_page, selector_of,
                          start_browser, wait_for, words_in)
 
 
@@ -94,26 +95,54 @@ class PageTest(BrowserTest):
         self.press(Keys.ARROW_DOWN)
         self.assertEqual(self.selector_text("Lx2"), "9")
 
-    def test_ziffern_zeigen_writes_the_digits_on_the_board(self):
+    def test_ziffern_zeigen_starts_ticked_and_writes_the_digits_on_the_board(self):
         open_page(self.driver)
+        self.assertTrue(self.element("CB1").is_selected(), "ticked, as in the window")
         mapping, key = self.letters_of(1)
         self.element(selector_of(mapping["C"])).click()
         for _ in range(10 - 4):
             self.press(Keys.ARROW_DOWN)
-        self.assertNotIn("4", board_pictures(self.driver))
-        self.element("CB1").click()
         cells, _ = catalogue_record(1)
-        shown = board_pictures(self.driver)
-        self.assertEqual(shown.count("4"), sum(word.count("C") for word in cells))
+        self.assertEqual(board_pictures(self.driver).count("4"), sum(word.count("C") for word in cells))
+        # Read calculation by calculation, the digit where the board shows it: "AB + GCC = GDE".
+        first_column = self.driver.find_elements(By.CSS_SELECTOR, "#gleichungen li")[3].get_attribute("textContent")
+        names = {letter: PICTURE_NAMES[int(picture[2:])] for letter, picture in mapping.items()}
+        self.assertEqual(first_column, "Senkrecht 1: %s %s Plus %s 4 4 Gleich %s %s %s"
+                         % (names["A"], names["B"], names["G"], names["G"], names["D"], names["E"]))
+        self.element("CB1").click()
+        self.assertNotIn("4", board_pictures(self.driver))
 
-    def test_penalties_move_the_clock(self):
+    def test_tab_goes_through_the_controls_in_the_windows_order(self):
         open_page(self.driver)
+        order = [self.driver.switch_to.active_element.get_attribute("id")]
+        for _ in range(14):
+            self.press(Keys.TAB)
+            order.append(self.driver.switch_to.active_element.get_attribute("id"))
+        # The window's order, with the level for "Neue Aufgabe" after its button.
+        self.assertEqual(order, ["Lx%d" % n for n in range(1, 11)] + ["rx2", "Button1", "stufe-wahl", "Button2", "CB1"])
+
+    def test_penalties_move_the_clock_at_once_and_are_announced(self):
+        open_page(self.driver)
+        # The label as it stands the moment the page has handled the click or key, before
+        # any tick of the clock could have come.
+        self.driver.execute_script("""
+            window.labelAfter = '';
+            const look = () => { window.labelAfter = document.getElementById('Label6').textContent; };
+            document.getElementById('Button2').addEventListener('click', look);
+            document.addEventListener('keydown', look);""")
         for act, minutes in [(lambda: self.element("Button2").click(), 2), (lambda: self.press(Keys.ENTER), 10)]:
             before = clock_seconds(self.driver)
             act()
-            time.sleep(0.2)
-            moved = clock_seconds(self.driver) - before
+            minutes_shown, seconds_shown = self.driver.execute_script("return labelAfter").split(":")
+            moved = int(minutes_shown) * 60 + int(seconds_shown) - before
             self.assertTrue(minutes * 60 <= moved <= minutes * 60 + 3, "moved %d s" % moved)
+            if minutes == 2:
+                shown = [self.selector_text("Lx%d" % n) for n in range(1, 11)]
+                hinted = [k for k, value in enumerate(shown) if value != "A"]
+                self.assertEqual(len(hinted), 1, "one digit revealed")
+                self.assertEqual(heard(self.driver), ["Hilfe: %s ist %s. Das kostet 2 Minuten."
+                                                      % (PICTURE_NAMES[hinted[0]], shown[hinted[0]])])
+        self.assertEqual(heard(self.driver), ["Die Lösungssuche ist fertig; sie kostet 10 Minuten."])
         listing = self.driver.execute_script(
             "return Array.from(document.querySelectorAll('#LB3 li'), (li) => li.textContent)")
         self.assertEqual(listing, ["A\tB\tC\tD\tE\tF\tG\tH\tI\tJ", "3\t2\t4\t7\t6\t8\t1\t", "keine weiteren Lösungen"])
@@ -162,6 +191,27 @@ class PageTest(BrowserTest):
         open_page(self.driver, address[1:])
         self.assertEqual(self.element("PB1").get_attribute("aria-label"), sentence, "same pictures, same board")
 
+    def test_neue_aufgabe_at_a_chosen_level_keeps_it_in_the_address(self):
+        open_page(self.driver, "startwert=4711&stufe=schwer")
+        level = Select(self.element("stufe-wahl"))
+        self.assertEqual(level.first_selected_option.text, "schwer", "the link's level is the choice")
+        level.select_by_visible_text("mittel")
+        self.element("Button1").click()
+        wait_for(self.driver, "return /^#startwert=\\d+&stufe=mittel$/.test(location.hash)")
+        self.assertEqual(self.element("stufe").get_attribute("textContent"), "Stufe mittel")
+        address, sentence = self.hash(), self.element("PB1").get_attribute("aria-label")
+        open_page(self.driver, address[1:])
+        self.assertEqual(self.element("PB1").get_attribute("aria-label"), sentence, "its link gives it again")
+        # A catalogue puzzle leaves the choice as it is; any level draws as the window does.
+        open_page(self.driver, "beispiel=3")
+        Select(self.element("stufe-wahl")).select_by_visible_text("leicht")
+        self.element("rx2").send_keys(Keys.ARROW_UP)
+        self.letters_of(4)
+        self.assertEqual(Select(self.element("stufe-wahl")).first_selected_option.text, "leicht")
+        Select(self.element("stufe-wahl")).select_by_visible_text("jede")
+        self.element("Button1").click()
+        self.assertRegex(self.hash(), r"^#startwert=\d+$")
+
     def test_links_name_a_puzzle_and_bad_links_change_nothing(self):
         open_page(self.driver, "startwert=4711&stufe=leicht")
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#PB1 > title").get_attribute("textContent"),
@@ -193,6 +243,8 @@ class PageTest(BrowserTest):
         title, text = box(self.driver)
         self.assertEqual(title, "Tipp")
         self.assertTrue(self.element("box-kosten").text.startswith("Dieser Tipp kostet 1 Minute."))
+        # Heard while the box is open and the page behind it is inert.
+        self.assertEqual(heard(self.driver), [self.element("box-kosten").text])
         self.assertEqual(words_in(text), [], "no letter written as A ... J")
         pictures = self.driver.execute_script(
             "return Array.from(document.querySelectorAll('#box-text svg'), (s) => s.getAttribute('aria-label'))")
@@ -213,7 +265,7 @@ class PageTest(BrowserTest):
         self.driver.execute_script("""
             document.getElementById('box-ok').click();
             document.dispatchEvent(new KeyboardEvent('keydown', {key: 'F2', bubbles: true}));""")
-        time.sleep(0.2)
+        wait_for(self.driver, "return document.getElementById('box').open")
         self.assertEqual(self.element("box-kosten").get_attribute("textContent"), "Dieser Tipp kostet nichts.")
         self.assertGreaterEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#PB1 .mark")), 1)
 
@@ -305,6 +357,7 @@ class PageTest(BrowserTest):
         self.press(Keys.ESCAPE)
         self.assertFalse(self.element("fenster").is_displayed())
         self.assertIn("Das Spiel ist beendet.", self.element("ende").text)
+        self.assertEqual(heard(self.driver), [self.element("ende").text])
 
     def test_fits_a_tablet(self):
         open_page(self.driver, width=1024, height=768)
