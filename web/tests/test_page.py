@@ -177,7 +177,7 @@ class PageTest(BrowserTest):
         self.letters_of(9)
         self.assertEqual(self.hash(), "#beispiel=9")
         open_page(self.driver, "beispiel=%E0%A4%A")
-        self.assertEqual(box(self.driver)[1], "Im Link ist „beispiel=?e0?a4?a“ keine Nummer eines Beispiels.")
+        self.assertEqual(box(self.driver)[1], "Im Link ist „beispiel=%e0%a4%a“ keine Nummer eines Beispiels.")
         self.close_box()
         open_page(self.driver, "beispiel=99")
         self.assertEqual(box(self.driver), ["Zahlenbild",
