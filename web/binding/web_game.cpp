@@ -8,6 +8,7 @@
 #include "engine/search/listing_run.h"
 #include "game/player_texts.h"
 #include "model/catalogue.h"
+#include "model/clock_text.h"
 #include "model/letters.h"
 
 #include <chrono>
@@ -141,6 +142,11 @@ void WebGame::hint()
 {
     if (const std::optional<HintEffect> effect = game_.hint(guess()))
         setSelector(effect->selector, effect->value);
+}
+
+std::string WebGame::clockText() const
+{
+    return zb::clockText(std::chrono::duration_cast<std::chrono::nanoseconds>(game_.clockElapsed()));
 }
 
 double WebGame::clockMilliseconds() const

@@ -75,7 +75,8 @@ public:
     // "Hilfe geben".
     void hint();
 
-    std::string clockText() const { return game_.clockText(); }
+    // The clock as its label shows it, "mm:ss"; once stopped, the time it stopped at.
+    std::string clockText() const;
     bool clockRunning() const { return game_.clockRunning(); }
     // The time on the clock in milliseconds (where it stopped, once stopped), and the clock set
     // to show `milliseconds` now and count on: a game the page kept, taken up again (a time

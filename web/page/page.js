@@ -47,6 +47,8 @@ async function startPage(zb) {
         else if (!game.clockRunning() && clockTimer) {
             clearInterval(clockTimer);
             clockTimer = 0;
+            // The time it stopped at, not the last tick's.
+            clock.textContent = game.clockText();
         }
     }
 

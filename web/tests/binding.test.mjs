@@ -183,7 +183,17 @@ test("an address that names no puzzle is refused in German and changes nothing",
         ["stufe=schwer", "eine Stufe ohne Startwert"],
         ["beispiel=2&startwert=3", "ein Beispiel und einen Startwert zugleich"],
         ["spiel=3", "nennt keine Aufgabe"],
-        ["<b>=1", "nennt keine Aufgabe"],
+        // A name given twice, each time as a name alone would be taken.
+        ["startwert=1&startwert=2", "Der Link „startwert=1&startwert=2“ nennt „startwert“ zweimal."],
+        ["startwert=1&startwert=1", "nennt „startwert“ zweimal"],
+        ["beispiel=3&beispiel=3", "nennt „beispiel“ zweimal"],
+        ["startwert=9&stufe=leicht&stufe=leicht", "nennt „stufe“ zweimal"],
+        // The characters as typed: markup stays text for the page to show; what shows
+        // nothing or turns the text around is written as "\uFFFD"; 40 characters at most.
+        ["<b>=1", "Der Link „<b>=1“ nennt keine Aufgabe."],
+        ["beispiel=-1 ä", "Im Link ist „beispiel=-1 ä“ keine Nummer eines Beispiels."],
+        ["spiel=\u202e1\u0000\u0085", "Der Link „spiel=\ufffd1\ufffd\ufffd“ nennt keine Aufgabe."],
+        ["spiel=" + "ü".repeat(40), "Der Link „spiel=" + "ü".repeat(34) + "…“ nennt keine Aufgabe."],
     ];
     for (const [fragment, words] of cases)
         await t.test(fragment, () => {
@@ -192,7 +202,6 @@ test("an address that names no puzzle is refused in German and changes nothing",
             const board = game.board(886, 336, false);
             const error = game.openAddress(fragment);
             assert.ok(error.includes(words), error);
-            assert.doesNotMatch(error, /[<>]/);
             assert.equal(game.address(), "beispiel=5");
             assert.deepEqual(game.board(886, 336, false), board);
         });
