@@ -1,5 +1,7 @@
-// The page's start: the game's module, then the page (startPage), then, on a web server, the
-// service worker that keeps the files for offline play. Where the game cannot start, the page
+// The page's start: the window at once, saying that the game is on its way; then the game's
+// module zahlenbild.js (from a web server only once the window is painted, so a slow phone
+// shows it while the module's 400 kB still come), then the page (startPage), then, on a web
+// server, the service worker that keeps the files for offline play. Where the game cannot start, the page
 // says why in German instead of staying blank; from disk (file://) there is no worker and no
 // error. index.html's sentence that the scripts did not run goes first thing.
 const CannotStart = {
@@ -28,8 +30,22 @@ function keepForOffline() {
     navigator.serviceWorker.register("sw.js").catch((error) => console.warn("Zahlenbild offline:", error));
 }
 
-async function startGame() {
+function showWindowComing() {
     byId("startet-nicht").hidden = true;
+    fitWindow();
+    byId("fenster").hidden = false;
+    byId("warten").hidden = false;
+}
+
+function loadModule() {
+    const script = document.createElement("script");
+    script.src = "zahlenbild.js";
+    script.addEventListener("load", startGame);
+    script.addEventListener("error", () => cannotStart("moduleMissing"));
+    document.body.append(script);
+}
+
+async function startGame() {
     if (typeof createZahlenbild !== "function")
         return cannotStart("moduleMissing");
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
@@ -40,6 +56,7 @@ async function startGame() {
     } catch (error) {
         return cannotStart("moduleBlocked", error);
     }
+    byId("warten").hidden = true;
     try {
         await startPage(zb);
     } catch (error) {
@@ -48,4 +65,8 @@ async function startGame() {
     keepForOffline();
 }
 
-startGame();
+showWindowComing();
+if (location.protocol === "file:")
+    loadModule();
+else
+    requestAnimationFrame(() => setTimeout(loadModule, 0));
