@@ -252,6 +252,7 @@ class PageTest(BrowserTest):
         title, text = box(self.driver)
         self.assertEqual(title, "Spielregeln")
         self.assertIn("Punkt heißt mal, Doppelpunkt geteilt.", text)
+        self.assertTrue(text.endswith("Nichts davon verlässt das Gerät; die Seite sendet nichts."), text[-200:])
         # Esc closes the box first, as in any box.
         self.press(Keys.ESCAPE)
         wait_for(self.driver, "return !document.getElementById('box').open")
