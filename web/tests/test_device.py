@@ -6,6 +6,7 @@ other tests: /usr/bin/python3 -m unittest discover -s web/tests -p 'test_*.py'""
 import contextlib
 import functools
 import http.server
+import json
 import pathlib
 import shutil
 import tempfile
@@ -121,6 +122,43 @@ class DeviceTest(BrowserTest):
         self.assertEqual(self.digits_by_letter(1), dict(zip("ABCDEFG", key)))
         self.assertFalse(self.driver.execute_script("return document.getElementById('box').open"))
         self.assertEqual(self.element("Label6").text, stopped)
+
+    def test_stored_data_that_is_no_kept_game_is_passed_over(self):
+        # Each: what the storage holds, and the catalogue puzzle the page then opens.
+        good = {"letters": {"A": 3}, "clock": 1000, "stopped": False}
+        cases = [
+            ("a kept game, for comparison", json.dumps({"current": "beispiel=5", "games": [["beispiel=5", good]]}), 5),
+            ("not JSON", "{games:", 1),
+            ("not an object", "42", 1),
+            ("an address that is none", json.dumps({"current": "<img src=x>", "games": []}), 1),
+            ("a puzzle that is none", json.dumps({"current": "beispiel=99", "games": []}), 1),
+            ("a digit that is none", json.dumps({"current": "beispiel=5", "games": [
+                ["beispiel=5", dict(good, letters={"A": 12})]]}), 5),
+            ("a letter that is none", json.dumps({"current": "beispiel=5", "games": [
+                ["beispiel=5", dict(good, letters={"K": 1})]]}), 5),
+            ("a clock that is none", json.dumps({"current": "beispiel=5", "games": [
+                ["beispiel=5", dict(good, clock=-5)], ["beispiel=5", dict(good, clock="1")]]}), 5),
+            ("games that are none", json.dumps({"current": "beispiel=5", "games": {"beispiel=5": good}}), 5),
+        ]
+        for name, stored, number in cases:
+            with self.subTest(name):
+                open_page(self.driver)
+                # Stored once the page has left (and kept its own game), before it opens again.
+                self.driver.get("about:blank")
+                added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+                    "source": "if (location.protocol === 'file:') localStorage.setItem('zahlenbild.spiele', %s);"
+                              % json.dumps(stored)})["identifier"]
+                try:
+                    self.driver.get(PAGE.as_uri())
+                    wait_for_start(self.driver)
+                finally:
+                    self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added})
+                self.assertTrue(self.driver.execute_script("return document.getElementById('ende').hidden"))
+                self.assertFalse(self.driver.execute_script("return document.getElementById('box').open"))
+                digits = self.digits_by_letter(number)
+                self.assertEqual(digits.pop("A"), "3" if name.startswith("a kept game") else "A")
+                self.assertEqual(set(digits.values()), {"A"})
+                self.assertLess(clock_seconds(self.driver), 5)
 
     def test_back_and_forward_go_between_the_puzzles_played(self):
         open_page(self.driver, "beispiel=3")
