@@ -214,3 +214,25 @@ test("the page's texts are the window's", () => {
     assert.equal(zb.rulesTitle, "Spielregeln");
     assert.ok(readFileSync(new URL("../page/index.html", import.meta.url), "utf8").includes("Ziffern zeigen"));
 });
+
+test("a game taken up again: each selector names its letter as the board shows it, the clock resumes", () => {
+    const game = new zb.WebGame(Date.now());
+    const selectorOf = selectorsOfLetters(game);
+    for (const [letter, selector] of Object.entries(selectorOf))
+        assert.equal(game.selectorLetter(selector), letter);
+    const letters = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((n) => game.selectorLetter(n));
+    assert.equal([...letters].sort().join(""), "ABCDEFGHIJ");
+    assert.equal(game.selectorLetter(0) + game.selectorLetter(11), "");
+    // 61 minutes 5 seconds; times that are none change nothing.
+    game.resumeClock(3665000);
+    for (const none of [-1, NaN, Infinity, 400 * 24 * 3600 * 1000])
+        game.resumeClock(none);
+    assert.ok(seconds(game.clockText()) - 3665 <= 2, game.clockText());
+    // Solved, the clock keeps the time it stopped at.
+    [...Catalogue1Key].forEach((digit, k) => game.setSelector(selectorOf["ABCDEFG"[k]], Number(digit)));
+    assert.equal(game.takeCongratulation(), true);
+    const stopped = game.clockMilliseconds();
+    assert.ok(stopped >= 3665000 && stopped < 3668000, String(stopped));
+    assert.equal(game.clockRunning(), false);
+    assert.equal(game.clockMilliseconds(), stopped);
+});
