@@ -182,13 +182,18 @@ class DeviceTest(BrowserTest):
 
 
 class ServedDeviceTest(BrowserTest):
-    def test_a_served_copy_plays_offline_after_one_visit_and_updates_itself(self):
+    def test_a_served_copy_is_installable_plays_offline_after_one_visit_and_updates_itself(self):
         with tempfile.TemporaryDirectory() as folder:
             copy = pathlib.Path(folder) / "zahlenbild"
             shutil.copytree(PAGE.parent, copy)
             with served(copy) as (url, stop):
                 open_page(self.driver, "beispiel=5", url=url)
                 wait_for(self.driver, "return navigator.serviceWorker.controller !== null")
+                # Installable: the browser finds nothing missing in the manifest and its icons.
+                self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                                 {"installabilityErrors": []})
+                manifest = json.loads(self.driver.execute_cdp_cmd("Page.getAppManifest", {})["data"])
+                self.assertEqual((manifest["name"], manifest["lang"]), ("Zahlenbild", "de"))
                 stop()
                 self.driver.refresh()
                 wait_for_start(self.driver)
