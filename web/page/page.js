@@ -138,6 +138,7 @@ async function startPage(zb) {
 
     // "Teilprogramm beenden": a page cannot close itself, so the game leaves the page.
     function endGame() {
+        keeper.end();
         clearInterval(clockTimer);
         clockTimer = 0;
         byId("fenster").hidden = true;

@@ -60,10 +60,13 @@ function writeSavedGames(saved) {
 // clock's label.
 function makeGameKeeper(game, showDigits, clock) {
     const selectorNumbers = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10];
+    let ended = false;
     return {
         saved: readSavedGames,
         // The game on the board, stored as the one in progress.
         keep() {
+            if (ended)
+                return;
             const address = game.address();
             const letters = {};
             for (const number of selectorNumbers) {
@@ -75,6 +78,14 @@ function makeGameKeeper(game, showDigits, clock) {
             const games = saved.games.filter(([a]) => a !== address);
             games.push([address, { letters, clock: game.clockMilliseconds(), stopped: !game.clockRunning() }]);
             writeSavedGames({ current: address, showDigits: showDigits.checked, games: games.slice(-SavedGamesKept) });
+        },
+        // The game is ended (Esc): it is forgotten and kept no more, so the page opened again
+        // begins a new one.
+        end() {
+            ended = true;
+            const saved = readSavedGames();
+            writeSavedGames({ current: null, showDigits: saved.showDigits,
+                              games: saved.games.filter(([a]) => a !== game.address()) });
         },
         // The stored game of the puzzle on the board, if there is one, taken up: the clock, then
         // the digits. A game that had been solved stops its clock again without a second

@@ -109,6 +109,15 @@ class DeviceTest(BrowserTest):
             "return Array.from(document.querySelectorAll('#PB1 > text'), (t) => t.textContent)")),
             sorted(["3"] * "".join(catalogue_record(7)[0]).count("A") + ["0"] * "".join(catalogue_record(7)[0]).count("C")))
 
+    def test_a_game_ended_with_esc_is_not_taken_up_again(self):
+        open_page(self.driver, "beispiel=7")
+        self.set_digit(7, "A", 3)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertIn("Ein neues Spiel beginnt, wenn die Seite neu geladen wird.", self.element("ende").text)
+        self.driver.refresh()
+        wait_for_start(self.driver)
+        self.assertEqual(set(self.digits_by_letter(7).values()), {"A"})
+
     def test_a_solved_game_comes_back_solved_without_a_second_congratulation(self):
         open_page(self.driver, "beispiel=1")
         _, key = catalogue_record(1)
