@@ -51,7 +51,9 @@ def symbol(holder, name):
 
 def render_icons(dist):
     """The SVG icon drawn at each size by headless Chromium (the page's test browser), on a
-    transparent ground."""
+    transparent ground, then stored with a palette of 256 colours (a third of the size; the
+    icon has few colours besides its edges' shades)."""
+    from PIL import Image
     svg = (PICTURES / "icon.svg").read_text(encoding="utf-8")
     svg = re.sub(r"<\?xml[^>]*\?>", "", svg)
     svg = re.sub(r'\bwidth="\d+" height="\d+"', 'width="100%" height="100%"', svg, count=1)
@@ -67,6 +69,9 @@ def render_icons(dist):
                            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
             if not target.is_file():
                 sys.exit(f"assemble.py: Chromium drew no {target.name}")
+            with Image.open(target) as drawn:
+                small = drawn.quantize(colors=256, method=Image.Quantize.FASTOCTREE)
+            small.save(target, optimize=True)
 
 
 def manifest():
