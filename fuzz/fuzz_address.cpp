@@ -1,7 +1,7 @@
 // The web page's link reader on arbitrary text (a link is anyone's to write): it must never
 // crash or read out of bounds; it names one puzzle or says why not, never both; what it
-// accepts reads back the same when written; and what it says carries none of the link's own
-// characters but letters, digits, '=' and '&'.
+// accepts reads back the same when written; and what it says is well-formed UTF-8 without a
+// control character or one that turns the text around, whatever bytes the link holds.
 #include "puzzle_address.h"
 
 #include <cstdint>
@@ -9,11 +9,27 @@
 
 namespace {
 
-bool plain(const std::string& message)
+bool shownSafely(const std::string& message)
 {
-    for (const char c : message)
-        if (c == '<' || c == '>' || c == '"' || c == '\'' || c == '%' || c == '\\')
+    for (std::size_t k = 0; k < message.size();) {
+        const auto lead = static_cast<unsigned char>(message[k]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        if (length == 0 || k + length > message.size())
             return false;
+        for (std::size_t c = 1; c < length; ++c)
+            if ((static_cast<unsigned char>(message[k + c]) & 0xC0) != 0x80)
+                return false;
+        if (lead < 0x20 || lead == 0x7F)
+            return false;
+        const std::string_view character(message.data() + k, length);
+        // U+202A ... U+202E and U+2066 ... U+2069, the marks that turn text around.
+        if (character >= "\u202A" && character <= "\u202E")
+            return false;
+        if (character >= "\u2066" && character <= "\u2069")
+            return false;
+        k += length;
+    }
     return true;
 }
 
@@ -24,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const zb::web::PuzzleAddress address = zb::web::readPuzzleAddress(text);
     if (!address.error.empty()) {
-        if (!plain(address.error))
+        if (!shownSafely(address.error))
             std::abort();
         return 0;
     }

@@ -102,6 +102,7 @@ bool Game::congratulates(std::string_view guess)
     if (!solvedBy(guess) || !clockRunning_)
         return false;
     clockRunning_ = false;
+    stoppedAfter_ = now() - state_.startTime;
     return true;
 }
 

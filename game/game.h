@@ -73,6 +73,11 @@ public:
     void startClockNow();
     // The two-minute penalty of a hint, charged also when the hint has nothing to show.
     void chargeHint();
+    // The time on the clock: now less its start while it runs, the time it stopped at after.
+    GameClock::duration clockElapsed() const { return clockRunning_ ? now() - state_.startTime : stoppedAfter_; }
+    // A game taken up again (the web page reopened): the clock shows `elapsed` now and counts
+    // on from there; whether it runs stays as it is.
+    void resumeClock(GameClock::duration elapsed) { state_.startTime = now() - elapsed; }
 
     // --- putting a puzzle on the board ---
     // "Neue Aufgabe": a running solver stops, the clock starts at now and runs, the random
@@ -133,6 +138,7 @@ private:
     TimeSource now_;
     GameState state_;
     bool clockRunning_ = true;
+    GameClock::duration stoppedAfter_{};
     SolverRuns solverRuns_;
     TippStages tippStages_;
     std::uint64_t puzzleSeed_ = 0;

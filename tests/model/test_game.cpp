@@ -60,6 +60,8 @@ class GameTest : public QObject {
 private slots:
     void clockAndPenalties_data();
     void clockAndPenalties();
+    void clockTakenUpAgain_data();
+    void clockTakenUpAgain();
     void congratulatesOncePerClockRun_data();
     void congratulatesOncePerClockRun();
     void hintSetsTheSelectorOfTheLettersPicture_data();
@@ -117,6 +119,45 @@ void GameTest::clockAndPenalties()
     }
     QCOMPARE(QString::fromStdString(g.game.clockText()), clock);
     QVERIFY(g.random.usedExactly());
+}
+
+// The time on the clock for a game taken up again: "rM:SS" resumes it at that time, S solves
+// the puzzle (the clock stops), h a hint, n "Neue Aufgabe", "+M:SS" time passing.
+void GameTest::clockTakenUpAgain_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("shows the time kept") << "+3:00 r7:30" << 450;
+    QTest::newRow("and counts on") << "r7:30 +0:10" << 460;
+    QTest::newRow("penalties before are in the time kept") << "h r7:30" << 450;
+    QTest::newRow("penalties after count") << "r7:30 h" << 570;
+    QTest::newRow("a stopped clock keeps the time it stopped at") << "+0:20 S +5:00" << 20;
+    QTest::newRow("past an hour, stopped") << "r61:05 S +1:00" << 3665;
+    QTest::newRow("a new puzzle runs it from zero") << "r7:30 S n +0:03" << 3;
+}
+
+void GameTest::clockTakenUpAgain()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, seconds);
+    FakeGame g;
+    for (const QString& step : steps.split(u' ')) {
+        if (advance(g, step))
+            continue;
+        if (step.startsWith(u'r')) {
+            const QStringList parts = step.mid(1).split(u':');
+            g.game.resumeClock(std::chrono::minutes(parts.at(0).toInt()) + std::chrono::seconds(parts.at(1).toInt()));
+        } else if (step == u"S") {
+            QVERIFY(g.game.congratulates(Solved));
+        } else if (step == u"h") {
+            QVERIFY(!g.game.hint(Solved));
+        } else if (step == u"n") {
+            g.game.startNewPuzzle();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+    QCOMPARE(std::chrono::duration_cast<std::chrono::seconds>(g.game.clockElapsed()).count(), seconds);
 }
 
 // Guesses: S = the solution, W = one letter wrong, H = every letter right but a digit on the

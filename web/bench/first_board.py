@@ -3,12 +3,18 @@
 "erstes-spielfeld", against a blank page's load (its load event's end), both counted from the
 start of their navigation. Measured in turns, blank and game, in one headless Chromium with
 its cache off, so both see the same browser and machine; prints the medians, their ratio and
-whether the first board comes within 1.5 x blank + 100 ms.
+whether the first board comes within 1.5 x blank + 100 ms. The same again with the CPU slowed
+four times (Chromium's CPU throttling, as Lighthouse slows a phone), and both again with the
+two pages on a plain local web server, as a first visit (no cache, no service worker), where
+the page loads its module only once the window is painted.
 
     web/bench/first_board.py [rounds]      (default 15; run by scripts/web-bench)
 """
+import functools
+import http.server
 import statistics
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -59,29 +65,50 @@ def main():
     if not Path(GAME.removeprefix("file://")).is_file():
         sys.exit("first_board: web/dist/index.html is missing; run scripts/web first")
     driver = browser()
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    handler = functools.partial(Quiet, directory=str(HERE.parent))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    served = "http://127.0.0.1:%d/" % server.server_port
     try:
-        # One untimed round each: the browser's own start-up belongs to neither.
-        milliseconds(driver, BLANK, BLANK_DONE)
-        milliseconds(driver, GAME, BOARD_DRAWN)
-        blank, game, gameLoaded = [], [], []
-        for _ in range(rounds):
-            blank.append(milliseconds(driver, BLANK, BLANK_DONE)[0])
-            board, loaded = milliseconds(driver, GAME, BOARD_DRAWN)
-            game.append(board)
-            gameLoaded.append(loaded)
+        for where, blankPage, gamePage in (("from disk", BLANK, GAME),
+                                           ("served", served + "bench/blank.html", served + "dist/index.html")):
+            for slowed in (1, 4):
+                driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowed})
+                measure(driver, rounds, slowed, where, blankPage, gamePage)
     finally:
         driver.quit()
+        server.shutdown()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def measure(driver, rounds, slowed, where, blankPage, gamePage):
+    # One untimed round each: the browser's own start-up belongs to neither.
+    milliseconds(driver, blankPage, BLANK_DONE)
+    milliseconds(driver, gamePage, BOARD_DRAWN)
+    blank, game, gameLoaded = [], [], []
+    for _ in range(rounds):
+        blank.append(milliseconds(driver, blankPage, BLANK_DONE)[0])
+        board, loaded = milliseconds(driver, gamePage, BOARD_DRAWN)
+        game.append(board)
+        gameLoaded.append(loaded)
 
     b, g = statistics.median(blank), statistics.median(game)
     limit = 1.5 * b + 100
-    print(f"Time to first board, {rounds} rounds each, medians (min ... max):")
+    cpu = "the CPU as it is" if slowed == 1 else f"the CPU slowed {slowed} x"
+    print(f"Time to first board, {where}, {cpu}, {rounds} rounds each, medians (min ... max):")
     print(f"  blank page loaded     {b:8.1f} ms  ({min(blank):.1f} ... {max(blank):.1f})")
     print(f"  first board drawn     {g:8.1f} ms  ({min(game):.1f} ... {max(game):.1f})")
     loaded = statistics.median(gameLoaded)
     print(f"  (game page loaded     {loaded:8.1f} ms  ({min(gameLoaded):.1f} ... {max(gameLoaded):.1f}))")
     print(f"  first board / blank   {g / b:8.2f}")
-    verdict = "holds" if g < limit else "MISSED"
-    print(f"  goal: first board < 1.5 x blank + 100 ms = {limit:.1f} ms: {verdict}")
+    if slowed == 1 and where == "from disk":
+        verdict = "holds" if g < limit else "MISSED"
+        print(f"  goal: first board < 1.5 x blank + 100 ms = {limit:.1f} ms: {verdict}")
 
 
 if __name__ == "__main__":

@@ -8,8 +8,10 @@
 #include "engine/search/listing_run.h"
 #include "game/player_texts.h"
 #include "model/catalogue.h"
+#include "model/clock_text.h"
 #include "model/letters.h"
 
+#include <chrono>
 #include <string_view>
 
 namespace zb::web {
@@ -140,6 +142,32 @@ void WebGame::hint()
 {
     if (const std::optional<HintEffect> effect = game_.hint(guess()))
         setSelector(effect->selector, effect->value);
+}
+
+std::string WebGame::clockText() const
+{
+    return zb::clockText(std::chrono::duration_cast<std::chrono::nanoseconds>(game_.clockElapsed()));
+}
+
+double WebGame::clockMilliseconds() const
+{
+    return std::chrono::duration<double, std::milli>(game_.clockElapsed()).count();
+}
+
+void WebGame::resumeClock(double milliseconds)
+{
+    // Up to a year: beyond that the clock's arithmetic would not stay exact.
+    if (!(milliseconds >= 0 && milliseconds <= 365.0 * 24 * 3600 * 1000))
+        return;
+    game_.resumeClock(std::chrono::duration_cast<GameClock::duration>(std::chrono::duration<double, std::milli>(milliseconds)));
+}
+
+std::string WebGame::selectorLetter(int number) const
+{
+    for (int letter = 0; letter < LetterCount; ++letter)
+        if (selectorNumberOf(game_.symbolOrder(), letter) == number)
+            return std::string(1, static_cast<char>('A' + letter));
+    return {};
 }
 
 bool WebGame::takeCongratulation()

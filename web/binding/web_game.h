@@ -70,8 +70,17 @@ public:
     // "Hilfe geben".
     void hint();
 
-    std::string clockText() const { return game_.clockText(); }
+    // The clock as its label shows it, "mm:ss"; once stopped, the time it stopped at.
+    std::string clockText() const;
     bool clockRunning() const { return game_.clockRunning(); }
+    // The time on the clock in milliseconds (where it stopped, once stopped), and the clock set
+    // to show `milliseconds` now and count on: a game the page kept, taken up again (a time
+    // below 0, above a year or not a number is ignored).
+    double clockMilliseconds() const;
+    void resumeClock(double milliseconds);
+    // The letter ("A" ... "J") whose picture selector 1 ... 10 stands beside on this board, so
+    // a game kept by letters comes back with new pictures; "" for another number.
+    std::string selectorLetter(int number) const;
 
     // The board on a surface of width x height, with the chosen digits in place of their
     // pictures when `showDigits`.

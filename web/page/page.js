@@ -1,7 +1,9 @@
 // The page: the game (the same Qt-free game object the window asks, in WebAssembly) behind
 // the window's controls. Each handler does what the window's does: read the controls, ask the
 // game, show what comes back. The address after '#' names the puzzle on the board
-// ("#beispiel=12", "#startwert=4711", "#startwert=4711&stufe=schwer") and follows it.
+// ("#beispiel=12", "#startwert=4711", "#startwert=4711&stufe=schwer") and follows it; each new
+// puzzle adds to the history, so Back and Forward go between the puzzles played. The game in
+// progress is kept on the device (saved_game.js) and comes back when the page is opened again.
 const BoardWidth = 886, BoardHeight = 336;
 const WindowWidth = 887, WindowHeight = 496;
 const ClockTick = 50; // milliseconds, as the window's clock
@@ -18,6 +20,7 @@ async function startPage(zb) {
     const boxOpen = () => byId("box").open;
     let marks = [];
     let clockTimer = 0;
+    const keeper = makeGameKeeper(game, showDigits, clock);
 
     const selectors = makeDigitSelectors(byId("ziffern"), pictures, zb.digitSelectorTip(), stepSelector);
     makeDigitPad(byId("tasten"), selectors, (number, value) => {
@@ -28,7 +31,7 @@ async function startPage(zb) {
     });
     const catalogueField = makeCatalogueField(catalogue, game.catalogueCount(), (number) => {
         if (game.loadCatalogue(number))
-            showNewPuzzle();
+            showNewPuzzle(true);
     }, () => game.catalogueNumber());
 
     // The board's tooltip names the puzzle's level, which a finger's screen writes out.
@@ -58,6 +61,8 @@ async function startPage(zb) {
         else if (!game.clockRunning() && clockTimer) {
             clearInterval(clockTimer);
             clockTimer = 0;
+            // The time it stopped at, not the last tick's.
+            clock.textContent = game.clockText();
         }
     }
 
@@ -68,18 +73,23 @@ async function startPage(zb) {
         drawTheBoard();
         clock.textContent = game.clockText();
         followClock();
+        keeper.keep();
         if (game.takeCongratulation()) {
             showMessage(AppTitle, zb.congratulationText());
             announce(zb.congratulationText());
         }
     }
 
-    // A new puzzle on the board: its address in the address bar, replacing the old one.
-    function showNewPuzzle() {
+    // A new puzzle on the board: its address in the address bar, as a new step of the history
+    // when the player made it (`played`), else in place of the address there.
+    function showNewPuzzle(played) {
         const address = "#" + game.address();
         if (location.hash !== address) {
             try {
-                history.replaceState(null, "", address);
+                if (played)
+                    history.pushState(null, "", address);
+                else
+                    history.replaceState(null, "", address);
             } catch {
                 location.replace(address);
             }
@@ -98,8 +108,10 @@ async function startPage(zb) {
 
     // A link as typed or pasted: "%3D" for "=" and capitals are read as meant; a broken
     // escape reaches the game as it stands, which names what it cannot read. A puzzle of a
-    // level can take a few seconds to find: the board says so meanwhile.
-    async function openAddress(fragment) {
+    // level can take a few seconds to find: the board says so meanwhile. A puzzle opened so
+    // brings back its game kept on the device. `quiet`: the address was kept, not typed, and
+    // one that names no puzzle is passed over without a word.
+    async function openAddress(fragment, quiet, played) {
         let text = fragment;
         try {
             text = decodeURIComponent(fragment);
@@ -111,10 +123,12 @@ async function startPage(zb) {
             await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
         }
         const error = game.openAddress(text);
+        if (!error)
+            keeper.takeUp();
         waiting.hidden = true;
         catalogueField.show(game.catalogueNumber());
-        showNewPuzzle();
-        if (error)
+        showNewPuzzle(played);
+        if (error && !quiet)
             showMessage(AppTitle, error);
     }
 
@@ -144,6 +158,7 @@ async function startPage(zb) {
 
     // "Teilprogramm beenden": a page cannot close itself, so the game leaves the page.
     function endGame() {
+        keeper.end();
         clearInterval(clockTimer);
         clockTimer = 0;
         byId("fenster").hidden = true;
@@ -152,7 +167,7 @@ async function startPage(zb) {
     }
 
     const keys = {
-        F1: () => showMessage(zb.rulesTitle, rulesForScreen(zb, game.catalogueCount())),
+        F1: () => showMessage(zb.rulesTitle, rulesForScreen(zb, game.catalogueCount()) + "\n\n" + KeptOnDeviceText),
         F2: showTippBox,
         Enter: solve,
         Escape: endGame,
@@ -168,9 +183,9 @@ async function startPage(zb) {
     byId("Button1").addEventListener("click", () => {
         const leveled = chosenLevelAddress();
         if (leveled)
-            return openAddress(leveled);
+            return openAddress(leveled, false, true);
         game.newPuzzle();
-        showNewPuzzle();
+        showNewPuzzle(true);
     });
     byId("Button2").addEventListener("click", () => {
         const before = selectorValues();
@@ -181,10 +196,23 @@ async function startPage(zb) {
     byId("tipp-knopf").addEventListener("click", keys.F2);
     byId("regeln-knopf").addEventListener("click", keys.F1);
     writeHelpCosts(zb);
-    showDigits.addEventListener("change", drawTheBoard);
+    showDigits.addEventListener("change", () => {
+        drawTheBoard();
+        keeper.keep();
+    });
+    // Leaving, reloading or hiding the page keeps the clock's time of that moment.
+    addEventListener("pagehide", () => keeper.keep());
+    document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "hidden")
+            keeper.keep();
+    });
+    // Back, Forward or a link pasted: the game left is kept with its time, the one reached is
+    // taken up.
     addEventListener("hashchange", () => {
-        if (location.hash !== "#" + game.address())
-            openAddress(location.hash.slice(1));
+        if (location.hash === "#" + game.address())
+            return;
+        keeper.keep();
+        openAddress(location.hash.slice(1));
     });
 
     catalogue.title = byId("Label2").title = zb.catalogueNumberTip(game.catalogueCount());
@@ -195,8 +223,13 @@ async function startPage(zb) {
     fitWindow();
     followScreen(drawTheBoard);
     byId("fenster").hidden = false;
+    const saved = keeper.saved();
+    if (saved.showDigits !== null)
+        showDigits.checked = saved.showDigits;
     if (location.hash.length > 1)
         await openAddress(location.hash.slice(1));
+    else if (saved.current)
+        await openAddress(saved.current, true);
     else
         showNewPuzzle();
     performance.mark("erstes-spielfeld");
@@ -214,14 +247,3 @@ function fitWindow() {
 }
 
 addEventListener("resize", fitWindow);
-// Without its module (a file missing beside the page) or without WebAssembly, the page says so.
-function cannotStart(error) {
-    const end = byId("ende");
-    end.textContent = "Zahlenbild kann hier nicht starten (" + error + ").";
-    end.hidden = false;
-}
-
-if (typeof createZahlenbild === "function")
-    createZahlenbild().then(startPage).catch(cannotStart);
-else
-    cannotStart("zahlenbild.js fehlt neben index.html");

@@ -198,7 +198,17 @@ test("an address that names no puzzle is refused in German and changes nothing",
         ["stufe=schwer", "eine Stufe ohne Startwert"],
         ["beispiel=2&startwert=3", "ein Beispiel und einen Startwert zugleich"],
         ["spiel=3", "nennt keine Aufgabe"],
-        ["<b>=1", "nennt keine Aufgabe"],
+        // A name given twice, each time as a name alone would be taken.
+        ["startwert=1&startwert=2", "Der Link „startwert=1&startwert=2“ nennt „startwert“ zweimal."],
+        ["startwert=1&startwert=1", "nennt „startwert“ zweimal"],
+        ["beispiel=3&beispiel=3", "nennt „beispiel“ zweimal"],
+        ["startwert=9&stufe=leicht&stufe=leicht", "nennt „stufe“ zweimal"],
+        // The characters as typed: markup stays text for the page to show; what shows
+        // nothing or turns the text around is written as "\uFFFD"; 40 characters at most.
+        ["<b>=1", "Der Link „<b>=1“ nennt keine Aufgabe."],
+        ["beispiel=-1 ä", "Im Link ist „beispiel=-1 ä“ keine Nummer eines Beispiels."],
+        ["spiel=\u202e1\u0000\u0085", "Der Link „spiel=\ufffd1\ufffd\ufffd“ nennt keine Aufgabe."],
+        ["spiel=" + "ü".repeat(40), "Der Link „spiel=" + "ü".repeat(34) + "…“ nennt keine Aufgabe."],
     ];
     for (const [fragment, words] of cases)
         await t.test(fragment, () => {
@@ -207,7 +217,6 @@ test("an address that names no puzzle is refused in German and changes nothing",
             const board = game.board(886, 336, false);
             const error = game.openAddress(fragment);
             assert.ok(error.includes(words), error);
-            assert.doesNotMatch(error, /[<>]/);
             assert.equal(game.address(), "beispiel=5");
             assert.deepEqual(game.board(886, 336, false), board);
         });
@@ -219,4 +228,26 @@ test("the page's texts are the window's", () => {
     assert.equal(zb.congratulationText(), "Gratulation! Die Aufgabe wurde richtig gelöst!");
     assert.equal(zb.rulesTitle, "Spielregeln");
     assert.ok(readFileSync(new URL("../page/index.html", import.meta.url), "utf8").includes("Ziffern zeigen"));
+});
+
+test("a game taken up again: each selector names its letter as the board shows it, the clock resumes", () => {
+    const game = new zb.WebGame(Date.now());
+    const selectorOf = selectorsOfLetters(game);
+    for (const [letter, selector] of Object.entries(selectorOf))
+        assert.equal(game.selectorLetter(selector), letter);
+    const letters = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((n) => game.selectorLetter(n));
+    assert.equal([...letters].sort().join(""), "ABCDEFGHIJ");
+    assert.equal(game.selectorLetter(0) + game.selectorLetter(11), "");
+    // 61 minutes 5 seconds; times that are none change nothing.
+    game.resumeClock(3665000);
+    for (const none of [-1, NaN, Infinity, 400 * 24 * 3600 * 1000])
+        game.resumeClock(none);
+    assert.ok(seconds(game.clockText()) - 3665 <= 2, game.clockText());
+    // Solved, the clock keeps the time it stopped at.
+    [...Catalogue1Key].forEach((digit, k) => game.setSelector(selectorOf["ABCDEFG"[k]], Number(digit)));
+    assert.equal(game.takeCongratulation(), true);
+    const stopped = game.clockMilliseconds();
+    assert.ok(stopped >= 3665000 && stopped < 3668000, String(stopped));
+    assert.equal(game.clockRunning(), false);
+    assert.equal(game.clockMilliseconds(), stopped);
 });

@@ -33,17 +33,32 @@ def start_browser():
     return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
 
 
-def open_page(driver, fragment="", width=887, height=496, scale=1, url=None, touch=False):
+def open_page(driver, fragment="", width=887, height=496, scale=1, url=None, touch=False, kept=False):
     """A fresh page of the given size and device scale, opened at `#fragment`, from disk unless
     `url` names where it is served; with `touch`, a phone's or tablet's touch screen (a coarse
-    pointer)."""
+    pointer); on a device that has kept nothing of an earlier game unless `kept`."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
     driver.get("about:blank")
-    driver.get((url or PAGE.as_uri()) + ("#" + fragment if fragment else ""))
+    address = url or PAGE.as_uri()
+    if not kept:
+        forget_storage(driver, address)
+    driver.get(address + ("#" + fragment if fragment else ""))
+    wait_for_start(driver)
+
+
+def wait_for_start(driver):
+    """Until the first board is drawn, or the page says it cannot start."""
     wait_for(driver, "return performance.getEntriesByName('erstes-spielfeld').length > 0"
              " || !document.getElementById('ende').hidden")
+
+
+def forget_storage(driver, address):
+    """What the browser keeps for the page at `address`: its storage, its service worker and
+    the files that keeps."""
+    origin = "file://" if address.startswith("file:") else "/".join(address.split("/")[:3])
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
 
 
 def wait_for(driver, script, seconds=20):

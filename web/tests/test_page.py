@@ -227,8 +227,16 @@ class PageTest(BrowserTest):
         self.letters_of(9)
         self.assertEqual(self.hash(), "#beispiel=9")
         open_page(self.driver, "beispiel=%E0%A4%A")
-        self.assertEqual(box(self.driver)[1], "Im Link ist „beispiel=?e0?a4?a“ keine Nummer eines Beispiels.")
+        self.assertEqual(box(self.driver)[1], "Im Link ist „beispiel=%e0%a4%a“ keine Nummer eines Beispiels.")
         self.close_box()
+        # A name given twice is refused; the characters typed come back as text.
+        for link, said in [("startwert=1&startwert=2", "Der Link „startwert=1&startwert=2“ nennt „startwert“ zweimal."),
+                           ("spiel=<i>ä %20-", "Der Link „spiel=<i>ä  -“ nennt keine Aufgabe.")]:
+            open_page(self.driver, link)
+            self.assertEqual(box(self.driver), ["Zahlenbild", said])
+            self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#box-text *"), [])
+            self.close_box()
+            self.letters_of(1)
         open_page(self.driver, "beispiel=99")
         self.assertEqual(box(self.driver), ["Zahlenbild",
                                             "Im Link ist „beispiel=99“ kein Beispiel; es gibt die Beispiele 1 bis 32."])
@@ -350,6 +358,7 @@ class PageTest(BrowserTest):
         title, text = box(self.driver)
         self.assertEqual(title, "Spielregeln")
         self.assertIn("Punkt heißt mal, Doppelpunkt geteilt.", text)
+        self.assertTrue(text.endswith("Nichts davon verlässt das Gerät; die Seite sendet nichts."), text[-200:])
         # Esc closes the box first, as in any box.
         self.press(Keys.ESCAPE)
         wait_for(self.driver, "return !document.getElementById('box').open")
