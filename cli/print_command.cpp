@@ -2,6 +2,7 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "terminal/console.h"
+#include "terminal/message_text.h"
 #include "terminal/progress.h"
 #include "terminal/stop_signals.h"
 #include "exit_status.h"
@@ -61,8 +62,8 @@ std::optional<int> boundedOption(CommandParser& parser, const QString& name, int
     const QString option = QStringLiteral("--") + name;
     const WholeNumber given = parseWholeNumber(parser.value(name), least, most, option);
     if (!given.ok()) {
-        status = parser.usageError(QStringLiteral("\"%1\": %2 braucht eine ganze Zahl von %3 bis %4")
-                                       .arg(shownValue(parser.value(name)), option).arg(least).arg(most));
+        status = parser.usageError(messageWith(QStringLiteral("\"%1\": %2 braucht eine ganze Zahl von %3 bis %4"),
+                                               shownValue(parser.value(name)), option, least, most));
         return std::nullopt;
     }
     return static_cast<int>(given.value);
@@ -252,10 +253,11 @@ int runPrint(const QStringList& arguments)
     if (!perPage)
         return status;
 
-    // One print at a time into an output; a second one waits briefly, then refuses.
+    // One print at a time into an output; a second one waits briefly, then refuses. Two
+    // outputs that share a lock take it once.
     const OutputLock lock(argumentBytes(pupils.name));
     std::optional<OutputLock> keyLock;
-    if (key.format)
+    if (key.format && OutputLock::pathFor(argumentBytes(key.name)) != OutputLock::pathFor(argumentBytes(pupils.name)))
         keyLock.emplace(argumentBytes(key.name));
     for (const OutputLock* held : {&lock, keyLock ? static_cast<const OutputLock*>(&*keyLock) : nullptr})
         if (held && !held->ok()) {

@@ -163,7 +163,7 @@ private slots:
 
     // Every file in the folder after a print, for the situations a shared folder holds: the
     // pages of other outputs, files of other programs at page names, look-alike marks, runs
-    // that shrink or grow, gaps in the numbering, a stale page that cannot go, no hard links.
+    // that shrink or grow, gaps in the numbering, a stale page that cannot go, renames without flags.
     // Each row: what is there before, the print, its exit status, a piece of its messages,
     // and every file afterwards (exact content for a foreign file, "@N" for this tool's page
     // showing catalogue puzzle N, "png" for a PNG page of its output).
@@ -212,12 +212,12 @@ private slots:
             << QStringList{"print 1-9 blatt.svg"} << QStringList{"1", "blatt.svg"} << QStringList{"ZB_FAIL_RENAME_FROM=blatt-2.svg"}
             << 1 << "blatt-2.svg: die alte Seite kann nicht entfernt werden (Ein-/Ausgabefehler); nichts geschrieben"
             << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}, {"blatt-3.svg", "@7"}};
-        QTest::newRow("no hard links: replaced")
-            << QStringList{"print 1-6 blatt.svg"} << QStringList{"7-12", "blatt.svg"} << QStringList{"ZAHLENBILD_TEST_NO_HARD_LINKS=1"}
+        QTest::newRow("plain renames: replaced")
+            << QStringList{"print 1-6 blatt.svg"} << QStringList{"7-12", "blatt.svg"} << QStringList{"ZAHLENBILD_TEST_PLAIN_RENAME=1"}
             << 0 << "" << Files{{"blatt-1.svg", "@7"}, {"blatt-2.svg", "@10"}};
-        QTest::newRow("no hard links, a page cannot be placed: all as it was")
+        QTest::newRow("plain renames, a page cannot be placed: all as it was")
             << QStringList{"print 1-9 blatt.svg"} << QStringList{"10-15", "blatt.svg"}
-            << QStringList{"ZAHLENBILD_TEST_NO_HARD_LINKS=1", "ZB_FAIL_RENAME_TO=blatt-2.svg"} << 1
+            << QStringList{"ZAHLENBILD_TEST_PLAIN_RENAME=1", "ZB_FAIL_RENAME_TO=blatt-2.svg"} << 1
             << "blatt-2.svg: kann nicht geschrieben werden (Ein-/Ausgabefehler)"
             << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}, {"blatt-3.svg", "@7"}};
     }
