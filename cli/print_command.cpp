@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 
@@ -182,10 +183,13 @@ int printSheet(CommandParser& parser, std::vector<PuzzleRecord> puzzles, const W
                const PictureMasters& pictures, const WorksheetOutput& pupils, const WorksheetOutput& key,
                int dotsPerInch)
 {
-    Progress progress(QStringLiteral("Aufgaben vorbereitet"), Worksheet::preparationSteps(puzzles.size(), options));
-    const Worksheet sheet(std::move(puzzles), options, pictures, [&progress](std::size_t done) {
+    // The preparation may take several steps a puzzle (its paths too); the line counts puzzles.
+    const std::size_t count = puzzles.size();
+    const std::size_t steps = std::max<std::size_t>(1, Worksheet::preparationSteps(count, options));
+    Progress progress(QStringLiteral("Aufgaben vorbereitet"), count);
+    const Worksheet sheet(std::move(puzzles), options, pictures, [&progress, count, steps](std::size_t done) {
         throwIfStopRequested();
-        progress.advance(done);
+        progress.advance(done * count / steps);
     });
     int status = ExitOk;
     const auto outputs = outputsOf(parser, sheet, pupils, key, status);

@@ -1,5 +1,6 @@
 #include "puzzle_source.h"
 
+#include "terminal/console.h"
 #include "terminal/message_text.h"
 
 #include <QFile>
@@ -33,7 +34,8 @@ QString puzzleTextFault(std::string_view text, const QString& shownName)
     }
     if (!reader.failed())
         return {};
-    return messageWith(QStringLiteral("%1:%2: %3\n"), shownName, reader.errorLine(), reader.error());
+    return messageWith(QStringLiteral("%1:%2: %3\n"), shownName, reader.errorLine(),
+                       shownFileName(QByteArray::fromStdString(reader.error())));
 }
 
 void nameUnnamedRecord(PuzzleRecord& record, std::size_t place)

@@ -83,7 +83,8 @@ bool PuzzleStream::next(PuzzleRecord& record)
             const bool got = reader.next(record);
             if (ended_ || !reader.reachedEnd()) {
                 if (reader.failed())
-                    error_ = messageWith(QStringLiteral("%1:%2: %3\n"), shownName_, reader.errorLine(), reader.error());
+                    error_ = messageWith(QStringLiteral("%1:%2: %3\n"), shownName_, reader.errorLine(),
+                       shownFileName(QByteArray::fromStdString(reader.error())));
                 if (!got)
                     return false;
                 start_ += reader.consumed();

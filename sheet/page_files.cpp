@@ -82,6 +82,34 @@ int renameWith(const QByteArray& from, const QByteArray& to, unsigned flags)
     return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags);
 }
 
+bool exists(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
+// Renames `from` to `to` only while `to` is free: RENAME_NOREPLACE, or a hard link where the
+// flag is unknown (a link never replaces either), or a check and a plain rename where the
+// file system has no links. 0, or -1 with errno (EEXIST: `to` is taken).
+int renameToFreeName(const QByteArray& from, const QByteArray& to)
+{
+    if (renameWith(from, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return -1;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno == EEXIST || errno == ENOENT || errno == ENOSPC || errno == EIO || errno == EROFS || errno == EACCES)
+        return -1;
+    if (exists(to)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.constData(), to.constData());
+}
+
 // Whether `path` is the very file found before: the same file, unchanged since.
 bool stillFound(const QByteArray& path, const FoundAtName& found)
 {
@@ -97,11 +125,6 @@ bool isFile(const QByteArray& path, dev_t device, ino_t inode)
     return ::lstat(path.constData(), &status) == 0 && status.st_dev == device && status.st_ino == inode;
 }
 
-bool exists(const QByteArray& path)
-{
-    struct stat status {};
-    return ::lstat(path.constData(), &status) == 0;
-}
 
 } // namespace
 
@@ -191,8 +214,7 @@ bool PageFiles::moveStalePage(Pending& file)
         return false;
     }
     if (!stillFound(backup, file.found)) {
-        if (renameWith(backup, file.target, RENAME_NOREPLACE) != 0 && errno == EINVAL)
-            ::rename(backup.constData(), file.target.constData());
+        renameToFreeName(backup, file.target);
         return changedMeanwhile(file.target);
     }
     file.backup = backup;
@@ -205,16 +227,8 @@ bool PageFiles::moveStalePage(Pending& file)
 bool PageFiles::placeNewPage(Pending& file)
 {
     if (!file.found.present()) {
-        if (renameWith(file.temporary, file.target, RENAME_NOREPLACE) != 0) {
-            if (errno == EEXIST)
-                return changedMeanwhile(file.target);
-            if (errno != EINVAL)
-                return failed(file.target, errno);
-            if (exists(file.target))
-                return changedMeanwhile(file.target);
-            if (::rename(file.temporary.constData(), file.target.constData()) != 0)
-                return failed(file.target, errno);
-        }
+        if (renameToFreeName(file.temporary, file.target) != 0)
+            return errno == EEXIST ? changedMeanwhile(file.target) : failed(file.target, errno);
     } else if (renameWith(file.temporary, file.target, RENAME_EXCHANGE) == 0) {
         // The temporary name now holds what stood at the target.
         if (!stillFound(file.temporary, file.found)) {
@@ -232,11 +246,16 @@ bool PageFiles::placeNewPage(Pending& file)
         if (backup.isEmpty() || ::rename(file.target.constData(), backup.constData()) != 0)
             return failed(file.target, backup.isEmpty() ? ENOSPC : errno);
         if (!stillFound(backup, file.found)) {
-            ::rename(backup.constData(), file.target.constData());
+            renameToFreeName(backup, file.target);
             return changedMeanwhile(file.target);
         }
-        if (::rename(file.temporary.constData(), file.target.constData()) != 0) {
+        if (renameToFreeName(file.temporary, file.target) != 0) {
             const int error = errno;
+            // A file saved there meanwhile is newer than the old page, which goes.
+            if (error == EEXIST) {
+                ::unlink(backup.constData());
+                return changedMeanwhile(file.target);
+            }
             ::rename(backup.constData(), file.target.constData());
             return failed(file.target, error);
         }

@@ -1,6 +1,7 @@
 // Faults in putting files in place, for testing that a worksheet's pages are put in place all
 // or not at all, and only where the names still hold what was checked. Loaded with LD_PRELOAD
-// into the program under test; rename and renameat2 alike:
+// into the program under test; rename, renameat2 and link (which puts a file at a free name)
+// alike:
 //
 //   ZB_FAIL_RENAME_TO      a path: the first rename onto it fails with EIO
 //   ZB_FAIL_RENAME_FROM    a path: the first rename of it (to anywhere) fails with EIO
@@ -60,4 +61,10 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     static const auto next
         = reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(dlsym(RTLD_NEXT, "renameat2"));
     return intercepted(from, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to)
+{
+    static const auto next = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "link"));
+    return intercepted(from, to) ? -1 : next(from, to);
 }
