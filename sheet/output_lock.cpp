@@ -76,6 +76,8 @@ bool holdsLockContent(int fd)
 OutputLock::OutputLock(const QByteArray& output, int waitMilliseconds)
     : path_(lockPath(output)), shownOutput_(output)
 {
+    const QByteArray folder = path_.left(path_.lastIndexOf('/') + 1);
+    folder_ = ::open(folder.isEmpty() ? "." : folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
     for (;;) {
         const Attempt attempt = tryOnce();
@@ -92,12 +94,16 @@ OutputLock::OutputLock(const QByteArray& output, int waitMilliseconds)
 
 OutputLock::~OutputLock()
 {
-    if (fd_ < 0)
-        return;
-    // Removed while still held, so a waiting print never locks a file that is already gone.
-    ::unlink(path_.constData());
-    keepAtAbruptEnd(path_);
-    ::close(fd_);
+    if (fd_ >= 0) {
+        // Removed while still held, so a waiting print never locks a file that is already gone.
+        const QByteArray name = path_.mid(path_.lastIndexOf('/') + 1);
+        if (folder_ < 0 || ::unlinkat(folder_, name.constData(), 0) != 0)
+            ::unlink(path_.constData());
+        keepAtAbruptEnd(path_);
+        ::close(fd_);
+    }
+    if (folder_ >= 0)
+        ::close(folder_);
 }
 
 QByteArray OutputLock::pathFor(const QByteArray& output)

@@ -38,6 +38,7 @@ private:
     QByteArray path_;
     QByteArray shownOutput_;
     int fd_ = -1;
+    int folder_ = -1; // the lock's folder, so the lock goes from it even if it is renamed meanwhile
     QString error_;
 };
 

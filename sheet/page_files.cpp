@@ -132,19 +132,37 @@ PageFiles::~PageFiles()
 {
     for (const Pending& file : pending_)
         if (!file.temporary.isEmpty()) {
-            ::unlink(file.temporary.constData());
+            const QByteArray name = file.temporary.mid(file.temporary.lastIndexOf('/') + 1);
+            if (file.folder < 0 || ::unlinkat(file.folder, name.constData(), 0) != 0)
+                ::unlink(file.temporary.constData());
             keepAtAbruptEnd(file.temporary);
         }
+    for (const auto& [path, fd] : folders_)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+int PageFiles::folderOf(const QByteArray& target)
+{
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+    const auto known = folders_.find(folder);
+    if (known != folders_.end())
+        return known->second;
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    folders_.emplace(folder, fd);
+    return fd;
 }
 
 bool PageFiles::startTemporary(const QByteArray& target, const FoundAtName& found, int& fd)
 {
+    const int folder = folderOf(target);
     QByteArray temporary = temporaryPattern(target);
     fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return failed(target, errno);
     removeAtAbruptEnd(temporary);
     Pending file;
+    file.folder = folder;
     file.target = target;
     file.found = found;
     file.temporary = temporary;

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QIODevice;
@@ -58,14 +59,20 @@ private:
         QByteArray backup;    // the old page's hidden name while the new one is in place
         bool stale = false;   // no new page: the old one goes
         bool placed = false;
+        int folder = -1;      // the folder the temporary file was made in
     };
     bool startTemporary(const QByteArray& target, const FoundAtName& found, int& fd);
+    int folderOf(const QByteArray& target);
     bool moveStalePage(Pending& file);
     bool placeNewPage(Pending& file);
     bool putNewPagesInPlace();
     void putBackOldPages();
 
     std::vector<Pending> pending_;
+    // Each target folder, held open from the first temporary file on: the temporary files
+    // not put in place are removed from the folder they were made in, even when its name has
+    // been given to another folder (or a link to one) meanwhile.
+    std::map<QByteArray, int> folders_;
 };
 
 } // namespace zb::cli
