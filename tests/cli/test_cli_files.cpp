@@ -407,6 +407,9 @@ private slots:
         QTest::newRow("generate") << QStringList{"generate", "--seed", "3", "--count", "5"} << QByteArray("von 5 Aufgaben erzeugt");
         QTest::newRow("print") << QStringList{"print", "--catalogue", "1-4", "--output", "OUT/blatt.pdf"}
                                << QByteArray("von 2 Seiten gezeichnet");
+        // With paths a puzzle takes two steps to prepare; the line still counts puzzles.
+        QTest::newRow("print with paths") << QStringList{"print", "--catalogue", "1-4", "--explain", "--output", "OUT/blatt.pdf"}
+                                          << QByteArray(" von 4 Aufgaben vorbereitet");
     }
 
     void progressOnlyOnATerminal()
