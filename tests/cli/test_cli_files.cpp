@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <pty.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -393,6 +394,25 @@ private slots:
         const auto content = zb::readPuzzleFile(out.toStdString());
         QVERIFY(content.ok());
         QVERIFY(!content.records.empty() && content.records.size() < 1000);
+    }
+
+    // The number of threads changes nothing but the time: one thread, three, or as many as
+    // the cores the process may use (here one, set by its affinity) give the same puzzles.
+    void generateGivesTheSamePuzzlesOnAnyNumberOfCores()
+    {
+        const QStringList arguments{"generate", "--seed", "5", "--count", "4", "--difficulty", "mittel"};
+        const Run one = runCli(arguments + QStringList{"--jobs", "1"});
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(one.out.count("[Startwert 5, mittel, Nr. "), 4);
+        QCOMPARE(runCli(arguments + QStringList{"--jobs", "3"}).out, one.out);
+        RunSetup oneCore;
+        oneCore.inChild = [] {
+            cpu_set_t cores;
+            CPU_ZERO(&cores);
+            CPU_SET(0, &cores);
+            sched_setaffinity(0, sizeof cores, &cores);
+        };
+        QCOMPARE(runCli(arguments, {}, oneCore).out, one.out);
     }
 
     // Long work shows a line of progress on standard error when it is a terminal, cleared at
