@@ -4,18 +4,18 @@
 
 #include "checked_file.h"
 #include "svg_page.h"
-#include "terminal/system_errors.h"
 #include "terminal/console.h"
 #include "terminal/stop_signals.h"
+#include "terminal/system_errors.h"
 
 #include <QBuffer>
-
-#include <cerrno>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <cerrno>
 
 namespace zb::cli {
 
