@@ -69,8 +69,11 @@ ClassSet makeClassSet(std::uint64_t seed, int count, const std::vector<Level>& l
         // Of any level: all versions' puzzles ordered together and dealt out in turn, so each
         // version has the same mix of levels as nearly as the puzzles allow.
         std::vector<RatedRecord> all;
-        for (PuzzleRecord& record : generatePuzzles(seed, count * versions, made))
+        generatePuzzles(seed, count * versions, [&](PuzzleRecord&& record) {
             all.push_back(rated(std::move(record)));
+            if (made)
+                made(all.size());
+        });
         orderEasyToHard(all);
         for (std::size_t k = 0; k < all.size(); ++k)
             sheets[k % sheets.size()].push_back(std::move(all[k]));
@@ -80,18 +83,21 @@ ClassSet makeClassSet(std::uint64_t seed, int count, const std::vector<Level>& l
         for (std::size_t i = 0; i < levels.size(); ++i) {
             if (shares[i] == 0)
                 continue;
-            LeveledRecords found = generateLeveledPuzzles(seed, shares[i] * versions, levels[i], [&](std::size_t n) {
-                if (made)
-                    made(before + n);
-            });
-            if (!found.error.isEmpty()) {
-                set.error = found.error;
+            std::vector<PuzzleRecord> found;
+            const QString error = generateLeveledPuzzles(seed, shares[i] * versions, levels[i], usableCores(),
+                                                         [&](PuzzleRecord&& record) {
+                                                             found.push_back(std::move(record));
+                                                             if (made)
+                                                                 made(before + found.size());
+                                                         });
+            if (!error.isEmpty()) {
+                set.error = error;
                 return set;
             }
-            before += found.records.size();
+            before += found.size();
             // Each version its own run of the level's puzzles.
-            for (std::size_t k = 0; k < found.records.size(); ++k)
-                sheets[k / static_cast<std::size_t>(shares[i])].push_back(rated(std::move(found.records[k])));
+            for (std::size_t k = 0; k < found.size(); ++k)
+                sheets[k / static_cast<std::size_t>(shares[i])].push_back(rated(std::move(found[k])));
         }
         for (std::vector<RatedRecord>& sheet : sheets)
             orderEasyToHard(sheet);

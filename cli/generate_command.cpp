@@ -1,12 +1,12 @@
 // zahlenbild-cli generate: new puzzles as complete records (header, fifteen cells, key).
 #include "command_parser.h"
 #include "commands.h"
-#include "terminal/console.h"
 #include "exit_status.h"
 #include "generated_puzzles.h"
 #include "leveled_puzzles.h"
 #include "number_list.h"
 #include "puzzle_choice.h"
+#include "terminal/console.h"
 #include "terminal/progress.h"
 
 namespace zb::cli {
@@ -26,43 +26,57 @@ int generateChosen(const CommandParser& parser)
     const auto seed = chosenSeed(parser, status);
     if (!seed)
         return status;
+    unsigned threads = usableCores();
+    if (parser.isSet(QStringLiteral("jobs"))) {
+        const auto jobs = numberOption(parser, QStringLiteral("jobs"), 1, MaxJobs, status);
+        if (!jobs)
+            return status;
+        if (!parser.isSet(QStringLiteral("difficulty")))
+            return parser.usageError(QStringLiteral("--jobs gilt nur zusammen mit --difficulty"));
+        threads = static_cast<unsigned>(*jobs);
+    }
 
+    // Each puzzle is written the moment it is known, in order, so a stop keeps every one
+    // made before it, and a reader sees them come.
     Progress progress(QStringLiteral("Aufgaben erzeugt"), static_cast<std::size_t>(count));
-    const auto advance = [&progress](std::size_t made) { progress.advance(made); };
+    std::size_t made = 0;
+    const auto write = [&](PuzzleRecord&& record) {
+        progress.beforeOutput();
+        writeOut(formatPuzzleRecord(record));
+        flushOut();
+        progress.advance(++made);
+    };
+    QString shortOf;
     if (parser.isSet(QStringLiteral("difficulty"))) {
         QString error;
         const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
         if (!level)
             return parser.usageError(error);
-        const LeveledRecords made = generateLeveledPuzzles(*seed, count, *level, advance);
-        progress.hide();
-        for (const PuzzleRecord& record : made.records)
-            writeOut(formatPuzzleRecord(record));
-        if (!made.error.isEmpty())
-            reportError(made.error);
-        return finishOutput() && made.error.isEmpty() ? ExitOk : ExitFailed;
+        shortOf = generateLeveledPuzzles(*seed, count, *level, threads, write);
+    } else {
+        generatePuzzles(*seed, count, write);
     }
-
-    const std::vector<PuzzleRecord> made = generatePuzzles(*seed, count, advance);
     progress.hide();
-    for (const PuzzleRecord& record : made)
-        writeOut(formatPuzzleRecord(record));
-    return finishOutput() ? ExitOk : ExitFailed;
+    if (!shortOf.isEmpty())
+        reportError(shortOf);
+    return finishOutput() && shortOf.isEmpty() ? ExitOk : ExitFailed;
 }
 
 } // namespace
 
 int runGenerate(const QStringList& arguments)
 {
-    CommandParser parser(QStringLiteral("generate"), QStringLiteral("[--seed N] [--count K] [--difficulty STUFE]"),
+    CommandParser parser(QStringLiteral("generate"), QStringLiteral("[--seed N] [--count K] [--difficulty STUFE [--jobs N]]"),
         QStringLiteral("Erzeugt neue Aufgaben wie das Spiel, jede mit genau einer Lösung, als "
-                       "vollständige Einträge im Format des Katalogs. Die Kopfzeile nennt Startwert "
-                       "und Nummer; derselbe Startwert gibt dieselben Aufgaben.\n"
-                       "Mit --difficulty nur Aufgaben dieser Stufe, auf allen Prozessorkernen gesucht; "
-                       "der Startwert gibt dieselben Aufgaben, wie viele Kerne es auch sind."));
+                       "vollständige Einträge im Format des Katalogs, jede geschrieben, sobald sie gefunden ist. "
+                       "Die Kopfzeile nennt Startwert und Nummer; derselbe Startwert gibt dieselben Aufgaben.\n"
+                       "Mit --difficulty nur Aufgaben dieser Stufe, auf allen Prozessorkernen gesucht, auf denen das "
+                       "Programm laufen darf (oder --jobs N); der Startwert gibt dieselben Aufgaben, wie viele Kerne "
+                       "es auch sind."));
     parser.addOption(seedOption());
     parser.addOption(countOption());
     parser.addOption(difficultyOption());
+    parser.addOption(jobsOption());
     return runCommand(parser, arguments, CommandInput::Nothing, [&parser](const PuzzleChoice&) {
         return generateChosen(parser);
     });

@@ -9,11 +9,10 @@
 
 namespace zb::cli {
 
-std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count, const std::function<void(std::size_t)>& made)
+void generatePuzzles(std::uint64_t seed, int count, const std::function<void(PuzzleRecord&& record)>& made)
 {
     // One random stream for all: puzzle k is the k-th drawn from the seed.
     SeededRandom random(seed);
-    std::vector<PuzzleRecord> records;
     std::unordered_set<std::string> seen;
     for (int k = 1; k <= count; ++k) {
         GeneratedPuzzle puzzle = generatePuzzle(random);
@@ -25,11 +24,8 @@ std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count, const s
         record.name = "Startwert " + std::to_string(seed) + ", Nr. " + std::to_string(k);
         record.cells = std::move(puzzle.cells);
         record.key = std::move(puzzle.key);
-        records.push_back(std::move(record));
-        if (made)
-            made(records.size());
+        made(std::move(record));
     }
-    return records;
 }
 
 std::string cellsText(const CellTexts& cells)

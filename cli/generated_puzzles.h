@@ -14,10 +14,9 @@ namespace zb::cli {
 inline constexpr int MaxGeneratedCount = 1000;
 
 // No puzzle comes twice: a repeat of one made before is skipped and the next one drawn, so
-// the first puzzle of a seed is always the same.
-// `made`, when given, hears after each puzzle how many are made.
-std::vector<PuzzleRecord> generatePuzzles(std::uint64_t seed, int count,
-                                          const std::function<void(std::size_t made)>& made = {});
+// the first puzzle of a seed is always the same. Each is handed to `made` as soon as it is
+// drawn, in order.
+void generatePuzzles(std::uint64_t seed, int count, const std::function<void(PuzzleRecord&& record)>& made);
 
 // The fifteen cells as one text, a line each: two puzzles are the same when these are.
 std::string cellsText(const CellTexts& cells);

@@ -1,6 +1,8 @@
 #include "input_text.h"
 
 #include "terminal/console.h"
+#include "terminal/message_text.h"
+#include "terminal/stop_signals.h"
 #include "terminal/system_errors.h"
 
 #include <algorithm>
@@ -34,6 +36,36 @@ private:
 
 } // namespace
 
+int openInput(const QByteArray& fileName)
+{
+    const int fd = ::open(fileName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Blocking again for the reads, which are only made once poll says they do not block.
+    if (fd >= 0) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+void waitForInput(int fd)
+{
+    waitUntilReadable(fd);
+}
+
+QString foreignEncoding(std::string_view head)
+{
+    const auto starts = [head](std::string_view bytes) { return head.substr(0, bytes.size()) == bytes; };
+    using namespace std::string_view_literals;
+    if (starts("\xFF\xFE\0\0"sv) || starts("\0\0\xFE\xFF"sv))
+        return QStringLiteral("UTF-32 wird nicht gelesen, nur UTF-8");
+    const bool zeroBesideAscii = head.size() >= 2 && (head[0] == '\0') != (head[1] == '\0')
+        && static_cast<unsigned char>(head[0] | head[1]) < 0x80;
+    if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv) || zeroBesideAscii)
+        return QStringLiteral("UTF-16 wird nicht gelesen, nur UTF-8");
+    return {};
+}
+
 InputText readInputText(const QByteArray& fileName, std::size_t limit)
 {
     InputText input;
@@ -42,15 +74,14 @@ InputText readInputText(const QByteArray& fileName, std::size_t limit)
     const auto fail = [&](const QString& reason) {
         input.data_.reset();
         input.size_ = 0;
-        input.error_ = QStringLiteral("%1: %2: %3\n").arg(QLatin1String(ProgramName), shown, reason);
+        input.error_ = messageWith(QStringLiteral("%1: %2: %3\n"), ProgramName, shown, reason);
         return std::move(input);
     };
     const auto tooLarge = [&] {
         return fail(QStringLiteral("zu groß für eine Rätseldatei (höchstens %1 MiB)").arg(limit / (1024 * 1024)));
     };
 
-    const Descriptor fd(standardInput ? STDIN_FILENO : ::open(fileName.constData(), O_RDONLY | O_CLOEXEC),
-                        !standardInput);
+    const Descriptor fd(standardInput ? STDIN_FILENO : openInput(fileName), !standardInput);
     if (fd.get() < 0) {
         // A socket cannot be opened as a file; say so rather than "no such device".
         const int error = errno;
@@ -82,8 +113,9 @@ InputText readInputText(const QByteArray& fileName, std::size_t limit)
             input.data_.release();
             input.data_.reset(grown);
         }
+        waitForInput(fd.get());
         const ssize_t n = ::read(fd.get(), input.data_.get() + input.size_, capacity - input.size_);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n < 0)
             return fail(QStringLiteral("Lesefehler: %1").arg(systemErrorText(errno)));
@@ -93,6 +125,8 @@ InputText readInputText(const QByteArray& fileName, std::size_t limit)
         if (input.size_ > limit)
             return tooLarge();
     }
+    if (const QString encoding = foreignEncoding(input.text()); !encoding.isEmpty())
+        return fail(encoding);
     return input;
 }
 

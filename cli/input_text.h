@@ -35,7 +35,19 @@ private:
     QString error_;
 };
 
-// "-" reads standard input; any other name is opened exactly as given.
+// "-" reads standard input; any other name is opened exactly as given. Opening never blocks
+// (a FIFO without a writer is waited for like any input), and a stop signal ends every wait
+// (StopRequested).
 InputText readInputText(const QByteArray& fileName, std::size_t limit = MaxPuzzleInputSize);
+
+// "UTF-16 wird nicht gelesen, nur UTF-8" when an input's first bytes show another encoding
+// (a byte order mark, or a zero byte beside an ASCII one); empty otherwise.
+QString foreignEncoding(std::string_view head);
+
+// Opens an input as given, without blocking on a FIFO and never blocking a read later:
+// readable() waits for each piece. -1 with errno on a failure.
+int openInput(const QByteArray& fileName);
+// Waits until `fd` has something to read or has ended; a stop signal throws StopRequested.
+void waitForInput(int fd);
 
 } // namespace zb::cli

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace zb::cli {
 
@@ -21,14 +20,18 @@ QCommandLineOption difficultyOption();
 // The level named by the option's value; nothing (and the message) when it names none.
 std::optional<Level> parseDifficulty(const QString& value, QString& error);
 
-struct LeveledRecords {
-    std::vector<PuzzleRecord> records;
-    QString error; // set when fewer puzzles of the level were found than asked for
-};
+// The cores this process may run on (its affinity mask, as taskset or a container sets it),
+// at least 1: as many threads search for puzzles of a level unless --jobs says otherwise.
+unsigned usableCores();
 
-// `found`, when given, hears now and then how many puzzles of the level are found so far.
-LeveledRecords generateLeveledPuzzles(std::uint64_t seed, int count, Level level,
-                                      const std::function<void(std::size_t found)>& found = {});
+QCommandLineOption jobsOption();
+inline constexpr int MaxJobs = 256;
+
+// The first `count` distinct puzzles of the level, each handed to `found` as soon as it is
+// known, in order (the same puzzles for any number of threads). Returns the message when
+// fewer were found than asked for, empty otherwise.
+QString generateLeveledPuzzles(std::uint64_t seed, int count, Level level, unsigned threads,
+                               const std::function<void(PuzzleRecord&& record)>& found);
 
 // "Stufe leicht (10)"; empty when the puzzle is not rated (no or several solutions).
 std::string levelText(const CellTexts& cells);

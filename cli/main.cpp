@@ -3,6 +3,7 @@
 // otherwise) and runs it.
 #include "command_parser.h"
 #include "commands.h"
+#include "terminal/abrupt_end.h"
 #include "terminal/console.h"
 #include "exit_status.h"
 #include "german_parser_texts.h"
@@ -37,13 +38,17 @@ QString overviewText()
         "Mehr zu einem Befehl: zahlenbild-cli BEFEHL --help\n");
 }
 
-// Without a desktop session Qt warns that it has no runtime directory; printing never needs
-// one, and the warning would only confuse. Everything else Qt says still reaches stderr.
+// What Qt says is English and meant for developers (a missing runtime directory, a picture
+// without memory); the tool says in German what went wrong, so Qt's words reach standard
+// error only when ZAHLENBILD_QT_MESSAGES=1 asks for them. A fatal fault still ends the
+// command at once, in German, with the files of a print removed.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    static const bool shown = qEnvironmentVariableIntValue("ZAHLENBILD_QT_MESSAGES") == 1;
+    if (shown)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (type == QtFatalMsg)
+        endAbruptly("ein unerwarteter Fehler hat den Befehl beendet");
 }
 
 // The command named on the line, run; its exit status.
@@ -112,6 +117,7 @@ int main(int argc, char* argv[])
 {
     // Before anything opens a file, so no file takes the place of a closed standard one.
     reopenClosedStandardDescriptors();
+    installAbruptEnds();
     // Whatever a command meets, it ends with a German message and a status, never an abort.
     try {
         return runProgram(argc, argv);
@@ -120,7 +126,7 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         endByStopSignal();
     } catch (const std::bad_alloc&) {
-        reportError(QStringLiteral("nicht genug Speicher"));
+        reportError(QLatin1String(OutOfMemoryText));
     } catch (...) {
         reportError(QStringLiteral("ein unerwarteter Fehler hat den Befehl beendet"));
     }

@@ -1,6 +1,7 @@
 #include "number_list.h"
 
 #include "terminal/console.h"
+#include "terminal/message_text.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -100,8 +101,8 @@ WholeNumber parseWholeNumber(const QString& text, std::uint64_t first, std::uint
     WholeNumber number;
     const auto value = readWholeNumber(text);
     if (!value || *value < first || *value > last) {
-        number.error = QStringLiteral("%1 braucht eine ganze Zahl von %2 bis %3, nicht \"%4\"")
-                           .arg(option).arg(first).arg(last).arg(shownValue(text));
+        number.error = messageWith(QStringLiteral("%1 braucht eine ganze Zahl von %2 bis %3, nicht \"%4\""), option, first, last,
+                                   shownValue(text));
         return number;
     }
     number.value = *value;

@@ -3,6 +3,7 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "terminal/console.h"
+#include "terminal/message_text.h"
 #include "terminal/progress.h"
 #include "terminal/stop_signals.h"
 #include "exit_status.h"
@@ -16,9 +17,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
 #include <optional>
+#include <set>
 
 namespace zb::cli {
 
@@ -40,19 +43,19 @@ void addPrintOptions(CommandParser& parser)
     parser.addOption(QCommandLineOption(QStringLiteral("explain"),
         QStringLiteral("Nach jeder Lösung den Lösungsweg, in den Bildern der Aufgabe; bringt die Lösungsseiten mit.")));
     parser.addOption(QCommandLineOption(QStringLiteral("per-page"),
-        QStringLiteral("Aufgaben je Seite, %1 bis %2 (sonst 3); neben jeder Aufgabe eine Tabelle der Bilder und Ziffern "
+        QStringLiteral("Aufgaben je Seite, %1 bis %2 (ohne die Option 3); neben jeder Aufgabe eine Tabelle der Bilder und Ziffern "
                        "für Notizen, bei 1, 2 und 4 darunter auch Platz zum Rechnen.")
             .arg(MinPuzzlesPerPage).arg(MaxPuzzlesPerPage), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("versions"),
         QStringLiteral("Mit --generate: N Fassungen (A, B ...) mit verschiedenen Aufgaben derselben Stufen, jede in "
-                       "ihrer eigenen Datei (AUSGABE-A.pdf ...), ihre Lösungen ebenso (1 bis %1, sonst 1).").arg(MaxVersions),
+                       "ihrer eigenen Datei (AUSGABE-A.pdf ...), ihre Lösungen ebenso (1 bis %1; ohne die Option eine).").arg(MaxVersions),
         QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("no-header"),
         QStringLiteral("Ohne die Zeile für Name, Klasse und Datum.")));
     parser.addOption(QCommandLineOption(QStringLiteral("score"),
         QStringLiteral("Hinter der Stufe ihre Punktzahl, die die Aufgaben einer Stufe ordnet.")));
     parser.addOption(QCommandLineOption(QStringLiteral("dpi"),
-        QStringLiteral("Auflösung der PNG-Seiten in Punkten je Zoll (%1 bis %2, sonst %3).")
+        QStringLiteral("Auflösung der PNG-Seiten in Punkten je Zoll (%1 bis %2; ohne die Option %3).")
             .arg(MinPngDotsPerInch).arg(MaxPngDotsPerInch).arg(DefaultPngDotsPerInch), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("output"),
         QStringLiteral("Die Datei, die geschrieben wird; ihre Endung wählt das Format."), QStringLiteral("AUSGABE")));
@@ -68,8 +71,8 @@ std::optional<int> boundedOption(CommandParser& parser, const QString& name, int
     const QString option = QStringLiteral("--") + name;
     const WholeNumber given = parseWholeNumber(parser.value(name), least, most, option);
     if (!given.ok()) {
-        status = parser.usageError(QStringLiteral("\"%1\": %2 braucht eine ganze Zahl von %3 bis %4")
-                                       .arg(shownValue(parser.value(name)), option).arg(least).arg(most));
+        status = parser.usageError(messageWith(QStringLiteral("\"%1\": %2 braucht eine ganze Zahl von %3 bis %4"),
+                                               shownValue(parser.value(name)), option, least, most));
         return std::nullopt;
     }
     return static_cast<int>(given.value);
@@ -188,10 +191,13 @@ int printSheet(CommandParser& parser, std::vector<PuzzleRecord> puzzles, const W
                const PictureMasters& pictures, const WorksheetOutput& pupils, const WorksheetOutput& key,
                int dotsPerInch)
 {
-    Progress progress(QStringLiteral("Aufgaben vorbereitet"), Worksheet::preparationSteps(puzzles.size(), options));
-    const Worksheet sheet(std::move(puzzles), options, pictures, [&progress](std::size_t done) {
+    // The preparation may take several steps a puzzle (its paths too); the line counts puzzles.
+    const std::size_t count = puzzles.size();
+    const std::size_t steps = std::max<std::size_t>(1, Worksheet::preparationSteps(count, options));
+    Progress progress(QStringLiteral("Aufgaben vorbereitet"), count);
+    const Worksheet sheet(std::move(puzzles), options, pictures, [&progress, count, steps](std::size_t done) {
         throwIfStopRequested();
-        progress.advance(done);
+        progress.advance(done * count / steps);
     });
     int status = ExitOk;
     const auto outputs = outputsOf(parser, sheet, pupils, key, status);
@@ -279,11 +285,13 @@ int runPrint(const QStringList& arguments)
         sheetOutputs.push_back(output);
     }
 
-    // One print at a time into an output; a second one waits briefly, then refuses.
+    // One print at a time into an output; a second one waits briefly, then refuses. Outputs
+    // that share a lock take it once.
     std::deque<OutputLock> locks;
+    std::set<QByteArray> lockPaths;
     for (const auto& [sheetPupils, sheetKey] : sheetOutputs)
         for (const WorksheetOutput* output : {&sheetPupils, &sheetKey})
-            if (output->format) {
+            if (output->format && lockPaths.insert(OutputLock::pathFor(argumentBytes(output->name))).second) {
                 const OutputLock& held = locks.emplace_back(argumentBytes(output->name));
                 if (!held.ok()) {
                     reportError(held.error());

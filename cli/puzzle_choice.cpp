@@ -1,6 +1,7 @@
 #include "puzzle_choice.h"
 
 #include "terminal/console.h"
+#include "terminal/message_text.h"
 #include "exit_status.h"
 #include "generated_puzzles.h"
 #include "leveled_puzzles.h"
@@ -15,22 +16,6 @@ namespace zb::cli {
 
 namespace {
 
-// --generate K --difficulty STUFE: all K puzzles of the level, or an error and nothing.
-PuzzleChoice leveledChoice(const CommandParser& parser, std::uint64_t seed, int count,
-                           const std::function<void(std::size_t)>& found)
-{
-    QString error;
-    const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
-    if (!level)
-        return PuzzleChoice(parser.usageError(error));
-    LeveledRecords made = generateLeveledPuzzles(seed, count, *level, found);
-    if (!made.error.isEmpty()) {
-        reportError(made.error);
-        return PuzzleChoice(ExitFailed);
-    }
-    return PuzzleChoice(std::move(made.records));
-}
-
 // --generate K [--seed N] [--difficulty STUFE]. Making many puzzles takes a while: progress on
 // a terminal, and a stop signal ends it.
 PuzzleChoice generatedChoice(const CommandParser& parser)
@@ -41,13 +26,26 @@ PuzzleChoice generatedChoice(const CommandParser& parser)
     if (!seed)
         return PuzzleChoice(status);
     Progress progress(QStringLiteral("Aufgaben erzeugt"), *count);
-    const auto made = [&progress](std::size_t done) {
+    std::vector<PuzzleRecord> records;
+    const auto made = [&](PuzzleRecord&& record) {
+        records.push_back(std::move(record));
         throwIfStopRequested();
-        progress.advance(done);
+        progress.advance(records.size());
     };
-    if (parser.isSet(QStringLiteral("difficulty")))
-        return leveledChoice(parser, *seed, static_cast<int>(*count), made);
-    return PuzzleChoice(generatePuzzles(*seed, static_cast<int>(*count), made));
+    if (!parser.isSet(QStringLiteral("difficulty"))) {
+        generatePuzzles(*seed, static_cast<int>(*count), made);
+        return PuzzleChoice(std::move(records));
+    }
+    QString error;
+    const auto level = parseDifficulty(parser.value(QStringLiteral("difficulty")), error);
+    if (!level)
+        return PuzzleChoice(parser.usageError(error));
+    const QString shortOf = generateLeveledPuzzles(*seed, static_cast<int>(*count), *level, usableCores(), made);
+    if (!shortOf.isEmpty()) {
+        reportError(shortOf);
+        return PuzzleChoice(ExitFailed);
+    }
+    return PuzzleChoice(std::move(records));
 }
 
 // A puzzle file or standard input: read whole and checked, or (`arriving`) a pipe or terminal
@@ -75,7 +73,7 @@ PuzzleChoice fileChoice(const QByteArray& file, std::size_t most, bool arriving)
     }
     PuzzleChoice choice(std::move(input));
     if (!choice.holdsAtMost(most)) {
-        reportError(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)").arg(shownName).arg(most));
+        reportError(messageWith(QStringLiteral("%1: zu viele Aufgaben für ein Arbeitsblatt (höchstens %2)"), shownName, most));
         return PuzzleChoice(ExitUsage);
     }
     return choice;
@@ -108,7 +106,9 @@ QCommandLineOption seedOption()
 QCommandLineOption countOption()
 {
     return QCommandLineOption(QStringLiteral("count"),
-        QStringLiteral("Anzahl der Aufgaben (1 bis %1, sonst 1).").arg(MaxGeneratedCount), QStringLiteral("K"));
+        QStringLiteral("Anzahl der Aufgaben, 1 bis %1; ohne die Option eine. Jede andere Zahl wird abgelehnt.")
+            .arg(MaxGeneratedCount),
+        QStringLiteral("K"));
 }
 
 std::optional<std::uint64_t> numberOption(const CommandParser& parser, const QString& name, std::uint64_t first,

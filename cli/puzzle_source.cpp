@@ -1,5 +1,8 @@
 #include "puzzle_source.h"
 
+#include "terminal/console.h"
+#include "terminal/message_text.h"
+
 #include <QFile>
 
 namespace zb::cli {
@@ -31,8 +34,8 @@ QString puzzleTextFault(std::string_view text, const QString& shownName)
     }
     if (!reader.failed())
         return {};
-    return QStringLiteral("%1:%2: %3\n")
-        .arg(shownName).arg(reader.errorLine()).arg(QString::fromStdString(reader.error()));
+    return messageWith(QStringLiteral("%1:%2: %3\n"), shownName, reader.errorLine(),
+                       shownFileName(QByteArray::fromStdString(reader.error())));
 }
 
 void nameUnnamedRecord(PuzzleRecord& record, std::size_t place)

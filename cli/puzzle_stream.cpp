@@ -2,6 +2,7 @@
 
 #include "puzzle_source.h"
 #include "terminal/console.h"
+#include "terminal/message_text.h"
 #include "terminal/system_errors.h"
 
 #include <cerrno>
@@ -29,7 +30,7 @@ PuzzleStream::PuzzleStream(const QByteArray& fileName, std::size_t limit)
       shownName_(fileName == "-" ? QStringLiteral("-") : shownFileName(fileName)), limit_(limit)
 {
     owned_ = fileName != "-";
-    fd_ = owned_ ? ::open(fileName.constData(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
+    fd_ = owned_ ? openInput(fileName) : STDIN_FILENO;
     if (fd_ < 0)
         error_ = QStringLiteral("%1: %2: %3\n").arg(QLatin1String(ProgramName), shown_, systemErrorText(errno));
 }
@@ -45,8 +46,9 @@ bool PuzzleStream::readMore()
 {
     char chunk[Chunk];
     for (;;) {
+        waitForInput(fd_);
         const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n < 0) {
             error_ = QStringLiteral("%1: %2: Lesefehler: %3\n").arg(QLatin1String(ProgramName), shown_, systemErrorText(errno));
@@ -54,11 +56,17 @@ bool PuzzleStream::readMore()
         }
         read_ += static_cast<std::size_t>(n);
         if (read_ > limit_) {
-            error_ = QStringLiteral("%1: %2: zu groß für eine Rätseldatei (höchstens %3 MiB)\n")
-                         .arg(QLatin1String(ProgramName), shown_).arg(limit_ / (1024 * 1024));
+            error_ = messageWith(QStringLiteral("%1: %2: zu groß für eine Rätseldatei (höchstens %3 MiB)\n"), ProgramName,
+                                 shown_, limit_ / (1024 * 1024));
             return false;
         }
         buffer_.append(chunk, static_cast<std::size_t>(n));
+        if (read_ == static_cast<std::size_t>(n) || (read_ < 4 && n > 0)) {
+            if (const QString encoding = foreignEncoding(buffer_); !encoding.isEmpty()) {
+                error_ = messageWith(QStringLiteral("%1: %2: %3\n"), ProgramName, shown_, encoding);
+                return false;
+            }
+        }
         return n > 0;
     }
 }
@@ -75,8 +83,8 @@ bool PuzzleStream::next(PuzzleRecord& record)
             const bool got = reader.next(record);
             if (ended_ || !reader.reachedEnd()) {
                 if (reader.failed())
-                    error_ = QStringLiteral("%1:%2: %3\n").arg(shownName_).arg(reader.errorLine())
-                                 .arg(QString::fromStdString(reader.error()));
+                    error_ = messageWith(QStringLiteral("%1:%2: %3\n"), shownName_, reader.errorLine(),
+                       shownFileName(QByteArray::fromStdString(reader.error())));
                 if (!got)
                     return false;
                 start_ += reader.consumed();

@@ -2,9 +2,11 @@
 // in memory.
 #include "output_formats.h"
 
+#include "checked_file.h"
 #include "svg_page.h"
 #include "terminal/console.h"
 #include "terminal/stop_signals.h"
+#include "terminal/system_errors.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +14,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <cerrno>
 
 namespace zb::cli {
 
@@ -36,9 +40,15 @@ bool writePdf(const Worksheet& sheet, PageRange pages, const QString& mark, cons
         return false;
     }
     const double scale = PdfDotsPerInch / TenthsOfMillimetrePerInch;
-    for (int page = pages.first; page < pages.first + pages.count; ++page) {
-        if (page > pages.first)
-            writer.newPage();
+    // The writer does not tell of a failed write; the file does, and drawing on is no use.
+    const auto* checked = dynamic_cast<const CheckedFile*>(&file);
+    const auto writeFailed = [checked] { return checked != nullptr && checked->error() != 0; };
+    for (int page = pages.first; page < pages.first + pages.count && !writeFailed(); ++page) {
+        if (page > pages.first && !writer.newPage()) {
+            painter.end();
+            failure = QStringLiteral("eine neue Seite kann nicht begonnen werden");
+            return false;
+        }
         painter.save();
         painter.scale(scale, scale);
         sheet.paintPage(painter, page);
@@ -47,11 +57,15 @@ bool writePdf(const Worksheet& sheet, PageRange pages, const QString& mark, cons
         if (pageDrawn)
             pageDrawn(page - pages.first + 1);
     }
-    return painter.end();
+    if (!painter.end() && !writeFailed()) {
+        failure = QStringLiteral("das PDF kann nicht abgeschlossen werden");
+        return false;
+    }
+    return !writeFailed();
 }
 
 // Text as glyph outlines and every picture kept once: the same page in every viewer.
-QByteArray svgPage(const Worksheet& sheet, int page, int, const QString& mark)
+QByteArray svgPage(const Worksheet& sheet, int page, int, const QString& mark, QString&)
 {
     SvgPage svg(QSize(Worksheet::PageWidth, Worksheet::PageHeight),
                 QSizeF(Worksheet::PageWidth / 10.0, Worksheet::PageHeight / 10.0), "Zahlenbild – Arbeitsblatt");
@@ -63,10 +77,15 @@ QByteArray svgPage(const Worksheet& sheet, int page, int, const QString& mark)
     return markedSvg(svg.document(), mark);
 }
 
-QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch, const QString& mark)
+QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch, const QString& mark, QString& failure)
 {
     const double scale = dotsPerInch / TenthsOfMillimetrePerInch;
     QImage image(qRound(Worksheet::PageWidth * scale), qRound(Worksheet::PageHeight * scale), QImage::Format_RGB32);
+    // A page of 600 dpi needs 140 MB; without them nothing is drawn (and Qt not asked to).
+    if (image.isNull()) {
+        failure = systemErrorText(ENOMEM);
+        return {};
+    }
     image.fill(Qt::white);
     const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
@@ -81,8 +100,10 @@ QByteArray pngPage(const Worksheet& sheet, int page, int dotsPerInch, const QStr
     QImageWriter writer(&buffer, "png");
     writer.setText(QStringLiteral("Software"), QLatin1String(ProgramName));
     writer.setText(QLatin1String(PngMarkKeyword), mark);
-    if (!writer.write(image))
+    if (!writer.write(image)) {
+        failure = QStringLiteral("das Bild kann nicht als PNG geschrieben werden");
         return {};
+    }
     return buffer.data();
 }
 

@@ -24,13 +24,15 @@ struct OutputFormat {
     WorksheetFormat mark; // where its pages keep their mark
     bool filePerPage;     // one file a page (OUT-1.svg ...) rather than every page in one
     // Every page of the range into the open file, page by page, the file marked with `mark`
-    // (for a format holding every page); false, and why, when the drawing cannot begin.
+    // (for a format holding every page); false, and why, when the drawing cannot begin or
+    // ends in a fault. It stops at the first write the file did not take.
     std::function<bool(const Worksheet& sheet, PageRange pages, const QString& mark, const PageDrawn& pageDrawn,
                        QIODevice& file, QString& failure)>
         writeDocument;
-    // One page's file content, marked with `mark` (for a format with a file a page); empty
-    // when the drawing cannot begin.
-    std::function<QByteArray(const Worksheet& sheet, int page, int dotsPerInch, const QString& mark)> pageContent;
+    // One page's file content, marked with `mark` (for a format with a file a page); empty,
+    // and why in `failure` when it is known, when the page cannot be drawn.
+    std::function<QByteArray(const Worksheet& sheet, int page, int dotsPerInch, const QString& mark, QString& failure)>
+        pageContent;
 };
 
 const std::vector<OutputFormat>& outputFormats();

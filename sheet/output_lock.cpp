@@ -1,6 +1,9 @@
 #include "output_lock.h"
 
+#include "terminal/abrupt_end.h"
 #include "terminal/console.h"
+#include "terminal/message_text.h"
+#include "terminal/stop_signals.h"
 #include "terminal/system_errors.h"
 
 #include <algorithm>
@@ -11,7 +14,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace zb::cli {
@@ -26,11 +28,30 @@ constexpr auto Pause = std::chrono::milliseconds(100);
 // left by a print killed in between.
 constexpr std::time_t LeftEmptyAfterSeconds = 10;
 
+// "blatt-2-1.svg" is "blatt.svg" without its page numbers.
+QByteArray withoutPageNumbers(QByteArray name)
+{
+    const auto dot = name.lastIndexOf('.');
+    if (dot <= 0)
+        return name;
+    const QByteArray ending = name.mid(dot);
+    QByteArray stem = name.left(dot);
+    for (;;) {
+        qsizetype digits = stem.size();
+        while (digits > 0 && stem[digits - 1] >= '0' && stem[digits - 1] <= '9')
+            --digits;
+        if (digits == stem.size() || digits < 2 || stem[digits - 1] != '-')
+            break;
+        stem.truncate(digits - 1);
+    }
+    return stem + ending;
+}
+
 // A hidden name beside the output, shortened to fit NAME_MAX like the temporary files.
 QByteArray lockPath(const QByteArray& output)
 {
     const auto slash = output.lastIndexOf('/');
-    const QByteArray name = output.mid(slash + 1);
+    const QByteArray name = withoutPageNumbers(output.mid(slash + 1));
     const qsizetype room = NAME_MAX - 1 - LockSuffix.size();
     return output.left(slash + 1) + '.' + name.left(std::min(name.size(), room)) + LockSuffix;
 }
@@ -55,6 +76,8 @@ bool holdsLockContent(int fd)
 OutputLock::OutputLock(const QByteArray& output, int waitMilliseconds)
     : path_(lockPath(output)), shownOutput_(output)
 {
+    const QByteArray folder = path_.left(path_.lastIndexOf('/') + 1);
+    folder_ = ::open(folder.isEmpty() ? "." : folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
     for (;;) {
         const Attempt attempt = tryOnce();
@@ -62,19 +85,30 @@ OutputLock::OutputLock(const QByteArray& output, int waitMilliseconds)
             return;
         if (std::chrono::steady_clock::now() >= deadline)
             break;
-        std::this_thread::sleep_for(Pause);
+        pauseUnlessStopped(static_cast<int>(Pause.count()));
     }
-    error_ = QStringLiteral("%1: ein anderer Druck schreibt gerade in diese Ausgabe; bitte warten, bis er fertig ist")
-                 .arg(shownFileName(shownOutput_));
+    error_ = messageWith(QStringLiteral("%1: ein anderer Druck schreibt gerade in diese Ausgabe; bitte warten, bis er "
+                                        "fertig ist"),
+                         shownFileName(shownOutput_));
 }
 
 OutputLock::~OutputLock()
 {
-    if (fd_ < 0)
-        return;
-    // Removed while still held, so a waiting print never locks a file that is already gone.
-    ::unlink(path_.constData());
-    ::close(fd_);
+    if (fd_ >= 0) {
+        // Removed while still held, so a waiting print never locks a file that is already gone.
+        const QByteArray name = path_.mid(path_.lastIndexOf('/') + 1);
+        if (folder_ < 0 || ::unlinkat(folder_, name.constData(), 0) != 0)
+            ::unlink(path_.constData());
+        keepAtAbruptEnd(path_);
+        ::close(fd_);
+    }
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+QByteArray OutputLock::pathFor(const QByteArray& output)
+{
+    return lockPath(output);
 }
 
 OutputLock::Attempt OutputLock::tryOnce()
@@ -83,15 +117,18 @@ OutputLock::Attempt OutputLock::tryOnce()
     if (fd < 0 && errno == EEXIST)
         return takeOverIfLeft();
     if (fd < 0) {
-        error_ = QStringLiteral("%1: kann nicht geschrieben werden (%2)")
-                     .arg(shownFileName(shownOutput_), errno == ENOENT ? QStringLiteral("den Ordner gibt es nicht")
-                                                                       : systemErrorText(errno));
+        error_ = messageWith(QStringLiteral("%1: kann nicht geschrieben werden (%2)"), shownFileName(shownOutput_),
+                             errno == ENOENT ? QStringLiteral("den Ordner gibt es nicht") : systemErrorText(errno));
         return Attempt::Failed;
     }
+    removeAtAbruptEnd(path_);
     ::flock(fd, LOCK_EX);
-    if (::write(fd, LockContent.constData(), static_cast<std::size_t>(LockContent.size())) != LockContent.size()) {
-        error_ = QStringLiteral("%1: kann nicht geschrieben werden (%2)").arg(shownFileName(shownOutput_), systemErrorText(errno));
+    const ssize_t written = ::write(fd, LockContent.constData(), static_cast<std::size_t>(LockContent.size()));
+    if (written != LockContent.size()) {
+        error_ = messageWith(QStringLiteral("%1: kann nicht geschrieben werden (%2)"), shownFileName(shownOutput_),
+                             systemErrorText(written < 0 ? errno : ENOSPC));
         ::unlink(path_.constData());
+        keepAtAbruptEnd(path_);
         ::close(fd);
         return Attempt::Failed;
     }
@@ -103,9 +140,23 @@ OutputLock::Attempt OutputLock::tryOnce()
 // removing it (removed, and the next attempt creates it afresh), or it is no lock at all.
 OutputLock::Attempt OutputLock::takeOverIfLeft()
 {
-    const int fd = ::open(path_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Never blocked by a FIFO, never through a symbolic link.
+    const int fd = ::open(path_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ELOOP) {
+        error_ = messageWith(QStringLiteral("%1: die Sperrdatei %2 ist eine symbolische Verknüpfung; ihr wird nicht "
+                                            "gefolgt, nichts geschrieben (bitte die Verknüpfung wegräumen)"),
+                             shownFileName(shownOutput_), shownFileName(path_));
+        return Attempt::Failed;
+    }
     if (fd < 0)
-        return Attempt::Busy; // gone meanwhile, or not a plain file: try again
+        return Attempt::Busy; // gone meanwhile: try again
+    struct stat kind {};
+    if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        ::close(fd);
+        error_ = messageWith(QStringLiteral("%1: die Datei %2 ist im Weg; sie gehört nicht zu diesem Programm"),
+                             shownFileName(shownOutput_), shownFileName(path_));
+        return Attempt::Failed;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return Attempt::Busy;
@@ -121,8 +172,8 @@ OutputLock::Attempt OutputLock::takeOverIfLeft()
     ::close(fd);
     if (lock || empty)
         return Attempt::Busy;
-    error_ = QStringLiteral("%1: die Datei %2 ist im Weg; sie gehört nicht zu diesem Programm")
-                 .arg(shownFileName(shownOutput_), shownFileName(path_));
+    error_ = messageWith(QStringLiteral("%1: die Datei %2 ist im Weg; sie gehört nicht zu diesem Programm"),
+                         shownFileName(shownOutput_), shownFileName(path_));
     return Attempt::Failed;
 }
 

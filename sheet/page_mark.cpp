@@ -168,23 +168,44 @@ QString markInPng(const QByteArray& head)
     return {};
 }
 
-bool carriesPageMark(const QByteArray& path, WorksheetFormat format, const QString& mark)
+FoundAtName foundAtName(const QByteArray& path, WorksheetFormat format, const QString& mark)
 {
+    FoundAtName found;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    if (fd < 0) {
+        const int error = errno;
+        found.kind = error == ENOENT ? FoundAtName::Kind::Nothing
+            : error == ELOOP         ? FoundAtName::Kind::SymbolicLink
+                                     : FoundAtName::Kind::Unreadable;
+        found.error = error;
+        return found;
+    }
     struct stat status {};
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (::fstat(fd, &status) != 0) {
+        found.kind = FoundAtName::Kind::Unreadable;
+        found.error = errno;
+        ::close(fd);
+        return found;
+    }
+    found.device = status.st_dev;
+    found.inode = status.st_ino;
+    found.size = status.st_size;
+    found.modified = status.st_mtim;
+    const bool regular = S_ISREG(status.st_mode);
     const QByteArray head = regular ? readHead(fd) : QByteArray();
     ::close(fd);
-    if (!regular)
-        return false;
-    switch (format) {
-    case WorksheetFormat::Pdf: return markInPdf(head) == mark;
-    case WorksheetFormat::Svg: return markInSvg(head) == mark;
-    case WorksheetFormat::Png: return markInPng(head) == mark;
+    if (!regular) {
+        found.kind = S_ISDIR(status.st_mode) ? FoundAtName::Kind::Folder : FoundAtName::Kind::OtherFile;
+        return found;
     }
-    return false;
+    QString carried;
+    switch (format) {
+    case WorksheetFormat::Pdf: carried = markInPdf(head); break;
+    case WorksheetFormat::Svg: carried = markInSvg(head); break;
+    case WorksheetFormat::Png: carried = markInPng(head); break;
+    }
+    found.kind = carried == mark ? FoundAtName::Kind::MarkedPage : FoundAtName::Kind::OtherFile;
+    return found;
 }
 
 } // namespace zb::cli

@@ -9,6 +9,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ctime>
+#include <sys/types.h>
+
 namespace zb::cli {
 
 enum class WorksheetFormat { Pdf, Svg, Png };
@@ -24,9 +27,23 @@ inline constexpr const char* PngMarkKeyword = "Arbeitsblatt";
 // The SVG with the mark as a comment on the line after its declaration.
 QByteArray markedSvg(const QByteArray& svg, const QString& mark);
 
-// Whether the regular file at `path` carries exactly `mark` where its format keeps it. Reads
-// at most the first 64 KiB and never follows a symbolic link.
-bool carriesPageMark(const QByteArray& path, WorksheetFormat format, const QString& mark);
+// What stands at a name: nothing, a page carrying the mark asked for, or something else, with
+// the file's identity, so a later step can tell whether the name still holds the same file.
+struct FoundAtName {
+    enum class Kind { Nothing, MarkedPage, OtherFile, Folder, SymbolicLink, Unreadable };
+    Kind kind = Kind::Nothing;
+    int error = 0; // why it cannot be read (Unreadable)
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+    bool present() const { return kind != Kind::Nothing; }
+};
+
+// Reads what stands at `path`: the mark of a regular file where its format keeps it, from at
+// most its first 64 KiB. A symbolic link is never followed (the open refuses it), and a FIFO
+// never blocks the open.
+FoundAtName foundAtName(const QByteArray& path, WorksheetFormat format, const QString& mark);
 
 // The mark as read from a file's first bytes; empty when there is none where it belongs.
 QString markInPdf(const QByteArray& head);

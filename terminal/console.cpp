@@ -24,6 +24,13 @@ void writeOut(const std::string& text)
         outputError = errno != 0 ? errno : EIO;
 }
 
+void flushOut()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
 void writeOut(const QString& text)
 {
     writeOut(text.toStdString());

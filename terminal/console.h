@@ -14,6 +14,10 @@ void writeOut(const std::string& text);
 void writeOut(const QString& text);
 void writeError(const QString& text);
 
+// Hands what was written to standard output on now (a puzzle the moment it is made); a
+// failure is kept like a failed write.
+void flushOut();
+
 // True once a write to standard output has failed; long outputs stop there.
 bool outputFailed();
 

@@ -1,8 +1,11 @@
 #include "stop_signals.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace zb::cli {
@@ -12,23 +15,22 @@ namespace {
 volatile std::sig_atomic_t requested = 0;
 volatile std::sig_atomic_t deferred = 0;
 volatile std::sig_atomic_t progressShown = 0;
+// The pipe a stop signal writes into, so every wait hears it: read end, write end.
+int wakeUp[2] = {-1, -1};
 
 constexpr int StopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void clearProgressLine()
-{
-    if (progressShown == 0)
-        return;
-    constexpr char clear[] = "\r\x1b[K";
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, clear, sizeof clear - 1);
-    progressShown = 0;
-}
-
 extern "C" void onStopSignal(int signal)
 {
+    const int savedErrno = errno;
     clearProgressLine();
     if (deferred != 0) {
         requested = signal;
+        if (wakeUp[1] >= 0) {
+            const char byte = 1;
+            [[maybe_unused]] const ssize_t n = ::write(wakeUp[1], &byte, 1);
+        }
+        errno = savedErrno;
         return;
     }
     std::signal(signal, SIG_DFL);
@@ -37,6 +39,8 @@ extern "C" void onStopSignal(int signal)
 
 void install()
 {
+    if (wakeUp[0] < 0 && ::pipe2(wakeUp, O_NONBLOCK | O_CLOEXEC) != 0)
+        wakeUp[0] = wakeUp[1] = -1;
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -52,7 +56,43 @@ void install()
     }
 }
 
+// Polls `fd` (or nothing, for -1) and the wake-up pipe; true when `fd` is ready.
+bool pollWithWakeUp(int fd, int milliseconds)
+{
+    for (;;) {
+        throwIfStopRequested();
+        pollfd watched[2] = {{wakeUp[0], POLLIN, 0}, {fd, POLLIN, 0}};
+        const int n = ::poll(watched, fd >= 0 ? 2 : 1, milliseconds);
+        if (n < 0 && errno == EINTR)
+            continue;
+        throwIfStopRequested();
+        return n > 0 && watched[1].revents != 0;
+    }
+}
+
 } // namespace
+
+void clearProgressLine()
+{
+    if (progressShown == 0)
+        return;
+    constexpr char clear[] = "\r\x1b[K";
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, clear, sizeof clear - 1);
+    progressShown = 0;
+}
+
+void waitUntilReadable(int fd)
+{
+    stopTestPoint("reading");
+    while (!pollWithWakeUp(fd, -1)) {
+    }
+}
+
+void pauseUnlessStopped(int milliseconds)
+{
+    stopTestPoint("waiting");
+    pollWithWakeUp(-1, milliseconds);
+}
 
 void catchStopSignals()
 {

@@ -57,23 +57,42 @@ LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j)
     return made;
 }
 
+void forEachAtLevel(std::uint64_t seed, Level level, std::uint64_t candidateLimit, unsigned threads,
+                    const std::function<bool(LeveledPuzzle&& made)>& take, const std::function<bool()>& batchMade)
+{
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    for (std::uint64_t first = 0; first < candidateLimit;) {
+        const std::uint64_t size = std::min(CandidatesPerThread * threads, candidateLimit - first);
+        for (LeveledPuzzle& made : batch(seed, first, size, threads))
+            if (made.rating.rated() && made.rating.level == level && !take(std::move(made)))
+                return;
+        first += size;
+        if (!batchMade())
+            return;
+    }
+}
+
 std::vector<LeveledPuzzle> generateAtLevel(std::uint64_t seed, Level level, int count,
                                            std::uint64_t candidateLimit, unsigned threads,
                                            const std::function<void(std::size_t kept)>& keptSoFar)
 {
-    if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<LeveledPuzzle> kept;
-    std::uint64_t first = 0;
-    while (static_cast<int>(kept.size()) < count && first < candidateLimit) {
-        const std::uint64_t size = std::min(CandidatesPerThread * threads, candidateLimit - first);
-        for (LeveledPuzzle& made : batch(seed, first, size, threads))
-            if (static_cast<int>(kept.size()) < count && made.rating.rated() && made.rating.level == level)
+    if (count <= 0)
+        return kept;
+    const auto full = [&] { return static_cast<int>(kept.size()) >= count; };
+    forEachAtLevel(
+        seed, level, candidateLimit, threads,
+        [&](LeveledPuzzle&& made) {
+            if (!full())
                 kept.push_back(std::move(made));
-        first += size;
-        if (keptSoFar)
-            keptSoFar(kept.size());
-    }
+            return true;
+        },
+        [&] {
+            if (keptSoFar)
+                keptSoFar(kept.size());
+            return !full();
+        });
     return kept;
 }
 

@@ -28,6 +28,13 @@ std::uint64_t candidateSeed(std::uint64_t seed, std::uint64_t candidate);
 // Candidate j of a request for `level`, made and rated.
 LeveledPuzzle leveledCandidate(std::uint64_t seed, std::uint64_t j);
 
+// Every candidate of the level in candidate order, each handed to `take` as soon as the batch
+// it belongs to is made, so a caller can pass it on at once; `batchMade` hears the end of each
+// batch. Stops when either returns false, or after `candidateLimit` candidates. `threads` 0
+// means one per core.
+void forEachAtLevel(std::uint64_t seed, Level level, std::uint64_t candidateLimit, unsigned threads,
+                    const std::function<bool(LeveledPuzzle&& made)>& take, const std::function<bool()>& batchMade);
+
 // The first `count` candidates of the level, in candidate order, looking at no more than
 // `candidateLimit` candidates (fewer puzzles come back when the limit is reached). `threads`
 // 0 means one per core. `kept`, when given, hears after each batch how many are found so far.

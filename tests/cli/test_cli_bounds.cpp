@@ -64,7 +64,8 @@ private slots:
     }
 
     // Memory that runs out ends the command with a German message and status 1, never an
-    // abort: here every allocation of 300 kB or more fails, and 1000 puzzles need one.
+    // abort: here every allocation of 300 kB or more fails, and the 604,800 solutions of
+    // seven free letters, eight bytes each, need one.
     void runningOutOfMemoryIsAMessage()
     {
 #ifdef ZB_SANITIZED
@@ -72,7 +73,8 @@ private slots:
 #endif
         RunSetup setup;
         setup.environment << QStringLiteral("LD_PRELOAD=" ZB_FAILING_NEW_PATH) << QStringLiteral("ZB_FAIL_NEW_FROM=300000");
-        const Run run = runCli({"generate", "--seed", "1", "--count", "1000"}, {}, setup);
+        setup.standardOutputFile = QStringLiteral("/dev/null");
+        const Run run = runCli({"solve", "-"}, "[Sieben\nABCDEFG\n*\n0\n0\n*\n+\n+\n0\n*\nAB\n0\n0\n*\nAB\n0\n", setup);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("zahlenbild-cli: nicht genug Speicher\n"));
     }

@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <pty.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -107,6 +109,14 @@ private slots:
                                               << "solve: unbekannte Option '-x'\n";
         QTest::newRow("several unknown options") << QStringList{"check", "-x", "--schnell=1", "--seed", "-"} << QByteArray() << 2
                                                  << "check: unbekannte Optionen: '-x', '--schnell', '--seed'\n";
+        QTest::newRow("UTF-16 input") << QStringList{"check", "-"} << QByteArray("\xFF\xFE[\0" "1\0\n\0", 8) << 2
+                                      << "zahlenbild-cli: die Standardeingabe: UTF-16 wird nicht gelesen, nur UTF-8\n";
+        QTest::newRow("UTF-16 file in print") << QStringList{"print", "-", "--output", out} << QByteArray("[\0" "1\0\n\0", 6) << 2
+                                              << "zahlenbild-cli: die Standardeingabe: UTF-16 wird nicht gelesen, nur UTF-8\n";
+        QTest::newRow("jobs without a level") << QStringList{"generate", "--jobs", "2"} << QByteArray() << 2
+                                              << "--jobs gilt nur zusammen mit --difficulty";
+        QTest::newRow("no jobs") << QStringList{"generate", "--difficulty", "leicht", "--jobs", "0"} << QByteArray() << 2
+                                 << "--jobs braucht eine ganze Zahl von 1 bis 256, nicht \"0\"";
         QByteArray shortKey = Record1;
         shortKey.replace("3247681:::", "3247681::");
         QTest::newRow("key one character short") << QStringList{"check", "-"} << shortKey << 2
@@ -363,6 +373,48 @@ private slots:
         QCOMPARE(out.count(firstAnswer), 2);
     }
 
+    // generate writes each puzzle the moment it is found: the first whole record is there
+    // while the search goes on, and a stop keeps every record written before it, whole.
+    void generateWritesEachPuzzleAtOnce()
+    {
+        QProcess process;
+        process.start(QStringLiteral(ZB_CLI_PATH), {"generate", "--seed", "4", "--count", "1000", "--difficulty", "leicht",
+                                                    "--jobs", "2"});
+        QVERIFY(process.waitForStarted());
+        QByteArray out;
+        while (out.count('\n') < 17 && process.waitForReadyRead(60000))
+            out += process.readAllStandardOutput();
+        QCOMPARE(process.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(10000));
+        out += process.readAllStandardOutput();
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QVERIFY(out.startsWith("[Startwert 4, leicht, Nr. 1\n"));
+        QCOMPARE(out.count('\n') % 17, 0);
+        const auto content = zb::readPuzzleFile(out.toStdString());
+        QVERIFY(content.ok());
+        QVERIFY(!content.records.empty() && content.records.size() < 1000);
+    }
+
+    // The number of threads changes nothing but the time: one thread, three, or as many as
+    // the cores the process may use (here one, set by its affinity) give the same puzzles.
+    void generateGivesTheSamePuzzlesOnAnyNumberOfCores()
+    {
+        const QStringList arguments{"generate", "--seed", "5", "--count", "4", "--difficulty", "mittel"};
+        const Run one = runCli(arguments + QStringList{"--jobs", "1"});
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(one.out.count("[Startwert 5, mittel, Nr. "), 4);
+        QCOMPARE(runCli(arguments + QStringList{"--jobs", "3"}).out, one.out);
+        RunSetup oneCore;
+        oneCore.inChild = [] {
+            cpu_set_t cores;
+            CPU_ZERO(&cores);
+            CPU_SET(0, &cores);
+            sched_setaffinity(0, sizeof cores, &cores);
+        };
+        QCOMPARE(runCli(arguments, {}, oneCore).out, one.out);
+    }
+
     // Long work shows a line of progress on standard error when it is a terminal, cleared at
     // the end; standard output is the same as without it. (The delay of about a second is
     // set to nothing here, so the line shows at once.)
@@ -375,6 +427,9 @@ private slots:
         QTest::newRow("generate") << QStringList{"generate", "--seed", "3", "--count", "5"} << QByteArray("von 5 Aufgaben erzeugt");
         QTest::newRow("print") << QStringList{"print", "--catalogue", "1-4", "--output", "OUT/blatt.pdf"}
                                << QByteArray("von 2 Seiten gezeichnet");
+        // With paths a puzzle takes two steps to prepare; the line still counts puzzles.
+        QTest::newRow("print with paths") << QStringList{"print", "--catalogue", "1-4", "--explain", "--output", "OUT/blatt.pdf"}
+                                          << QByteArray(" von 4 Aufgaben vorbereitet");
     }
 
     void progressOnlyOnATerminal()

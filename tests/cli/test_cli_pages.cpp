@@ -56,7 +56,8 @@ RunSetup inFolder(const QTemporaryDir& dir)
 }
 
 // One step of a folder's history: "print LIST OUTPUT", "file NAME CONTENT", "move FROM TO",
-// "remove NAME". Contents are Latin-1, so the look-alike PNG keeps its bytes.
+// "copy FROM TO", "remove NAME", "folder NAME", "link NAME TARGET" (a symbolic link).
+// Contents are Latin-1, so the look-alike PNG keeps its bytes.
 bool prepare(const QTemporaryDir& dir, const QString& step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -68,14 +69,22 @@ bool prepare(const QTemporaryDir& dir, const QString& step)
     }
     if (words[0] == QLatin1String("move"))
         return QFile::rename(dir.filePath(words[1]), dir.filePath(words[2]));
+    if (words[0] == QLatin1String("copy"))
+        return QFile::copy(dir.filePath(words[1]), dir.filePath(words[2]));
+    if (words[0] == QLatin1String("folder"))
+        return QDir(dir.path()).mkdir(words[1]);
+    if (words[0] == QLatin1String("link"))
+        return QFile::link(words[2], dir.filePath(words[1]));
     return words[0] == QLatin1String("remove") && QFile::remove(dir.filePath(words[1]));
 }
 
-// "@N [OUTPUT PAGE]": an SVG page of OUTPUT (the print's own unless named) at PAGE showing
+// "folder": a folder; "@N [OUTPUT PAGE]": an SVG page of OUTPUT (the print's own unless named) at PAGE showing
 // catalogue puzzle N first, its mark on the line after the declaration; "png": a PNG page;
 // anything else: exactly these bytes.
 bool holds(const QString& path, const QString& expected, const QString& output)
 {
+    if (expected == QLatin1String("folder"))
+        return QFileInfo(path).isDir();
     const QByteArray content = fileContent(path);
     if (expected == QLatin1String("png"))
         return content.startsWith("\x89PNG\r\n\x1a\n") && content.contains("zTXtArbeitsblatt");
@@ -163,7 +172,7 @@ private slots:
 
     // Every file in the folder after a print, for the situations a shared folder holds: the
     // pages of other outputs, files of other programs at page names, look-alike marks, runs
-    // that shrink or grow, gaps in the numbering, a stale page that cannot go, no hard links.
+    // that shrink or grow, gaps in the numbering, a stale page that cannot go, renames without flags.
     // Each row: what is there before, the print, its exit status, a piece of its messages,
     // and every file afterwards (exact content for a foreign file, "@N" for this tool's page
     // showing catalogue puzzle N, "png" for a PNG page of its output).
@@ -199,6 +208,27 @@ private slots:
         QTest::newRow("an own page moved to another output's name")
             << QStringList{"print 1 einzeln.svg", "move einzeln.svg blatt-3.svg"} << QStringList{"1", "blatt.svg"} << none << 0
             << "" << Files{{"blatt-3.svg", "@1 einzeln.svg einzeln.svg"}, {"blatt.svg", "@1"}};
+        // A page of this output in a folder below, linked from a page name: the link is never
+        // followed, so it is neither taken as the page nor removed as a stale one.
+        QTest::newRow("a link at a page name is refused")
+            << QStringList{"folder unten", "print 1 unten/blatt.svg", "link blatt.svg unten/blatt.svg"}
+            << QStringList{"2", "blatt.svg"} << none << 1
+            << "blatt.svg: das ist eine symbolische Verknüpfung; ihr wird nicht gefolgt, nichts geschrieben"
+            << Files{{"blatt.svg", "@1"}, {"unten", "folder"}};
+        QTest::newRow("a link at a stale page's name stays")
+            << QStringList{"folder unten", "print 1-9 unten/blatt.svg", "link blatt-3.svg unten/blatt-3.svg"}
+            << QStringList{"1", "blatt.svg"} << none << 0 << ""
+            << Files{{"blatt-3.svg", "@7"}, {"blatt.svg", "@1"}, {"unten", "folder"}};
+        // The mark names the page's own file: a copy of page 3 at another page's name is not
+        // that page, neither to replace nor to remove.
+        QTest::newRow("a copy of another page at a page name is refused")
+            << QStringList{"print 1-9 blatt.svg", "remove blatt-2.svg", "copy blatt-3.svg blatt-2.svg"}
+            << QStringList{"1-6", "blatt.svg"} << none << 1 << "blatt-2.svg: die Datei gibt es schon, und sie ist keine Seite"
+            << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@7 blatt.svg blatt-3.svg"}, {"blatt-3.svg", "@7"}};
+        QTest::newRow("a copy of another page past the end stays")
+            << QStringList{"print 1-9 blatt.svg", "copy blatt-3.svg blatt-5.svg"} << QStringList{"1", "blatt.svg"} << none << 0
+            << "blatt-3.svg: alte Seite entfernt"
+            << Files{{"blatt-5.svg", "@7 blatt.svg blatt-3.svg"}, {"blatt.svg", "@1"}};
         QTest::newRow("fewer pages: the last one goes")
             << QStringList{"print 1-9 blatt.svg"} << QStringList{"1-4", "blatt.svg"} << none << 0
             << "blatt-3.svg: alte Seite entfernt" << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}};
@@ -212,12 +242,12 @@ private slots:
             << QStringList{"print 1-9 blatt.svg"} << QStringList{"1", "blatt.svg"} << QStringList{"ZB_FAIL_RENAME_FROM=blatt-2.svg"}
             << 1 << "blatt-2.svg: die alte Seite kann nicht entfernt werden (Ein-/Ausgabefehler); nichts geschrieben"
             << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}, {"blatt-3.svg", "@7"}};
-        QTest::newRow("no hard links: replaced")
-            << QStringList{"print 1-6 blatt.svg"} << QStringList{"7-12", "blatt.svg"} << QStringList{"ZAHLENBILD_TEST_NO_HARD_LINKS=1"}
+        QTest::newRow("plain renames: replaced")
+            << QStringList{"print 1-6 blatt.svg"} << QStringList{"7-12", "blatt.svg"} << QStringList{"ZAHLENBILD_TEST_PLAIN_RENAME=1"}
             << 0 << "" << Files{{"blatt-1.svg", "@7"}, {"blatt-2.svg", "@10"}};
-        QTest::newRow("no hard links, a page cannot be placed: all as it was")
+        QTest::newRow("plain renames, a page cannot be placed: all as it was")
             << QStringList{"print 1-9 blatt.svg"} << QStringList{"10-15", "blatt.svg"}
-            << QStringList{"ZAHLENBILD_TEST_NO_HARD_LINKS=1", "ZB_FAIL_RENAME_TO=blatt-2.svg"} << 1
+            << QStringList{"ZAHLENBILD_TEST_PLAIN_RENAME=1", "ZB_FAIL_RENAME_TO=blatt-2.svg"} << 1
             << "blatt-2.svg: kann nicht geschrieben werden (Ein-/Ausgabefehler)"
             << Files{{"blatt-1.svg", "@1"}, {"blatt-2.svg", "@4"}, {"blatt-3.svg", "@7"}};
     }
