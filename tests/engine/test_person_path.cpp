@@ -156,7 +156,7 @@ private slots:
                               "für E nur 1, 3, 6, 7 oder 9.");
         QTest::newRow("a factor bounded in whole numbers") << 1 << 2
             << QStringLiteral("D6F = 6 · GBF ist höchstens 969; 162 · 6 = 972 ist schon größer, also ist GBF "
-                              "höchstens 161, also G = 1.");
+                              "höchstens 161, also G = 1 (0 geht nicht, denn G steht vorn).");
         QTest::newRow("two equations combined") << 4 << 1
             << QStringLiteral("Aus 1 + B = C und C + F = 1B folgt F = 9.");
         QTest::newRow("worked out") << 1 << 8 << QStringLiteral("1D6 − 48 = 128: 1D6 = 128 + 48 = 176, also D = 7.");
@@ -198,8 +198,9 @@ private slots:
                         QVERIFY2(piece.letter < 0 || !(found & (1u << piece.letter)), qPrintable(text));
                     if (line.depth > 0 || k + 1 == placement.lines.size() || placement.level == Level::Knifflig)
                         continue;
-                    // Nur hier reads what is left of every letter.
-                    bool readLater = false;
+                    // Nur hier reads what is left of every letter; a letter a line states found
+                    // is read as its digit.
+                    bool readLater = QRegularExpression(QStringLiteral("also [A-J] = \\d")).match(text).hasMatch();
                     for (std::size_t j = k + 1; j < placement.lines.size(); ++j) {
                         readLater = readLater || textOf(placement.lines[j]).startsWith(QStringLiteral("Jede Ziffer kommt vor"));
                         for (const ExplanationPiece& piece : placement.lines[j].pieces)

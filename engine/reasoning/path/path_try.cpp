@@ -1,5 +1,6 @@
 // Probieren; see path_try.h.
 #include "engine/reasoning/path/path_try.h"
+#include "engine/reasoning/path/path_reasons.h"
 #include "engine/reasoning/path/sentence_parts.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ struct Branch {
 
 // The branches of trying `letter` on the digits `digits`, each from the digits written down.
 std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet digits, const std::array<int, 10>& solution,
-                               bool sentences)
+                               bool sentences, const SaidState& said)
 {
     std::vector<Branch> branches;
     const auto l = static_cast<std::size_t>(letter);
@@ -30,8 +31,14 @@ std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet 
         branch.longLists = true;
         Branch told{d, {}};
         if (const auto outcome = runWaves(branch, Level::Schwer, true))
-            told.lines = sentences ? linesOf(branch, minimalSteps(branch, *outcome, true), 1)
-                                   : std::vector<PathLine>(outcome->support.size());
+        {
+            if (sentences) {
+                SaidState inBranch = saidAtStart(branch, said);
+                told.lines = linesOf(branch, minimalSteps(branch, *outcome, true), 1, inBranch);
+            } else {
+                told.lines = std::vector<PathLine>(outcome->support.size());
+            }
+        }
         branches.push_back(std::move(told));
     }
     return branches;
@@ -47,18 +54,6 @@ std::size_t cost(const std::vector<Branch>& branches)
 
 } // namespace
 
-std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth)
-{
-    std::vector<PathLine> lines;
-    for (const RecordedStep& step : steps) {
-        const Deduction& d = step.deduction;
-        const bool clash = d.rule == PathRule::FreeDigit && d.contradiction; // its `equation` is a letter
-        lines.push_back({depth, pathRuleRow(d.rule).sentence(round.puzzle, d, step.written), d.letter,
-                         clash ? -1 : d.equation, d.equation2});
-    }
-    return lines;
-}
-
 std::vector<RecordedStep> stepsOf(const PathRound& round, const std::vector<int>& support)
 {
     if (support.empty())
@@ -67,7 +62,8 @@ std::vector<RecordedStep> stepsOf(const PathRound& round, const std::vector<int>
     return minimalSteps(round, RoundOutcome{support, false, letter >= 0 ? 1u << letter : 0u, round.now}, false);
 }
 
-std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences)
+std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences,
+                                      SaidState& said)
 {
     // Each letter is tried on the digits the rules left it (told first, with their reasons) or
     // on every free digit (nothing to tell first); the try with the fewest lines is told.
@@ -83,7 +79,7 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
             const DigitSet digits = fromRules ? saturated.now[l] : saturated.found[l];
             if (digitCount(digits) < 2 || (!fromRules && digits == saturated.now[l]))
                 continue;
-            std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences);
+            std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences, said);
             const std::size_t c = cost(branches) + (fromRules ? saturated.supportOf[l].size() : 0);
             if (bestLetter < 0 || c < bestCost) {
                 bestLetter = letter;
@@ -100,15 +96,22 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     placement.letters = 1u << bestLetter;
     placement.level = Level::Knifflig;
     const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
-    placement.lines = linesOf(saturated, why, 0);
+    said = saidAtStart(saturated, said);
+    placement.lines = linesOf(saturated, why, 0, said);
     placement.steps = static_cast<int>(placement.lines.size()) + 1;
     for (const RecordedStep& step : why)
         placement.weight += pathRuleRow(step.deduction.rule).weight;
     placement.weight += pathRuleRow(PathRule::Try).weight;
     path::LineBuilder head;
-    head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(narrowed ? saturated.now[l] : saturated.found[l]).text(".");
+    // Only the digits still possible after what was said are named and tried.
+    auto possible = static_cast<DigitSet>((narrowed ? saturated.now[l] : saturated.found[l]) & said.said[l]);
+    if (!(possible & (1u << solution[l])))
+        possible = narrowed ? saturated.now[l] : saturated.found[l];
+    head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(possible).text(".");
     placement.lines.push_back({0, head.pieces, bestLetter});
     for (Branch& branch : best) {
+        if (!(possible & (1u << branch.digit)))
+            continue;
         path::LineBuilder open;
         open.text("W\xC3\xA4re ").letter(bestLetter).text(" = ").number(branch.digit).text(":");
         placement.lines.push_back({1, open.pieces, bestLetter});
@@ -125,6 +128,9 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     path::LineBuilder last;
     last.text("Also ").letter(bestLetter).text(" = ").number(solution[l]).text(".");
     placement.lines.push_back({0, last.pieces, bestLetter});
+    said.said[l] = static_cast<DigitSet>(1u << solution[l]);
+    said.list[l] = said.said[l];
+    said.stated |= 1u << bestLetter;
     return placement;
 }
 

@@ -3,6 +3,7 @@
 // told in short.
 #pragma once
 
+#include "engine/reasoning/path/path_reasons.h"
 #include "engine/reasoning/path/path_round.h"
 #include "engine/reasoning/person_path.h"
 
@@ -12,9 +13,8 @@ namespace zb {
 
 // `saturated`: the round at its standstill with every rule below knifflig; `solution`: the
 // digits of the solution.
-std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences);
-
-// The sentences of steps, in order.
-std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth);
+// `said`: what the sentences before said, moved on by the try's sentences.
+std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences,
+                                      SaidState& said);
 
 } // namespace zb

@@ -29,7 +29,7 @@ unsigned knownOf(const ReasoningPuzzle& puzzle, const std::array<int, 10>& digit
     return known;
 }
 
-PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, bool sentences)
+PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, bool sentences, SaidState& said)
 {
     PathPlacement placement;
     placement.letters = outcome.letters;
@@ -50,8 +50,10 @@ PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, b
         placement.weight += row.weight;
     }
     placement.steps = static_cast<int>(steps.size());
-    if (sentences)
-        placement.lines = linesOf(round, steps, 0);
+    if (sentences) {
+        said = saidAtStart(round, said);
+        placement.lines = linesOf(round, steps, 0, said);
+    }
     return placement;
 }
 
@@ -81,6 +83,13 @@ bool keepsLeadingNonZero(const ReasoningPuzzle& puzzle, std::string_view key)
 std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start,
                                            PathOptions options)
 {
+    SaidState said;
+    return nextPlacementAfter(puzzle, key, start, options, said);
+}
+
+std::optional<PathPlacement> nextPlacementAfter(const ReasoningPuzzle& puzzle, std::string_view key,
+                                                const std::array<int, 10>& start, PathOptions options, SaidState& said)
+{
     const unsigned known = knownOf(puzzle, start);
     if (known == puzzle.lettersInUse)
         return std::nullopt;
@@ -103,7 +112,7 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
         PathRound round(puzzle, found, known);
         round.longLists = pass.longLists;
         if (const auto outcome = runWaves(round, pass.rules, false)) {
-            PathPlacement placement = placementOf(round, *outcome, options.sentences);
+            PathPlacement placement = placementOf(round, *outcome, options.sentences, said);
             placement.level = std::max(placement.level, pass.level);
             return placement;
         }
@@ -113,7 +122,7 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
     PathRound saturated(puzzle, found, known);
     saturated.longLists = true;
     runWaves(saturated, Level::Schwer, false);
-    return tryDigit(saturated, digitsOfKey(key), options.sentences);
+    return tryDigit(saturated, digitsOfKey(key), options.sentences, said);
 }
 
 PersonPath personPath(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start, PathOptions options)
@@ -121,7 +130,8 @@ PersonPath personPath(const ReasoningPuzzle& puzzle, std::string_view key, const
     PersonPath path;
     std::array<int, 10> digits = start;
     const std::array<int, 10> solution = digitsOfKey(key);
-    while (auto placement = nextPlacement(puzzle, key, digits, options)) {
+    SaidState said; // what the sentences so far said, so a list only shrinks from one digit to the next
+    while (auto placement = nextPlacementAfter(puzzle, key, digits, options, said)) {
         if (placement->letters == 0)
             break;
         for (int l = 0; l < 10; ++l)
