@@ -202,7 +202,7 @@ inline RecheckResult recheckPath(const RecheckInput& input)
     Set tried = 0;
     int triedLetter = -1;
     const auto fault = [&](const std::string& text, const std::string& what) { result.faults.push_back(what + ": " + text); };
-    static const std::regex Sum(R"((?:^|[^\dA-J])(\d+) ([-+*:]) (\d+) = (\d+)(?![\dA-J]))");
+    static const std::regex Sum(R"((?:^|[^\dA-J])(\d+) ([-+*:]) (\d+) = (\d+)(?![\dA-J]| Rest))");
     static const std::regex Token(R"([A-J0-9]*[A-J][A-J0-9]*)");
     static const std::regex ListEnd(R"(also bleibt f\xC3\xBCr ([A-J]) nur ([0-9, oder]+))");
     static const std::regex Single(R"((?:also|folgt|, ) ?([A-J]) = (\d)(?![\d]))");
@@ -278,6 +278,12 @@ inline RecheckResult recheckPath(const RecheckInput& input)
             const bool ok = op == '+' ? a + b == c : op == '-' ? a - b == c : op == '*' ? a * b == c : b != 0 && a % b == 0 && a / b == c;
             if (!ok)
                 fault(text, "false arithmetic");
+        }
+        static const std::regex Remainder(R"((\d+) : (\d+) = (\d+) Rest (\d+))");
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), Remainder); it != std::sregex_iterator(); ++it) {
+            const std::int64_t a = std::stoll((*it)[1]), b = std::stoll((*it)[2]), q = std::stoll((*it)[3]), r = std::stoll((*it)[4]);
+            if (b == 0 || q * b + r != a || r >= b || r <= 0)
+                fault(text, "false division with remainder");
         }
         // "Nur die d ist noch frei" only when it is so.
         if (std::regex_search(text, m, Free)) {

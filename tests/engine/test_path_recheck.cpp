@@ -36,13 +36,13 @@ RecheckInput inputOf(const CellTexts& cells)
 // Catalogue 1 (GCC : BC = E, GDE − CF = GBF, ...), its path worked by hand: the units of
 // BC · E = GCC leave E odd or 6 (C is not 0, E = 5 would give C = 5 too); E − F ends on F makes E
 // even, so E = 6; GBF ≤ 969 : 6 = 161 gives G = 1; F + F ends on 6 leaves 3 or 8, C + C even
-// takes 8; C · 6 ends on C for even C, 2 or 4; C + C ends on 8: 4.
+// takes 8 (6 − F is told as F + F, for 6 − 8 would be negative); C · 6 ends on C for even C, 2 or 4; C + C ends on 8: 4.
 const std::vector<std::pair<int, std::string>> Puzzle1ByHand = {
     {0, "Einerstelle von GCC : BC = E (das heißt BC · E = GCC): C · E endet auf C, also bleibt für E nur 1, 3, 6, 7 oder 9."},
     {0, "Einerstelle von GDE − CF = GBF: E − F endet auf F, also E = 6 (vorher nur 1, 3, 6, 7 oder 9)."},
-    {0, "D6F = 6 · GBF ist höchstens 969; 162 · 6 = 972 ist schon größer, also ist GBF höchstens 161, also G = 1 (0 geht "
+    {0, "D6F = 6 · GBF ist höchstens 969; 969 : 6 = 161 Rest 3, also ist GBF höchstens 161, also G = 1 (0 geht "
         "nicht, denn G steht vorn)."},
-    {0, "Einerstelle von 1D6 − CF = 1BF: 6 − F endet auf F, also bleibt für F nur 3 oder 8."},
+    {0, "Einerstelle von 1D6 − CF = 1BF (das heißt CF + 1BF = 1D6): F + F endet auf 6, also bleibt für F nur 3 oder 8."},
     {0, "Einerstelle von BC + BC = CF: C + C endet auf F, also F = 8 (vorher nur 3 oder 8)."},
     {0, "Einerstelle von 1CC : BC = 6 (das heißt BC · 6 = 1CC): C · 6 endet auf C, also bleibt für C nur 2 oder 4 (6 und 8 "
         "sind schon vergeben; 0 geht nicht, denn C steht vorn)."},
@@ -84,9 +84,9 @@ private slots:
         QTest::addColumn<bool>("fault");     // a sentence that cannot be checked
         QTest::addColumn<bool>("leftOut");   // a reason left out
         QTest::newRow("reason left out") << 1 << "Einerstelle von GDE − CF = GBF: E − F endet auf F, also E = 6." << false << true;
-        QTest::newRow("a silent digit") << 3 << "Einerstelle von 1D6 − C8 = 1B8: 6 − 8 endet auf 8, also bleibt für F nur 3 oder 8." << true << false;
+        QTest::newRow("a silent digit") << 3 << "Einerstelle von 1D6 − C8 = 1B8 (das heißt C8 + 1B8 = 1D6): 8 + 8 endet auf 6, also bleibt für F nur 3 oder 8." << true << false;
         QTest::newRow("a list widens") << 4 << "Einerstelle von BC + BC = CF: C + C endet auf F, also bleibt für F nur 2, 4 oder 8 (3 ist schon vergeben)." << true << false;
-        QTest::newRow("a wrong conclusion") << 3 << "Einerstelle von 1D6 − CF = 1BF: 6 − F endet auf F, also F = 8." << true << false;
+        QTest::newRow("a wrong conclusion") << 3 << "Einerstelle von 1D6 − CF = 1BF (das heißt CF + 1BF = 1D6): F + F endet auf 6, also F = 8." << true << false;
         QTest::newRow("false arithmetic") << 8 << "1D6 − 48 = 128: 1D6 = 128 + 48 = 186, also D = 8." << true << false;
         QTest::newRow("a taken digit not taken") << 5 << "Einerstelle von 1CC : BC = 6 (das heißt BC · 6 = 1CC): C · 6 endet auf C, also bleibt für C nur 2 oder 4 (6, 7 und 8 sind schon vergeben; 0 geht nicht, denn C steht vorn)." << true << false;
     }

@@ -73,7 +73,7 @@ QString notationFault(const QString& text)
 // every "x + y (+ 1) endet auf z" of digits holds at the units.
 QString arithmeticFault(const QString& text)
 {
-    static const QRegularExpression sum(QStringLiteral("(?<![\\dA-J])(\\d+) ([+\u2212\u00B7:]) (\\d+) = (\\d+)(?![\\dA-J])"));
+    static const QRegularExpression sum(QStringLiteral("(?<![\\dA-J])(\\d+) ([+\u2212\u00B7:]) (\\d+) = (\\d+)(?![\\dA-J]| Rest)"));
     for (auto m = sum.globalMatch(text); m.hasNext();) {
         const auto match = m.next();
         const qint64 a = match.captured(1).toLongLong(), b = match.captured(3).toLongLong(), c = match.captured(4).toLongLong();
@@ -83,6 +83,14 @@ QString arithmeticFault(const QString& text)
                            : op == QChar(0x00B7) ? a * b == c
                                                  : (b != 0 && a % b == 0 && a / b == c);
         if (!holds)
+            return match.captured(0);
+    }
+    static const QRegularExpression rest(QStringLiteral("(\\d+) : (\\d+) = (\\d+) Rest (\\d+)"));
+    for (auto m = rest.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const qint64 a = match.captured(1).toLongLong(), b = match.captured(2).toLongLong();
+        const qint64 q = match.captured(3).toLongLong(), r = match.captured(4).toLongLong();
+        if (b == 0 || q * b + r != a || r <= 0 || r >= b)
             return match.captured(0);
     }
     static const QRegularExpression ends(QStringLiteral(": (\\d) ([+\u00B7]) (\\d)( \\+ 1)? endet auf (\\d)"));
@@ -155,7 +163,7 @@ private slots:
             << QStringLiteral("Einerstelle von GCC : BC = E (das heißt BC · E = GCC): C · E endet auf C, also bleibt "
                               "für E nur 1, 3, 6, 7 oder 9.");
         QTest::newRow("a factor bounded in whole numbers") << 1 << 2
-            << QStringLiteral("D6F = 6 · GBF ist höchstens 969; 162 · 6 = 972 ist schon größer, also ist GBF "
+            << QStringLiteral("D6F = 6 · GBF ist höchstens 969; 969 : 6 = 161 Rest 3, also ist GBF "
                               "höchstens 161, also G = 1 (0 geht nicht, denn G steht vorn).");
         QTest::newRow("two equations combined") << 4 << 1
             << QStringLiteral("Aus 1 + B = C und C + F = 1B folgt F = 9.");

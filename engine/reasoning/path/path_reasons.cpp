@@ -207,7 +207,7 @@ Candidates statedOnly(const ReasoningPuzzle& puzzle, const SaidState& state, uns
     return w;
 }
 
-void appendReasons(path::LineBuilder& line, const ReasoningPuzzle& puzzle, const Deduction& told, const SaidState& state,
+void appendReasons(path::LineBuilder& line, const ReasoningPuzzle& puzzle, const Deduction& told, SaidState& state,
                    const Candidates& written, DigitSet final)
 {
     const int x = told.letter;
@@ -216,13 +216,15 @@ void appendReasons(path::LineBuilder& line, const ReasoningPuzzle& puzzle, const
         open[l] = digitCount(written[l]) == 1 ? written[l] : AllDigits;
     const DigitSet raw = lookDigits(puzzle, told, open, written);
     const auto removed = static_cast<DigitSet>(raw & ~final);
-    if (removed == 0)
-        return;
     Candidates restrictedCandidates = state.said;
     for (std::size_t l = 0; l < 10; ++l)
         if (digitCount(written[l]) == 1)
             restrictedCandidates[l] = written[l];
     const DigitSet restricted = lookDigits(puzzle, told, restrictedCandidates, written);
+    if (restricted & ~final)
+        ++state.unchecked;
+    if (removed == 0)
+        return;
     std::vector<int> taken; // digits another letter has
     bool zero = false, earlier = false, others = false;
     for (int d = 0; d < 10; ++d) {
@@ -384,6 +386,22 @@ Told tellAll(const PathRound& round, const std::vector<RecordedStep>& steps, con
     return told;
 }
 
+// The digits a line's list names ("also bleibt für E nur 2, 3 oder 5"), 0 for a line without one.
+int lineListLength(const PathLine& line)
+{
+    static const std::string List = "also bleibt f\xC3\xBCr ";
+    for (std::size_t k = 0; k + 1 < line.pieces.size(); ++k)
+        if (line.pieces[k].text.size() >= List.size()
+            && line.pieces[k].text.compare(line.pieces[k].text.size() - List.size(), List.size(), List) == 0) {
+            const std::string& rest = line.pieces[k + 2 < line.pieces.size() ? k + 2 : k + 1].text;
+            int digits = 0;
+            for (const char c : rest.substr(0, rest.find('(')))
+                digits += c >= '0' && c <= '9' ? 1 : 0;
+            return digits;
+        }
+    return 0;
+}
+
 bool mentions(const PathLine& line, int letter)
 {
     for (const ExplanationPiece& piece : line.pieces)
@@ -407,15 +425,19 @@ std::vector<PathLine> linesOf(const PathRound& round, const std::vector<Recorded
             const int letter = line.letter;
             if (letter < 0 || (told.state.stated & ~state.stated & (1u << letter)))
                 continue;
+            // A list of more than three digits is noted only for the sentence right after it.
+            const bool longList = digitCount(told.state.list[static_cast<std::size_t>(letter)]) > 3
+                                  || (k + 1 < told.lines.size() && lineListLength(told.lines[k]) > 3);
             bool read = false;
-            for (std::size_t j = k + 1; j < told.lines.size() && !read; ++j)
+            for (std::size_t j = k + 1; j < told.lines.size() && !read && (!longList || j == k + 1); ++j)
                 read = mentions(told.lines[j], letter) || told.lines[j].letter < 0;
             if (read)
                 continue;
             std::vector<bool> without = left;
             without[told.stepOf[k]] = true;
             Told shorter = tellAll(round, steps, without, depth, state);
-            if (shorter.state.stated == told.state.stated && !shorter.lines.empty()) {
+            if (shorter.state.stated == told.state.stated && !shorter.lines.empty()
+                && shorter.state.unchecked <= told.state.unchecked) {
                 left = std::move(without);
                 told = std::move(shorter);
                 again = true;
