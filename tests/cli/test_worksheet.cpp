@@ -185,14 +185,14 @@ private slots:
         QCOMPARE(solved, 8);
     }
 
-    // A path longer than a page starts under its solution with at least four of its lines
+    // A path longer than a page (knifflig puzzles, whose tries make long paths) starts under its solution with at least four of its lines
     // and goes on under its name: on the page before each "(Fortsetzung)" stands the
     // puzzle's board (its digits), its key row ("= 7 ...") and then its first path lines.
     void aLongPathStartsUnderItsSolution()
     {
-        const QString pdf = print({"--generate", "12", "--seed", "6", "--difficulty", "schwer", "--explain"});
+        const QString pdf = print({"--generate", "12", "--seed", "6", "--difficulty", "knifflig", "--explain"});
         QVERIFY(!pdf.isEmpty());
-        const QRegularExpression continued(QStringLiteral("(?m)^(Startwert 6, schwer, Nr\\. \\d+) \\(Fortsetzung\\)$"));
+        const QRegularExpression continued(QStringLiteral("(?m)^(Startwert 6, knifflig, Nr\\. \\d+) \\(Fortsetzung\\)$"));
         int checked = 0;
         for (int page = 6; page <= pdfPageCount(pdf); ++page) {
             const auto match = continued.match(pdfPageText(pdf, page, TextOrder::Drawn));

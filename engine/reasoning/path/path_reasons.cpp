@@ -8,6 +8,9 @@ namespace zb {
 
 namespace {
 
+const std::string NoDigit = ", aber daf\xC3\xBCr bleibt keine Ziffer f\xC3\xBCr ";
+
+
 int placeCode(const ReasoningWord& word, int place)
 {
     return place < word.length ? word.place[static_cast<std::size_t>(place)] : 10;
@@ -221,8 +224,10 @@ void appendReasons(path::LineBuilder& line, const ReasoningPuzzle& puzzle, const
         if (digitCount(written[l]) == 1)
             restrictedCandidates[l] = written[l];
     const DigitSet restricted = lookDigits(puzzle, told, restrictedCandidates, written);
-    if (restricted & ~final)
+    if (restricted & ~final) {
         ++state.unchecked;
+        state.lastChecked = false;
+    }
     if (removed == 0)
         return;
     std::vector<int> taken; // digits another letter has
@@ -334,10 +339,22 @@ std::optional<PathLine> tellStep(const PathRound& round, const RecordedStep& ste
         if ((d.rule == PathRule::FreeDigit || d.rule == PathRule::OnlyPlace) && (state.stated & (1u << d.letter)))
             return std::nullopt;
     }
+    state.lastChecked = true;
     path::LineBuilder line;
     line.append(pathRuleRow(d.rule).sentence(puzzle, told, written));
     if (!clash && d.rule != PathRule::Compute && d.rule != PathRule::FreeDigit && d.rule != PathRule::OnlyPlace && d.letter >= 0)
         appendReasons(line, puzzle, told, state, written, final);
+    // A contradiction about a letter whose digit is stated: its column simply does not work.
+    if (d.letter >= 0 && (state.stated & (1u << d.letter)))
+        for (std::size_t k = 0; k + 2 < line.pieces.size(); ++k)
+            if (line.pieces[k].text.size() >= NoDigit.size()
+                && line.pieces[k].text.compare(line.pieces[k].text.size() - NoDigit.size(), NoDigit.size(), NoDigit) == 0
+                && line.pieces[k + 1].letter == d.letter && line.pieces[k + 2].text.rfind(" \xC3\xBC" "brig", 0) == 0) {
+                line.pieces[k].text.resize(line.pieces[k].text.size() - NoDigit.size());
+                line.pieces[k].text += ", das geht nicht" + line.pieces[k + 2].text.substr(std::string(" \xC3\xBC" "brig").size());
+                line.pieces.erase(line.pieces.begin() + static_cast<std::ptrdiff_t>(k + 1), line.pieces.begin() + static_cast<std::ptrdiff_t>(k + 3));
+                break;
+            }
     PathLine told_line{depth, line.pieces, d.letter, clash ? -1 : d.equation, d.equation2};
     // What it says from now on.
     if (d.rule == PathRule::Compute && !d.contradiction) {
@@ -367,47 +384,37 @@ std::optional<PathLine> tellStep(const PathRound& round, const RecordedStep& ste
 
 namespace {
 
+bool endsInContradiction(const PathLine& line)
+{
+    for (const ExplanationPiece& piece : line.pieces)
+        if (piece.text.find(NoDigit) != std::string::npos || piece.text.find("das geht nicht") != std::string::npos
+            || piece.text.find(" beide die ") != std::string::npos || piece.text.find(", nicht ") != std::string::npos)
+            return true;
+    return false;
+}
+
 struct Told {
     std::vector<PathLine> lines;
     std::vector<std::size_t> stepOf; // the step each line tells
+    std::vector<bool> checked;       // each line follows from what was said before it
     SaidState state;
 };
 
 Told tellAll(const PathRound& round, const std::vector<RecordedStep>& steps, const std::vector<bool>& left, int depth,
              const SaidState& start)
 {
-    Told told{{}, {}, start};
+    Told told{{}, {}, {}, start};
     for (std::size_t k = 0; k < steps.size(); ++k)
         if (!left[k])
             if (auto line = tellStep(round, steps[k], told.state, depth)) {
+                const bool contradiction = endsInContradiction(*line);
                 told.lines.push_back(std::move(*line));
                 told.stepOf.push_back(k);
+                told.checked.push_back(told.state.lastChecked);
+                if (contradiction) // a tried digit is refuted: nothing more to tell
+                    break;
             }
     return told;
-}
-
-// The digits a line's list names ("also bleibt für E nur 2, 3 oder 5"), 0 for a line without one.
-int lineListLength(const PathLine& line)
-{
-    static const std::string List = "also bleibt f\xC3\xBCr ";
-    for (std::size_t k = 0; k + 1 < line.pieces.size(); ++k)
-        if (line.pieces[k].text.size() >= List.size()
-            && line.pieces[k].text.compare(line.pieces[k].text.size() - List.size(), List.size(), List) == 0) {
-            const std::string& rest = line.pieces[k + 2 < line.pieces.size() ? k + 2 : k + 1].text;
-            int digits = 0;
-            for (const char c : rest.substr(0, rest.find('(')))
-                digits += c >= '0' && c <= '9' ? 1 : 0;
-            return digits;
-        }
-    return 0;
-}
-
-bool mentions(const PathLine& line, int letter)
-{
-    for (const ExplanationPiece& piece : line.pieces)
-        if (piece.letter == letter)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -415,34 +422,35 @@ bool mentions(const PathLine& line, int letter)
 std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth, SaidState& state)
 {
     // A sentence left out because it says nothing new may leave a list before it that nothing
-    // reads any more: such a list is left out too, as long as what the sentences find stays.
+    // needs any more: each sentence but the last is left out, the latest first, as long as
+    // what the sentences find stays (the same digits stated; in a tried branch, its
+    // contradiction) and every sentence left still follows from what was said.
     std::vector<bool> left(steps.size(), false);
     Told told = tellAll(round, steps, left, depth, state);
-    for (bool again = true; again;) {
-        again = false;
-        for (std::size_t k = 0; k + 1 < told.lines.size(); ++k) {
-            const PathLine& line = told.lines[k];
-            const int letter = line.letter;
-            if (letter < 0 || (told.state.stated & ~state.stated & (1u << letter)))
-                continue;
-            // A list of more than three digits is noted only for the sentence right after it.
-            const bool longList = digitCount(told.state.list[static_cast<std::size_t>(letter)]) > 3
-                                  || (k + 1 < told.lines.size() && lineListLength(told.lines[k]) > 3);
-            bool read = false;
-            for (std::size_t j = k + 1; j < told.lines.size() && !read && (!longList || j == k + 1); ++j)
-                read = mentions(told.lines[j], letter) || told.lines[j].letter < 0;
-            if (read)
-                continue;
-            std::vector<bool> without = left;
-            without[told.stepOf[k]] = true;
-            Told shorter = tellAll(round, steps, without, depth, state);
-            if (shorter.state.stated == told.state.stated && !shorter.lines.empty()
-                && shorter.state.unchecked <= told.state.unchecked) {
-                left = std::move(without);
-                told = std::move(shorter);
-                again = true;
-                break;
-            }
+    const auto ends = [](const Told& t) { return !t.lines.empty() && endsInContradiction(t.lines.back()); };
+    const bool branch = ends(told);
+    for (std::size_t k = told.lines.size(); k-- > 1;) {
+        if (k >= told.lines.size())
+            continue;
+        const std::size_t line = k - 1;
+        std::vector<bool> without = left;
+        without[told.stepOf[line]] = true;
+        Told shorter = tellAll(round, steps, without, depth, state);
+        const bool same = branch ? ends(shorter) : shorter.state.stated == told.state.stated && !shorter.lines.empty();
+        // No sentence that followed may stop following.
+        bool stillChecked = true;
+        for (std::size_t j = 0, i = 0; j < shorter.lines.size(); ++j) {
+            while (i < told.stepOf.size() && told.stepOf[i] != shorter.stepOf[j])
+                ++i;
+            const bool was = i < told.stepOf.size() ? told.checked[i] : true;
+            stillChecked = stillChecked && (shorter.checked[j] || !was);
+        }
+        // A tried digit's contradiction is kept only where it follows from what is said.
+        stillChecked = stillChecked && (!branch || shorter.checked.back());
+        if (same && stillChecked && shorter.state.unchecked <= told.state.unchecked) {
+            left = std::move(without);
+            told = std::move(shorter);
+            k = std::min(k, told.lines.size());
         }
     }
     state = told.state;

@@ -18,6 +18,7 @@ struct SaidState {
     unsigned zeroBarred = 0; // letters that begin a number, 0 left out by the legend's rule
     unsigned stated = 0; // letters whose digit is written down or stated by a sentence
     int unchecked = 0;   // sentences whose conclusion does not follow from what was said
+    bool lastChecked = true; // the last sentence told follows from what was said before it
 };
 
 // What is said at the start of `round`: its digits written down (or tried), and what the

@@ -11,7 +11,8 @@ namespace {
 
 struct Branch {
     int digit = -1;
-    std::vector<PathLine> lines; // empty: not refuted by the rules
+    std::size_t steps = 0;       // the steps of its contradiction; 0: not refuted by the rules
+    std::vector<PathLine> lines; // their sentences (when sentences are told)
 };
 
 // The branches of trying `letter` on the digits `digits`, each from the digits written down.
@@ -29,14 +30,24 @@ std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet 
         start[l] = static_cast<DigitSet>(1u << d);
         PathRound branch(saturated.puzzle, start, saturated.known | (1u << letter));
         branch.longLists = true;
-        Branch told{d, {}};
+        Branch told{d, 0, {}};
         if (const auto outcome = runWaves(branch, Level::Schwer, true))
         {
+            told.steps = outcome->support.size();
             if (sentences) {
                 SaidState inBranch = saidAtStart(branch, said);
                 told.lines = linesOf(branch, minimalSteps(branch, *outcome, true), 1, inBranch);
-            } else {
-                told.lines = std::vector<PathLine>(outcome->support.size());
+                // Steps cut down so far that a sentence no longer follows from what is said:
+                // the whole support is told instead.
+                if (inBranch.unchecked > 0) {
+                    SaidState again = saidAtStart(branch, said);
+                    std::vector<RecordedStep> all;
+                    for (const int index : outcome->support)
+                        all.push_back(branch.steps[static_cast<std::size_t>(index)]);
+                    std::vector<PathLine> lines = linesOf(branch, all, 1, again);
+                    if (again.unchecked < inBranch.unchecked)
+                        told.lines = std::move(lines);
+                }
             }
         }
         branches.push_back(std::move(told));
@@ -48,7 +59,7 @@ std::size_t cost(const std::vector<Branch>& branches)
 {
     std::size_t lines = 0;
     for (const Branch& b : branches)
-        lines += b.lines.empty() ? 100 : b.lines.size();
+        lines += b.steps == 0 ? 100 : b.steps;
     return lines;
 }
 
@@ -66,11 +77,13 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
                                       SaidState& said)
 {
     // Each letter is tried on the digits the rules left it (told first, with their reasons) or
-    // on every free digit (nothing to tell first); the try with the fewest lines is told.
+    // on every free digit (nothing to tell first); a letter with the fewest digits left is
+    // tried, and among those the try with the fewest steps.
     int bestLetter = -1;
     bool narrowed = false;
     std::vector<Branch> best;
     std::size_t bestCost = 0;
+    int bestCount = 11;
     for (int letter = 0; letter < 10; ++letter) {
         const auto l = static_cast<std::size_t>(letter);
         if (!(saturated.puzzle.lettersInUse & (1u << letter)) || (saturated.known & (1u << letter)))
@@ -79,9 +92,13 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
             const DigitSet digits = fromRules ? saturated.now[l] : saturated.found[l];
             if (digitCount(digits) < 2 || (!fromRules && digits == saturated.now[l]))
                 continue;
+            const int count = digitCount(digits);
+            if (count > bestCount)
+                continue;
             std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences, said);
             const std::size_t c = cost(branches) + (fromRules ? saturated.supportOf[l].size() : 0);
-            if (bestLetter < 0 || c < bestCost) {
+            if (bestLetter < 0 || count < bestCount || c < bestCost) {
+                bestCount = count;
                 bestLetter = letter;
                 narrowed = fromRules;
                 best = std::move(branches);
@@ -115,13 +132,13 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
         path::LineBuilder open;
         open.text("W\xC3\xA4re ").letter(bestLetter).text(" = ").number(branch.digit).text(":");
         placement.lines.push_back({1, open.pieces, bestLetter});
-        if (branch.lines.empty()) {
+        if (branch.steps == 0) {
             placement.unchecked = true;
             path::LineBuilder none;
             none.text("Dann l\xC3\xA4sst sich keine Ziffer mehr finden, die alle Rechnungen aufgehen l\xC3\xA4sst.");
             placement.lines.push_back({1, none.pieces, bestLetter});
         }
-        placement.weight += static_cast<int>(branch.lines.size());
+        placement.weight += static_cast<int>(branch.steps);
         for (PathLine& line : branch.lines)
             placement.lines.push_back(std::move(line));
     }

@@ -51,8 +51,23 @@ PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, b
     }
     placement.steps = static_cast<int>(steps.size());
     if (sentences) {
+        const SaidState before = said;
         said = saidAtStart(round, said);
         placement.lines = linesOf(round, steps, 0, said);
+        // Where the steps cut down leave a sentence that does not follow from what was said,
+        // the whole support is told instead (and cut down sentence by sentence).
+        if (said.unchecked > 0) {
+            SaidState again = saidAtStart(round, before);
+            std::vector<RecordedStep> all;
+            for (const int index : outcome.support)
+                all.push_back(round.steps[static_cast<std::size_t>(index)]);
+            std::vector<PathLine> lines = linesOf(round, all, 0, again);
+            if (again.unchecked < said.unchecked && (again.stated & placement.letters) == placement.letters) {
+                placement.lines = std::move(lines);
+                said = again;
+            }
+        }
+        said.unchecked = 0;
     }
     return placement;
 }
