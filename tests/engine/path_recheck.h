@@ -205,7 +205,7 @@ inline RecheckResult recheckPath(const RecheckInput& input)
     static const std::regex Sum(R"((?:^|[^\dA-J])(\d+) ([-+*:]) (\d+) = (\d+)(?![\dA-J]| Rest))");
     static const std::regex Token(R"([A-J0-9]*[A-J][A-J0-9]*)");
     static const std::regex ListEnd(R"(also bleibt f\xC3\xBCr ([A-J]) nur ([0-9, oder]+))");
-    static const std::regex Single(R"((?:also|folgt|, ) ?([A-J]) = (\d)(?![\d]))");
+    static const std::regex Single(R"((?:also|folgt|, ) ?([A-J]) = (\d)(?=[.,;)]| \(|$))");
     static const std::regex Heading(R"(^(Einer|Zehner|Hunderter|Tausender|Zehntausender|Hunderttausender|Millionen)stelle von ([A-J0-9]+) ([-+*:]) ([A-J0-9]+) = ([A-J0-9]+))");
     static const std::regex LastTwo(R"(^Letzte zwei Stellen von ([A-J0-9]+) ([-+*:]) ([A-J0-9]+) = ([A-J0-9]+))");
     static const std::regex Open(R"(^Wäre ([A-J]) = (\d):$)");
@@ -299,8 +299,9 @@ inline RecheckResult recheckPath(const RecheckInput& input)
             if ((All & ~held) != (1u << d))
                 fault(text, "more than one digit is free");
         }
-        const bool contradiction = body.find("keine Ziffer") != std::string::npos || body.find("nicht") != std::string::npos
-                                   || body.find("beide die") != std::string::npos;
+        const bool contradiction = body.find("keine Ziffer") != std::string::npos || body.find("das geht nicht") != std::string::npos
+                                   || body.find("beide die") != std::string::npos || body.find(", nicht ") != std::string::npos
+                                   || body.find("nicht auf") != std::string::npos;
         if (inBranch && contradiction)
             branchClosed = true;
         // The conclusion: one letter's list or digit (Ausrechnen: several digits).

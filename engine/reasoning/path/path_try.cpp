@@ -115,6 +115,10 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
     said = saidAtStart(saturated, said);
     placement.lines = linesOf(saturated, why, 0, said);
+    // The branches told after what the lines before the try said (the same branches, so the
+    // same steps and weights).
+    if (sentences && !why.empty())
+        best = branchesOf(saturated, bestLetter, narrowed ? saturated.now[l] : saturated.found[l], solution, sentences, said);
     placement.steps = static_cast<int>(placement.lines.size()) + 1;
     for (const RecordedStep& step : why)
         placement.weight += pathRuleRow(step.deduction.rule).weight;
