@@ -76,6 +76,45 @@ private slots:
         QCOMPARE(r.reasonLeftOut, 0);
     }
 
+    // Catalogue 25 (ABCC − ADEE = FCF, EBA + ACF = AAGB, BHI · EIJ = BJEJAG ...), worked by hand
+    // where a carry and the lists decide. AAGB ≤ 999 + 999 = 1998 gives A = 1, as A leads;
+    // EB1 ≥ 1100 − 199 = 901 gives E = 9; the hundreds of 1CF + 9IJ = 1D99 give 1 + 9 + carry,
+    // D = 0 or 1, and 1 is A's: D = 0. G must be stated found (once the last lists leave it 2)
+    // before any sentence writes it as 2. At the end: F + J ends on 9 with J ∉ {2, 5} leaves
+    // F = 5 or 6; 5 · B never ends on 2, so F = 6; C − 9 ends on 6: C = 5; 1 + 6 ends on B:
+    // B = 7; 1099 − 156 = 943: I = 4, J = 3; the 8 is the one digit left: H = 8.
+    void catalogue25ByHand()
+    {
+        const RecheckInput input = inputOf(shippedRecord(25).cells);
+        QVERIFY(input.lines.size() > 9);
+        const auto at = [&input](std::size_t k) { return input.lines[k].second; };
+        const auto fromEnd = [&input](std::size_t k) { return input.lines[input.lines.size() - 1 - k].second; };
+        QCOMPARE(at(0), std::string("AAGB = EBA + ACF ist höchstens 999 + 999 = 1998, also A = 1 (0 geht nicht, denn A steht vorn)."));
+        QCOMPARE(at(1), std::string("EB1 = 11GB − 1CF ist mindestens 1100 − 199 = 901, also E = 9."));
+        QCOMPARE(at(2), std::string("Hunderterstelle von 1D99 − 1CF = 9IJ (das heißt 1CF + 9IJ = 1D99): 1 + 9 + Übertrag (0 oder 1) "
+                                    "endet auf D, also D = 0 (1 ist schon vergeben)."));
+        QCOMPARE(fromEnd(0), std::string("Lösung: A=1 B=7 C=5 D=0 E=9 F=6 G=2 H=8 I=4 J=3"));
+        QCOMPARE(fromEnd(1), std::string("Nur die 8 ist noch frei, also H = 8."));
+        QCOMPARE(fromEnd(2), std::string("1099 − 156 = 9IJ: 1099 − 156 = 943, also I = 4, J = 3."));
+        QCOMPARE(fromEnd(3), std::string("Einerstelle von 9B1 + 156 = 112B: 1 + 6 endet auf B, also B = 7."));
+        QCOMPARE(fromEnd(4), std::string("Einerstelle von 1BCC − 1099 = 6C6: C − 9 endet auf 6, also C = 5."));
+        QCOMPARE(fromEnd(5), std::string("Einerstelle von FCF · 112B = BJ9J12: F · B endet auf 2, also F = 6 (vorher nur 5 oder 6)."));
+        QVERIFY(fromEnd(6).rfind("Einerstelle von 1099 − 1CF = 9IJ (das heißt 1CF + 9IJ = 1099): F + J endet auf 9, also bleibt "
+                                 "für F nur 5 oder 6", 0) == 0);
+        // G = 2 is said before the first sentence that writes the 2 in its place.
+        std::size_t stated = 0, shown = 0;
+        for (std::size_t k = 0; k < input.lines.size(); ++k) {
+            if (!stated && at(k).find("also G = 2") != std::string::npos)
+                stated = k + 1;
+            if (!shown && at(k).find("BJ9J12") != std::string::npos)
+                shown = k + 1;
+        }
+        QVERIFY(stated > 0 && stated < shown);
+        const RecheckResult r = recheckPath(input);
+        QVERIFY2(r.faults.empty(), faultsOf(r).c_str());
+        QCOMPARE(r.reasonLeftOut, 0);
+    }
+
     // A sentence broken as a faulty rule writes it: the checker sees it.
     void brokenSentences_data()
     {
