@@ -51,11 +51,12 @@ int main(int argc, char** argv)
             sentences += r.sentences;
             looks += r.looks;
             leftOut += r.reasonLeftOut;
-            faults += static_cast<int>(r.faults.size());
+            faults += static_cast<int>(r.faults.size() + r.branchFaults.size());
             if (std::getenv("ZB_FAULTS"))
-                for (const std::string& f : r.faults)
-                    std::printf("  %s\n", f.c_str());
-            if (std::getenv("ZB_SHOW") && !r.faults.empty()) {
+                for (const auto* list : {&r.faults, &r.branchFaults})
+                    for (const std::string& f : *list)
+                        std::printf("  %s\n", f.c_str());
+            if (std::getenv("ZB_SHOW") && !(r.faults.empty() && r.branchFaults.empty())) {
                 for (const std::string& e : input.equations)
                     std::printf("    %s\n", e.c_str());
                 for (const auto& [depth, text] : input.lines)

@@ -28,6 +28,7 @@ struct RecheckInput {
 
 struct RecheckResult {
     std::vector<std::string> faults; // sentences that cannot be checked, with what is wrong
+    std::vector<std::string> branchFaults; // the same inside a tried digit's branch
     int sentences = 0;
     int looks = 0;            // sentences of a place or column re-derived by brute force
     int reasonLeftOut = 0;    // among them: a digit dropped without its reason said
@@ -190,6 +191,104 @@ inline std::array<Set, 10> fitting(unsigned letters, const std::array<Set, 10>& 
     return possible;
 }
 
+
+// A linear form: coefficient · letter summed, plus a constant; 0 when the relation holds.
+struct Linear {
+    std::array<std::int64_t, 10> c{};
+    std::int64_t k = 0;
+};
+
+// One side of a written relation: "10 * A + 11 * B", "81 + 2 * H", "5 + D"; false if not read.
+inline bool readSide(const std::string& side, std::int64_t sign, Linear& out)
+{
+    std::size_t from = 0;
+    while (from <= side.size()) {
+        const std::size_t to = std::min(side.find(" + ", from), side.size());
+        const std::string term = side.substr(from, to - from);
+        from = to + 3;
+        if (term.empty())
+            return false;
+        const std::size_t times = term.find(" * ");
+        if (times != std::string::npos) {
+            const std::string letter = term.substr(times + 3);
+            if (letter.size() != 1 || !isLetter(letter[0]))
+                return false;
+            out.c[static_cast<std::size_t>(letter[0] - 'A')] += sign * std::stoll(term.substr(0, times));
+        } else if (term.size() == 1 && isLetter(term[0])) {
+            out.c[static_cast<std::size_t>(term[0] - 'A')] += sign;
+        } else if (term.find_first_not_of("0123456789") == std::string::npos) {
+            out.k += sign * std::stoll(term);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The board's equation as a linear form with the digits said put in: a + b − c, a product
+// with one factor known as k · b − c; nothing for a product of two open factors.
+inline bool linearOf(const std::array<std::string, 3>& written, char op, const State& s, Linear& out)
+{
+    std::array<std::string, 3> w = written;
+    if (op == '-' || op == ':')
+        w = {written[1], written[2], written[0]};
+    const auto value = [&s](const std::string& word, Linear& into, std::int64_t sign) {
+        std::int64_t place = 1;
+        for (std::size_t p = word.size(); p-- > 0; place *= 10) {
+            const char c = word[p];
+            const int d = isLetter(c) ? s.known[static_cast<std::size_t>(c - 'A')] : c - '0';
+            if (d >= 0)
+                into.k += sign * place * d;
+            else
+                into.c[static_cast<std::size_t>(c - 'A')] += sign * place;
+        }
+    };
+    const auto known = [&s](const std::string& word, std::int64_t& v) {
+        v = 0;
+        for (const char c : word) {
+            const int d = isLetter(c) ? s.known[static_cast<std::size_t>(c - 'A')] : c - '0';
+            if (d < 0)
+                return false;
+            v = v * 10 + d;
+        }
+        return true;
+    };
+    if (op == '*' || op == ':') {
+        std::int64_t f = 0;
+        if (known(w[0], f))
+            value(w[1], out, f);
+        else if (known(w[1], f))
+            value(w[0], out, f);
+        else
+            return false;
+    } else {
+        value(w[0], out, 1);
+        value(w[1], out, 1);
+    }
+    value(w[2], out, -1);
+    return true;
+}
+
+// a and b are the same relation up to a factor.
+inline bool proportional(const Linear& a, const Linear& b)
+{
+    // a · x = b · y for the first nonzero entry, the same factor everywhere.
+    std::int64_t x = 0, y = 0;
+    const auto entry = [](const Linear& l, std::size_t i) { return i < 10 ? l.c[i] : l.k; };
+    for (std::size_t i = 0; i <= 10; ++i)
+        if (entry(a, i) != 0 || entry(b, i) != 0) {
+            x = entry(b, i);
+            y = entry(a, i);
+            break;
+        }
+    if (x == 0 || y == 0)
+        return false;
+    for (std::size_t i = 0; i <= 10; ++i)
+        if (entry(a, i) * x != entry(b, i) * y)
+            return false;
+    return true;
+}
+
 } // namespace recheck
 
 inline RecheckResult recheckPath(const RecheckInput& input)
@@ -201,7 +300,9 @@ inline RecheckResult recheckPath(const RecheckInput& input)
     bool inBranch = false, branchClosed = true;
     Set tried = 0;
     int triedLetter = -1;
-    const auto fault = [&](const std::string& text, const std::string& what) { result.faults.push_back(what + ": " + text); };
+    const auto fault = [&](const std::string& text, const std::string& what) {
+        (inBranch ? result.branchFaults : result.faults).push_back(what + ": " + text);
+    };
     static const std::regex Sum(R"((?:^|[^\dA-J])(\d+) ([-+*:]) (\d+) = (\d+)(?![\dA-J]| Rest))");
     static const std::regex Token(R"([A-J0-9]*[A-J][A-J0-9]*)");
     static const std::regex ListEnd(R"(also bleibt f\xC3\xBCr ([A-J]) nur ([0-9, oder]+))");
@@ -327,6 +428,59 @@ inline RecheckResult recheckPath(const RecheckInput& input)
                 fault(text, "a digit another letter has");
             if (!inBranch && !(concluded & (1u << (input.solution[l] - '0'))))
                 fault(text, "the solution's digit ruled out");
+        }
+        // Two equations combined: the relation is their sum or difference, and its conclusion
+        // follows by brute force over the digits said.
+        static const std::regex Combined(R"(^Aus ([A-J0-9]+) ([-+*:]) ([A-J0-9]+) = ([A-J0-9]+) und ([A-J0-9]+) ([-+*:]) ([A-J0-9]+) = ([A-J0-9]+) folgt (.+?)(?:, also |, aber |\.$| \())");
+        if (std::regex_search(body, m, Combined)) {
+            std::array<int, 2> found{-1, -1};
+            for (int k = 0; k < 2; ++k)
+                for (int e = 0; e < 6; ++e) {
+                    const auto& bw = board.words[static_cast<std::size_t>(e)];
+                    if (shownWith(bw[0], s) == m[1 + 4 * k].str() && shownWith(bw[1], s) == m[3 + 4 * k].str()
+                        && shownWith(bw[2], s) == m[4 + 4 * k].str())
+                        found[static_cast<std::size_t>(k)] = e;
+                }
+            Linear r1, r2, stated;
+            const std::string relation = m[9].str();
+            const std::size_t eq = relation.find(" = ");
+            if (found[0] < 0 || found[1] < 0 || eq == std::string::npos
+                || !linearOf(board.words[static_cast<std::size_t>(found[0])], board.op[static_cast<std::size_t>(found[0])], s, r1)
+                || !linearOf(board.words[static_cast<std::size_t>(found[1])], board.op[static_cast<std::size_t>(found[1])], s, r2)
+                || !readSide(relation.substr(0, eq), 1, stated) || !readSide(relation.substr(eq + 3), -1, stated)) {
+                fault(text, "two equations combined that cannot be read");
+                continue;
+            }
+            Linear sum, difference;
+            for (std::size_t l = 0; l < 10; ++l) {
+                sum.c[l] = r1.c[l] + r2.c[l];
+                difference.c[l] = r1.c[l] - r2.c[l];
+            }
+            sum.k = r1.k + r2.k;
+            difference.k = r1.k - r2.k;
+            if (!proportional(stated, sum) && !proportional(stated, difference))
+                fault(text, "the relation is not the two equations added or taken apart");
+            else if (x >= 0) {
+                unsigned letters = 0;
+                for (int l = 0; l < 10; ++l)
+                    if (stated.c[static_cast<std::size_t>(l)] != 0)
+                        letters |= 1u << l;
+                std::array<Set, 10> said{};
+                for (int l = 0; l < 10; ++l)
+                    said[static_cast<std::size_t>(l)] = s.list[static_cast<std::size_t>(l)] & ~s.takenBy(l)
+                                                        & ((board.leading & (1u << l)) ? ~1u : All);
+                const auto holds = [&stated](const std::array<int, 10>& v) {
+                    std::int64_t total = stated.k;
+                    for (std::size_t l = 0; l < 10; ++l)
+                        if (stated.c[l] != 0)
+                            total += stated.c[l] * v[l];
+                    return total == 0;
+                };
+                ++result.looks;
+                const Set follows = fitting(letters, said, s, holds)[static_cast<std::size_t>(x)];
+                if (follows & ~concluded)
+                    fault(text, "the conclusion does not follow from the relation and what was said");
+            }
         }
         // A place or column re-derived by brute force.
         int place = -1;
@@ -470,7 +624,7 @@ inline RecheckResult recheckPath(const RecheckInput& input)
         }
     }
     if (inBranch && !branchClosed)
-        result.faults.push_back("a tried digit not refuted at the end");
+        result.branchFaults.push_back("a tried digit not refuted at the end");
     return result;
 }
 
