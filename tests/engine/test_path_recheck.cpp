@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace zb;
 using namespace zb::test;
 
@@ -80,9 +82,9 @@ private slots:
     // where a carry and the lists decide. AAGB ≤ 999 + 999 = 1998 gives A = 1, as A leads;
     // EB1 ≥ 1100 − 199 = 901 gives E = 9; the hundreds of 1CF + 9IJ = 1D99 give 1 + 9 + carry,
     // D = 0 or 1, and 1 is A's: D = 0. G must be stated found (once the last lists leave it 2)
-    // before any sentence writes it as 2. At the end: F + J ends on 9 with J ∉ {2, 5} leaves
-    // F = 5 or 6; 5 · B never ends on 2, so F = 6; C − 9 ends on 6: C = 5; 1 + 6 ends on B:
-    // B = 7; 1099 − 156 = 943: I = 4, J = 3; the 8 is the one digit left: H = 8.
+    // before any sentence writes it as 2. Then the lists said do the rest: J was 2 or 3, and 2 is
+    // G's: J = 3; I was 2, 3 or 4: I = 4; C − 1 ends on 4: C = 5; 9 + F ends on 5: F = 6; 1 + 6
+    // ends on B: B = 7; the 8 is the one digit left: H = 8.
     void catalogue25ByHand()
     {
         const RecheckInput input = inputOf(shippedRecord(25).cells);
@@ -95,21 +97,15 @@ private slots:
                                     "endet auf D, also D = 0 (1 ist schon vergeben)."));
         QCOMPARE(fromEnd(0), std::string("Lösung: A=1 B=7 C=5 D=0 E=9 F=6 G=2 H=8 I=4 J=3"));
         QCOMPARE(fromEnd(1), std::string("Nur die 8 ist noch frei, also H = 8."));
-        QCOMPARE(fromEnd(2), std::string("1099 − 156 = 9IJ: 1099 − 156 = 943, also I = 4, J = 3."));
-        QCOMPARE(fromEnd(3), std::string("Einerstelle von 9B1 + 156 = 112B: 1 + 6 endet auf B, also B = 7."));
-        QCOMPARE(fromEnd(4), std::string("Einerstelle von 1BCC − 1099 = 6C6: C − 9 endet auf 6, also C = 5."));
-        QCOMPARE(fromEnd(5), std::string("Einerstelle von FCF · 112B = BJ9J12: F · B endet auf 2, also F = 6 (vorher nur 5 oder 6)."));
-        QVERIFY(fromEnd(6).rfind("Einerstelle von 1099 − 1CF = 9IJ (das heißt 1CF + 9IJ = 1099): F + J endet auf 9, also bleibt "
-                                 "für F nur 5 oder 6", 0) == 0);
-        // G = 2 is said before the first sentence that writes the 2 in its place.
-        std::size_t stated = 0, shown = 0;
-        for (std::size_t k = 0; k < input.lines.size(); ++k) {
-            if (!stated && at(k).find("also G = 2") != std::string::npos)
-                stated = k + 1;
-            if (!shown && at(k).find("BJ9J12") != std::string::npos)
-                shown = k + 1;
-        }
-        QVERIFY(stated > 0 && stated < shown);
+        QCOMPARE(fromEnd(2), std::string("Einerstelle von 9B1 + 156 = 112B: 1 + 6 endet auf B, also B = 7."));
+        QCOMPARE(fromEnd(3), std::string("Einerstelle von 1B55 − 1099 = F5F (das heißt 1099 + F5F = 1B55): 9 + F endet auf 5, "
+                                         "also F = 6."));
+        QCOMPARE(fromEnd(4), std::string("Einerstelle von 1BCC − 9B1 = BH4: C − 1 endet auf 4, also C = 5."));
+        QCOMPARE(fromEnd(5), std::string("Von 2, 3 oder 4 bleibt für I nur die 4 (2 und 3 sind schon vergeben), also I = 4."));
+        QCOMPARE(fromEnd(6), std::string("Von 2 oder 3 bleibt für J nur die 3 (2 ist schon vergeben), also J = 3."));
+        // G = 2 is said (the re-checker below sees that no sentence writes a digit not said).
+        QVERIFY(std::any_of(input.lines.begin(), input.lines.end(),
+                            [](const auto& line) { return line.second.find("also G = 2") != std::string::npos; }));
         const RecheckResult r = recheckPath(input);
         QVERIFY2(r.faults.empty() && r.branchFaults.empty(), faultsOf(r).c_str());
         QCOMPARE(r.reasonLeftOut, 0);

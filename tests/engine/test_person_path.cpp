@@ -128,8 +128,9 @@ private slots:
         QTest::newRow("Beispiel 4") << 4 << "A F D E B C G" << int(Level::Schwer);
         // F + D ends on F: D = 0; tens of EFCE + GEAF = ABC0: C + A + carry ends on C, A = 9; the
         // units of 9BC0 − EFCE leave E and F few digits, bounds E = 3; 0 − 3 ends on F: F = 7;
-        // bounds C = 4, G = 5, B = 1; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8; H = 2 is left.
-        QTest::newRow("Beispiel 12") << 12 << "D A E F C G B IJ H" << int(Level::Mittel);
+        // bounds C = 4, G = 5, B = 1; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8, and H = 2 is left,
+        // said at once.
+        QTest::newRow("Beispiel 12") << 12 << "D A E F C G B HIJ" << int(Level::Mittel);
         // C − B ends on C: B = 0; A0C − D0 = EFC less AF0 + AG = ADG (D = A + F) leaves 90 · A =
         // 100 · E + 20 · F, so A is even, and D is 6 to 9; the tens of D0 + AG = HG, D + A at most 9:
         // A = 2; then E = 1, F = 4, D = 6 by bounds, C = 5 at the units, H = 8, I = 3 by bounds,

@@ -400,6 +400,56 @@ struct Told {
     SaidState state;
 };
 
+// A letter left one digit because the others were stated found is stated found itself, with
+// the list it had: "Von 2, 4 oder 7 bleibt für G nur die 4 (2 und 7 sind schon vergeben), also
+// G = 4." Nothing when no letter is left so.
+std::optional<PathLine> forcedLine(const ReasoningPuzzle& puzzle, SaidState& state, int depth)
+{
+    for (int l = 0; l < 10; ++l) {
+        const auto i = static_cast<std::size_t>(l);
+        if (!isUsed(puzzle, l) || (state.stated & (1u << l)) || digitCount(state.said[i]) != 1)
+            continue;
+        const DigitSet list = state.list[i];
+        const int digit = lowestDigit(state.said[i]);
+        path::LineBuilder line;
+        if (list != AllDigits && digitCount(list) > 1) {
+            line.text("Von ").alternatives(list).text(" bleibt f\xC3\xBCr ").letter(l).text(" nur die ").number(digit)
+                .text(" (");
+            bool first = true;
+            std::vector<int> taken;
+            for (int d = 0; d < 10; ++d)
+                if ((list & (1u << d)) && d != digit)
+                    taken.push_back(d);
+            for (std::size_t k = 0; k < taken.size(); ++k) {
+                line.text(first ? "" : (k + 1 == taken.size() ? " und " : ", ")).number(taken[k]);
+                first = false;
+            }
+            line.text(taken.size() == 1 ? " ist schon vergeben)" : " sind schon vergeben)");
+        } else {
+            DigitSet held = 0;
+            for (int other = 0; other < 10; ++other)
+                if (other != l && isUsed(puzzle, other) && (state.stated & (1u << other)))
+                    held |= state.said[static_cast<std::size_t>(other)];
+            const auto free = static_cast<DigitSet>(AllDigits & ~held);
+            if (free == state.said[i])
+                line.text("Nur die ").number(digit).text(" ist noch frei");
+            else if (free == (state.said[i] | 1u) && (state.zeroBarred & (1u << l)))
+                line.text("Frei sind nur noch ").alternatives(free).text(", und ").letter(l)
+                    .text(" steht vorn in einer Zahl, ist also nicht 0");
+            else
+                continue; // left one digit by what no sentence said: not told as found
+        }
+        line.text(", also ").letter(l).text(" = ").number(digit).text(".");
+        state.stated |= 1u << l;
+        state.list[i] = state.said[i];
+        for (int other = 0; other < 10; ++other)
+            if (other != l && isUsed(puzzle, other) && !(state.stated & (1u << other)))
+                state.said[static_cast<std::size_t>(other)] &= static_cast<DigitSet>(~state.said[i]);
+        return PathLine{depth, line.pieces, l, -1, -1};
+    }
+    return std::nullopt;
+}
+
 Told tellAll(const PathRound& round, const std::vector<RecordedStep>& steps, const std::vector<bool>& left, int depth,
              const SaidState& start)
 {
@@ -413,6 +463,11 @@ Told tellAll(const PathRound& round, const std::vector<RecordedStep>& steps, con
                 told.checked.push_back(told.state.lastChecked);
                 if (contradiction) // a tried digit is refuted: nothing more to tell
                     break;
+                while (auto forced = forcedLine(round.puzzle, told.state, depth)) {
+                    told.lines.push_back(std::move(*forced));
+                    told.stepOf.push_back(k);
+                    told.checked.push_back(true);
+                }
             }
     return told;
 }

@@ -115,6 +115,8 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
     said = saidAtStart(saturated, said);
     placement.lines = linesOf(saturated, why, 0, said);
+    // A digit the lines before the try state on the way is found here too.
+    placement.letters |= said.stated & ~saturated.startKnown & saturated.puzzle.lettersInUse;
     // The branches told after what the lines before the try said (the same branches, so the
     // same steps and weights).
     if (sentences && !why.empty())

@@ -68,6 +68,8 @@ PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, b
             }
         }
         said.unchecked = 0;
+        // A digit its sentences state on the way (a list cut down to one digit) is found here too.
+        placement.letters |= said.stated & ~round.startKnown & round.puzzle.lettersInUse;
     }
     return placement;
 }
