@@ -133,7 +133,8 @@ private slots:
         QFETCH(bool, fault);
         QFETCH(bool, leftOut);
         RecheckInput input;
-        for (const ReasoningEquation& eq : reasoningPuzzleOf(shippedRecord(1).cells)->equations)
+        const auto puzzle = reasoningPuzzleOf(shippedRecord(1).cells);
+        for (const ReasoningEquation& eq : puzzle->equations)
             input.equations.push_back(eq.shown);
         input.solution = solutionKeys(shippedRecord(1).cells).front();
         input.lines = Puzzle1ByHand;
