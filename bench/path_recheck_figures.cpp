@@ -17,6 +17,7 @@ int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 50;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 90210;
+    std::vector<int> placementLines; // the lines of each placement: what stage 2 of a Tipp shows
     for (const Level level : {Level::Leicht, Level::Mittel, Level::Schwer, Level::Knifflig}) {
         std::vector<double> perDigit;
         double most = 0;
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
             for (const PathPlacement& placement : path.placements) {
                 const int found = __builtin_popcount(placement.letters);
                 lines += static_cast<int>(placement.lines.size());
+                placementLines.push_back(static_cast<int>(placement.lines.size()));
                 digits += found;
                 if (found > 0)
                     most = std::max(most, static_cast<double>(placement.lines.size()) / found);
@@ -71,5 +73,13 @@ int main(int argc, char** argv)
                     most, sentences, looks, looks ? 100.0 * leftOut / looks : 0.0, faults,
                     puzzles ? 100.0 * products / puzzles : 0.0);
     }
+    std::sort(placementLines.begin(), placementLines.end());
+    if (!placementLines.empty())
+        std::printf("lines of a placement (stage 2 of a Tipp from the path's own start), all levels: median %d, "
+                    "99th percentile %d, most %d; at most 8 lines: %.1f %%\n",
+                    placementLines[placementLines.size() / 2], placementLines[placementLines.size() * 99 / 100],
+                    placementLines.back(),
+                    100.0 * static_cast<double>(std::upper_bound(placementLines.begin(), placementLines.end(), 8) - placementLines.begin())
+                        / static_cast<double>(placementLines.size()));
     return 0;
 }
