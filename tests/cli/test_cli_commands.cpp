@@ -170,7 +170,8 @@ private slots:
 
     // The units of BC · E = GCC: C · E ends on C only for E = 1, 3, 6, 7 or 9 (C begins CF, so it
     // is not 0; E = 5 would need C = 5 as well). The units of GDE − CF = GBF: E − F ends on F, so E
-    // is twice F at the units, an even digit: E = 6. Ten steps, each in one equation: leicht (10).
+    // is twice F at the units, an even digit, and of the digits left for E only 6 is even: E = 6,
+    // said with its reason. Ten steps, each in one equation: leicht (10).
     void explainCataloguePuzzle1()
     {
         const Run run = runCli({"explain", "--catalogue", "1"});
@@ -178,7 +179,8 @@ private slots:
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.at(0), QStringLiteral("Einerstelle von GCC : BC = E (das heißt BC · E = GCC): C · E endet auf C, also "
                                              "bleibt für E nur 1, 3, 6, 7 oder 9."));
-        QCOMPARE(lines.at(1), QStringLiteral("Einerstelle von GDE − CF = GBF: E − F endet auf F, also E = 6."));
+        QCOMPARE(lines.at(1), QStringLiteral("Einerstelle von GDE − CF = GBF: E − F endet auf F, also E = 6 "
+                                             "(vorher nur 1, 3, 6, 7 oder 9)."));
         QCOMPARE(lines.back(), QStringLiteral("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1"));
         QCOMPARE(lines.size(), 11);
         QCOMPARE(run.err, QByteArray());

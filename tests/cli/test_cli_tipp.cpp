@@ -23,7 +23,7 @@ private slots:
                                        "  Schau dir die Einerstelle von 144 : B4 = E an.\n"
                                        "Stufe 2 (1 Minute):\n"
                                        "  Einerstelle von 144 : B4 = E (das heißt B4 · E = 144): 4 · E endet auf 4, "
-                                       "also E = 6.\n"
+                                       "also E = 6 (1 ist schon vergeben).\n"
                                        "  Stelle E auf 6.\n";
         QTest::newRow("mistakes") << "3:4:::1::2" << 0
                                   << "Tipp (1 Minute):\n"

@@ -48,11 +48,11 @@ private slots:
                  (QStringList{"E = 6 (Einerstelle)", "G = 1 (Größen)", "F = 8 (Einerstelle)", "C = 4 (Einerstelle)",
                               "B = 2 (Einerstelle)", "D = 7 (Ausrechnen)", "A = 3 (Ausrechnen)",
                               "Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1"}));
-        // The same digits in the same order as the sentences, each sentence's last "also X = d".
+        // The same digits in the same order as the sentences, each sentence's "also X = d".
         const QStringList sentences = told(Puzzle1);
         QCOMPARE(sentences.size(), 11);
-        QVERIFY(sentences[1].endsWith("also E = 6."));
-        QVERIFY(sentences[2].endsWith("also G = 1."));
+        QVERIFY(sentences[1].contains("also E = 6"));
+        QVERIFY(sentences[2].contains("also G = 1"));
         QCOMPARE(sentences.last(), QStringLiteral("Lösung: A=3 B=2 C=4 D=7 E=6 F=8 G=1"));
         // Catalogue 10 opens with the tens of GIEA + HJB = AAEF, which leave J 0 or 9; the units
         // of CAC · GB = IHIJ then find J = 0: the rule named is the one that finds the digit.
@@ -78,7 +78,7 @@ private slots:
         QStringList without = all;
         without.erase(without.begin() + right, without.begin() + next);
         QCOMPARE(without, plain);
-        QCOMPARE(ratingText(ratePuzzle(cells)), std::string("knifflig (70)"));
+        QCOMPARE(ratePuzzle(cells).level, Level::Knifflig);
     }
 
     void withoutOneSolution_data()

@@ -72,7 +72,7 @@ QString notationFault(const QString& text)
 // every "x + y (+ 1) endet auf z" of digits holds at the units.
 QString arithmeticFault(const QString& text)
 {
-    static const QRegularExpression sum(QStringLiteral("(?<![\\dA-J])(\\d+) ([+\u2212\u00B7:]) (\\d+) = (\\d+)(?![\\dA-J])"));
+    static const QRegularExpression sum(QStringLiteral("(?<![\\dA-J])(\\d+) ([+\u2212\u00B7:]) (\\d+) = (\\d+)(?![\\dA-J]| Rest)"));
     for (auto m = sum.globalMatch(text); m.hasNext();) {
         const auto match = m.next();
         const qint64 a = match.captured(1).toLongLong(), b = match.captured(3).toLongLong(), c = match.captured(4).toLongLong();
@@ -82,6 +82,14 @@ QString arithmeticFault(const QString& text)
                            : op == QChar(0x00B7) ? a * b == c
                                                  : (b != 0 && a % b == 0 && a / b == c);
         if (!holds)
+            return match.captured(0);
+    }
+    static const QRegularExpression rest(QStringLiteral("(\\d+) : (\\d+) = (\\d+) Rest (\\d+)"));
+    for (auto m = rest.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const qint64 a = match.captured(1).toLongLong(), b = match.captured(2).toLongLong();
+        const qint64 q = match.captured(3).toLongLong(), r = match.captured(4).toLongLong();
+        if (b == 0 || q * b + r != a || r <= 0 || r >= b)
             return match.captured(0);
     }
     static const QRegularExpression ends(QStringLiteral(": (\\d) ([+\u00B7]) (\\d)( \\+ 1)? endet auf (\\d)"));
@@ -119,8 +127,9 @@ private slots:
         QTest::newRow("Beispiel 4") << 4 << "A F D E B C G" << int(Level::Schwer);
         // F + D ends on F: D = 0; tens of EFCE + GEAF = ABC0: C + A + carry ends on C, A = 9; the
         // units of 9BC0 − EFCE leave E and F few digits, bounds E = 3; 0 − 3 ends on F: F = 7;
-        // bounds C = 4, G = 5, B = 1; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8; H = 2 is left.
-        QTest::newRow("Beispiel 12") << 12 << "D A E F C G B IJ H" << int(Level::Mittel);
+        // bounds C = 4, G = 5, B = 1; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8, and H = 2 is left,
+        // said at once.
+        QTest::newRow("Beispiel 12") << 12 << "D A E F C G B HIJ" << int(Level::Mittel);
         // C − B ends on C: B = 0; A0C − D0 = EFC less AF0 + AG = ADG (D = A + F) leaves 90 · A =
         // 100 · E + 20 · F, so A is even, and D is 6 to 9; the tens of D0 + AG = HG, D + A at most 9:
         // A = 2; then E = 1, F = 4, D = 6 by bounds, C = 5 at the units, H = 8, I = 3 by bounds,
@@ -154,8 +163,8 @@ private slots:
             << QStringLiteral("Einerstelle von GCC : BC = E (das heißt BC · E = GCC): C · E endet auf C, also bleibt "
                               "für E nur 1, 3, 6, 7 oder 9.");
         QTest::newRow("a factor bounded in whole numbers") << 1 << 2
-            << QStringLiteral("D6F = 6 · GBF ist höchstens 969; 162 · 6 = 972 ist schon größer, also ist GBF "
-                              "höchstens 161, also G = 1.");
+            << QStringLiteral("D6F = 6 · GBF ist höchstens 969; 969 : 6 = 161 Rest 3, also ist GBF "
+                              "höchstens 161, also G = 1 (0 geht nicht, denn G steht vorn).");
         QTest::newRow("two equations combined") << 4 << 1
             << QStringLiteral("Aus 1 + B = C und C + F = 1B folgt F = 9.");
         QTest::newRow("worked out") << 1 << 8 << QStringLiteral("1D6 − 48 = 128: 1D6 = 128 + 48 = 176, also D = 7.");
@@ -197,8 +206,9 @@ private slots:
                         QVERIFY2(piece.letter < 0 || !(found & (1u << piece.letter)), qPrintable(text));
                     if (line.depth > 0 || k + 1 == placement.lines.size() || placement.level == Level::Knifflig)
                         continue;
-                    // Nur hier reads what is left of every letter.
-                    bool readLater = false;
+                    // Nur hier reads what is left of every letter; a letter a line states found
+                    // is read as its digit.
+                    bool readLater = QRegularExpression(QStringLiteral("also [A-J] = \\d")).match(text).hasMatch();
                     for (std::size_t j = k + 1; j < placement.lines.size(); ++j) {
                         readLater = readLater || textOf(placement.lines[j]).startsWith(QStringLiteral("Jede Ziffer kommt vor"));
                         for (const ExplanationPiece& piece : placement.lines[j].pieces)

@@ -42,6 +42,9 @@ struct Deduction {
     // largest ones and theirs; -1 where that side is not used.
     std::array<std::int64_t, 6> figures{-1, -1, -1, -1, -1, -1};
     std::optional<LinearRelation> combined; // Zusammenlegen: what the two equations give together
+    // Groessen: the digits the bounds were worked out from where a plain bound (each open letter
+    // 0 to 9) is not enough; empty (all 0) for a plain bound.
+    Candidates bounds{};
 };
 
 } // namespace zb

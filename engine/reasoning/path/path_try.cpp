@@ -1,5 +1,6 @@
 // Probieren; see path_try.h.
 #include "engine/reasoning/path/path_try.h"
+#include "engine/reasoning/path/path_reasons.h"
 #include "engine/reasoning/path/sentence_parts.h"
 
 #include <algorithm>
@@ -10,14 +11,16 @@ namespace {
 
 struct Branch {
     int digit = -1;
-    std::vector<PathLine> lines; // empty: not refuted by the rules
+    std::size_t steps = 0;       // the steps of its contradiction; 0: not refuted by the rules
+    std::vector<PathLine> lines; // their sentences (when sentences are told)
     bool right = false;          // the solution's digit: its lines are what the rules find with it
 };
 
 // The branch of the solution's digit: every step the rules take in it, and where they end.
-std::vector<PathLine> rightBranchLines(const PathRound& branch)
+std::vector<PathLine> rightBranchLines(const PathRound& branch, const SaidState& said)
 {
-    std::vector<PathLine> lines = linesOf(branch, branch.steps, 1);
+    SaidState inBranch = saidAtStart(branch, said);
+    std::vector<PathLine> lines = linesOf(branch, branch.steps, 1, inBranch);
     path::LineBuilder end;
     end.text(branch.known == branch.puzzle.lettersInUse ? "Damit gehen alle Rechnungen auf."
                                                          : "Hier zeigt sich kein Widerspruch.");
@@ -27,7 +30,7 @@ std::vector<PathLine> rightBranchLines(const PathRound& branch)
 
 // The branches of trying `letter` on the digits `digits`, each from the digits written down.
 std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet digits, const std::array<int, 10>& solution,
-                               bool sentences, bool rightToo)
+                               bool sentences, const SaidState& said, bool rightToo)
 {
     std::vector<Branch> branches;
     const auto l = static_cast<std::size_t>(letter);
@@ -42,12 +45,27 @@ std::vector<Branch> branchesOf(const PathRound& saturated, int letter, DigitSet 
         PathRound branch(saturated.puzzle, start, saturated.known | (1u << letter));
         const PathPass& last = pathPasses().back();
         branch.longLists = last.longLists;
-        Branch told{d, {}, right};
-        if (const auto outcome = runWaves(branch, last.rules, true))
-            told.lines = sentences ? linesOf(branch, minimalSteps(branch, *outcome, true), 1)
-                                   : std::vector<PathLine>(outcome->support.size());
-        else if (right && sentences)
-            told.lines = rightBranchLines(branch);
+        Branch told{d, 0, {}, right};
+        if (const auto outcome = runWaves(branch, last.rules, true)) {
+            told.steps = outcome->support.size();
+            if (sentences) {
+                SaidState inBranch = saidAtStart(branch, said);
+                told.lines = linesOf(branch, minimalSteps(branch, *outcome, true), 1, inBranch);
+                // Steps cut down so far that a sentence no longer follows from what is said:
+                // the whole support is told instead.
+                if (inBranch.unchecked > 0) {
+                    SaidState again = saidAtStart(branch, said);
+                    std::vector<RecordedStep> all;
+                    for (const int index : outcome->support)
+                        all.push_back(branch.steps[static_cast<std::size_t>(index)]);
+                    std::vector<PathLine> lines = linesOf(branch, all, 1, again);
+                    if (again.unchecked < inBranch.unchecked)
+                        told.lines = std::move(lines);
+                }
+            }
+        } else if (right && sentences) {
+            told.lines = rightBranchLines(branch, said);
+        }
         branches.push_back(std::move(told));
     }
     return branches;
@@ -58,23 +76,11 @@ std::size_t cost(const std::vector<Branch>& branches)
     std::size_t lines = 0;
     for (const Branch& b : branches)
         if (!b.right)
-            lines += b.lines.empty() ? 100 : b.lines.size();
+            lines += b.steps == 0 ? 100 : b.steps;
     return lines;
 }
 
 } // namespace
-
-std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth)
-{
-    std::vector<PathLine> lines;
-    for (const RecordedStep& step : steps) {
-        const Deduction& d = step.deduction;
-        const bool clash = d.rule == PathRule::Vergeben && d.contradiction; // its `equation` is a letter
-        lines.push_back({depth, pathRuleRow(d.rule).sentence(round.puzzle, d, step.written), d.letter,
-                         clash ? -1 : d.equation, d.equation2, d.rule, d.place});
-    }
-    return lines;
-}
 
 std::vector<RecordedStep> stepsOf(const PathRound& round, const std::vector<int>& support)
 {
@@ -85,14 +91,16 @@ std::vector<RecordedStep> stepsOf(const PathRound& round, const std::vector<int>
 }
 
 std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences,
-                                      bool allBranches)
+                                      SaidState& said, bool allBranches)
 {
     // Each letter is tried on the digits the rules left it (told first, with their reasons) or
-    // on every free digit (nothing to tell first); the try with the fewest lines is told.
+    // on every free digit (nothing to tell first); a letter with the fewest digits left is
+    // tried, and among those the try with the fewest steps.
     int bestLetter = -1;
     bool narrowed = false;
     std::vector<Branch> best;
     std::size_t bestCost = 0;
+    int bestCount = 11;
     for (int letter = 0; letter < 10; ++letter) {
         const auto l = static_cast<std::size_t>(letter);
         if (!(saturated.puzzle.lettersInUse & (1u << letter)) || (saturated.known & (1u << letter)))
@@ -101,9 +109,13 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
             const DigitSet digits = fromRules ? saturated.now[l] : saturated.found[l];
             if (digitCount(digits) < 2 || (!fromRules && digits == saturated.now[l]))
                 continue;
-            std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences, allBranches);
+            const int count = digitCount(digits);
+            if (count > bestCount)
+                continue;
+            std::vector<Branch> branches = branchesOf(saturated, letter, digits, solution, sentences, said, allBranches);
             const std::size_t c = cost(branches) + (fromRules ? saturated.supportOf[l].size() : 0);
-            if (bestLetter < 0 || c < bestCost) {
+            if (bestLetter < 0 || count < bestCount || c < bestCost) {
+                bestCount = count;
                 bestLetter = letter;
                 narrowed = fromRules;
                 best = std::move(branches);
@@ -119,15 +131,28 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
     placement.rule = PathRule::Probieren;
     placement.level = pathRuleRow(PathRule::Probieren).level;
     const std::vector<RecordedStep> why = narrowed && sentences ? stepsOf(saturated, saturated.supportOf[l]) : std::vector<RecordedStep>{};
-    placement.lines = linesOf(saturated, why, 0);
+    said = saidAtStart(saturated, said);
+    placement.lines = linesOf(saturated, why, 0, said);
+    // A digit the lines before the try state on the way is found here too.
+    placement.letters |= said.stated & ~saturated.startKnown & saturated.puzzle.lettersInUse;
+    // The branches told after what the lines before the try said (the same branches, so the
+    // same steps and weights).
+    if (sentences && !why.empty())
+        best = branchesOf(saturated, bestLetter, narrowed ? saturated.now[l] : saturated.found[l], solution, sentences, said, allBranches);
     placement.steps = static_cast<int>(placement.lines.size()) + 1;
     for (const RecordedStep& step : why)
         placement.weight += pathRuleRow(step.deduction.rule).weight;
     placement.weight += pathRuleRow(PathRule::Probieren).weight;
     path::LineBuilder head;
-    head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(narrowed ? saturated.now[l] : saturated.found[l]).text(".");
+    // Only the digits still possible after what was said are named and tried.
+    auto possible = static_cast<DigitSet>((narrowed ? saturated.now[l] : saturated.found[l]) & said.said[l]);
+    if (!(possible & (1u << solution[l])))
+        possible = narrowed ? saturated.now[l] : saturated.found[l];
+    head.text("Probieren: ").letter(bestLetter).text(" ist ").alternatives(possible).text(".");
     placement.lines.push_back({0, head.pieces, bestLetter});
     for (Branch& branch : best) {
+        if (!(possible & (1u << branch.digit)))
+            continue;
         path::LineBuilder open;
         open.text("W\xC3\xA4re ").letter(bestLetter).text(" = ").number(branch.digit).text(":");
         placement.lines.push_back({1, open.pieces, bestLetter});
@@ -136,19 +161,22 @@ std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::arr
                 placement.lines.push_back(std::move(line));
             continue;
         }
-        if (branch.lines.empty()) {
+        if (branch.steps == 0) {
             placement.unchecked = true;
             path::LineBuilder none;
             none.text("Dann l\xC3\xA4sst sich keine Ziffer mehr finden, die alle Rechnungen aufgehen l\xC3\xA4sst.");
             placement.lines.push_back({1, none.pieces, bestLetter});
         }
-        placement.weight += static_cast<int>(branch.lines.size());
+        placement.weight += static_cast<int>(branch.steps);
         for (PathLine& line : branch.lines)
             placement.lines.push_back(std::move(line));
     }
     path::LineBuilder last;
     last.text("Also ").letter(bestLetter).text(" = ").number(solution[l]).text(".");
     placement.lines.push_back({0, last.pieces, bestLetter});
+    said.said[l] = static_cast<DigitSet>(1u << solution[l]);
+    said.list[l] = said.said[l];
+    said.stated |= 1u << bestLetter;
     return placement;
 }
 

@@ -3,6 +3,7 @@
 // told in short.
 #pragma once
 
+#include "engine/reasoning/path/path_reasons.h"
 #include "engine/reasoning/path/path_round.h"
 #include "engine/reasoning/person_path.h"
 
@@ -11,12 +12,10 @@
 namespace zb {
 
 // `saturated`: the round at its standstill with every rule below knifflig; `solution`: the
-// digits of the solution. With `allBranches` the branch of the solution's digit is told too,
-// with every step the rules take in it; it costs nothing in the rating.
+// digits of the solution. `said`: what the sentences before said, moved on by the try's
+// sentences. With `allBranches` the branch of the solution's digit is told too, with every step
+// the rules take in it; it costs nothing in the rating.
 std::optional<PathPlacement> tryDigit(const PathRound& saturated, const std::array<int, 10>& solution, bool sentences,
-                                      bool allBranches = false);
-
-// The sentences of steps, in order.
-std::vector<PathLine> linesOf(const PathRound& round, const std::vector<RecordedStep>& steps, int depth);
+                                      SaidState& said, bool allBranches = false);
 
 } // namespace zb

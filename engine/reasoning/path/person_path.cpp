@@ -37,7 +37,7 @@ ExplanationLine solutionLine(std::string_view key)
     return {0, solution.pieces};
 }
 
-PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, bool sentences)
+PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, bool sentences, SaidState& said)
 {
     PathPlacement placement;
     placement.letters = outcome.letters;
@@ -60,8 +60,27 @@ PathPlacement placementOf(const PathRound& round, const RoundOutcome& outcome, b
     placement.steps = static_cast<int>(steps.size());
     if (!steps.empty())
         placement.rule = steps.back().deduction.rule;
-    if (sentences)
-        placement.lines = linesOf(round, steps, 0);
+    if (sentences) {
+        const SaidState before = said;
+        said = saidAtStart(round, said);
+        placement.lines = linesOf(round, steps, 0, said);
+        // Where the steps cut down leave a sentence that does not follow from what was said,
+        // the whole support is told instead (and cut down sentence by sentence).
+        if (said.unchecked > 0) {
+            SaidState again = saidAtStart(round, before);
+            std::vector<RecordedStep> all;
+            for (const int index : outcome.support)
+                all.push_back(round.steps[static_cast<std::size_t>(index)]);
+            std::vector<PathLine> lines = linesOf(round, all, 0, again);
+            if (again.unchecked < said.unchecked && (again.stated & placement.letters) == placement.letters) {
+                placement.lines = std::move(lines);
+                said = again;
+            }
+        }
+        said.unchecked = 0;
+        // A digit its sentences state on the way (a list cut down to one digit) is found here too.
+        placement.letters |= said.stated & ~round.startKnown & round.puzzle.lettersInUse;
+    }
     return placement;
 }
 
@@ -91,6 +110,13 @@ bool keepsLeadingNonZero(const ReasoningPuzzle& puzzle, std::string_view key)
 std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start,
                                            PathOptions options)
 {
+    SaidState said;
+    return nextPlacementAfter(puzzle, key, start, options, said);
+}
+
+std::optional<PathPlacement> nextPlacementAfter(const ReasoningPuzzle& puzzle, std::string_view key,
+                                                const std::array<int, 10>& start, PathOptions options, SaidState& said)
+{
     const unsigned known = knownOf(puzzle, start);
     if (known == puzzle.lettersInUse)
         return std::nullopt;
@@ -101,7 +127,7 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
         PathRound round(puzzle, found, known);
         round.longLists = pass.longLists;
         if (const auto outcome = runWaves(round, pass.rules, false)) {
-            PathPlacement placement = placementOf(round, *outcome, options.sentences);
+            PathPlacement placement = placementOf(round, *outcome, options.sentences, said);
             placement.level = std::max(placement.level, pass.level);
             return placement;
         }
@@ -113,7 +139,7 @@ std::optional<PathPlacement> nextPlacement(const ReasoningPuzzle& puzzle, std::s
     PathRound saturated(puzzle, found, known);
     saturated.longLists = last.longLists;
     runWaves(saturated, last.rules, false);
-    return tryDigit(saturated, digitsOfKey(key), options.sentences, options.allBranches);
+    return tryDigit(saturated, digitsOfKey(key), options.sentences, said, options.allBranches);
 }
 
 PersonPath personPath(const ReasoningPuzzle& puzzle, std::string_view key, const std::array<int, 10>& start, PathOptions options)
@@ -121,7 +147,8 @@ PersonPath personPath(const ReasoningPuzzle& puzzle, std::string_view key, const
     PersonPath path;
     std::array<int, 10> digits = start;
     const std::array<int, 10> solution = digitsOfKey(key);
-    while (auto placement = nextPlacement(puzzle, key, digits, options)) {
+    SaidState said; // what the sentences so far said, so a list only shrinks from one digit to the next
+    while (auto placement = nextPlacementAfter(puzzle, key, digits, options, said)) {
         if (placement->letters == 0)
             break;
         for (int l = 0; l < 10; ++l)

@@ -3,6 +3,8 @@
 #include "engine/reasoning/path/path_rules.h"
 #include "engine/reasoning/path/sentence_parts.h"
 
+#include <algorithm>
+
 namespace zb {
 
 namespace {
@@ -81,28 +83,44 @@ void findGroessen(const PathView& view, std::vector<Deduction>& out)
             deduction.rule = PathRule::Groessen;
             deduction.equation = e;
             deduction.word = w;
-            deduction.figures = boundsOf(eq, w, view.candidates);
-            const std::int64_t low = deduction.figures[2], high = deduction.figures[5];
-            DigitSet byLow = 0, byHigh = 0;
-            for (int d = 0; d < 10; ++d) {
-                if (!(view.of(lead) & (1u << d)))
-                    continue;
-                Candidates with = view.candidates;
-                with[static_cast<std::size_t>(lead)] = static_cast<DigitSet>(1u << d);
-                if (low < 0 || extreme(word, with, true) >= low)
-                    byLow |= static_cast<DigitSet>(1u << d);
-                if (high < 0 || extreme(word, with, false) <= high)
-                    byHigh |= static_cast<DigitSet>(1u << d);
+            // A pupil bounds a number by its written digits, each open letter 0 at the least and
+            // 9 at the most; the digits still possible are used only where that is not enough.
+            Candidates plain = view.candidates;
+            for (std::size_t l = 0; l < 10; ++l)
+                if (digitCount(plain[l]) != 1)
+                    plain[l] = AllDigits;
+            DigitSet left = 0;
+            for (const Candidates* by : {static_cast<const Candidates*>(&plain), &view.candidates}) {
+                const Candidates& c = *by;
+                std::array<std::int64_t, 6> figures = boundsOf(eq, w, c);
+                const std::int64_t low = figures[2], high = figures[5];
+                DigitSet byLow = 0, byHigh = 0;
+                for (int d = 0; d < 10; ++d) {
+                    if (!(view.of(lead) & (1u << d)))
+                        continue;
+                    Candidates with = c;
+                    with[static_cast<std::size_t>(lead)] = static_cast<DigitSet>(1u << d);
+                    if (low < 0 || extreme(word, with, true) >= low)
+                        byLow |= static_cast<DigitSet>(1u << d);
+                    if (high < 0 || extreme(word, with, false) <= high)
+                        byHigh |= static_cast<DigitSet>(1u << d);
+                }
+                // Name only the side that decides something.
+                if (byLow == view.of(lead))
+                    figures[0] = figures[1] = figures[2] = -1;
+                if (byHigh == view.of(lead))
+                    figures[3] = figures[4] = figures[5] = -1;
+                const auto narrowed = static_cast<DigitSet>(byLow & byHigh);
+                if (by == &plain || narrowed != left) { // the plain bounds first, the finer ones only when they say more
+                    deduction.figures = figures;
+                    deduction.bounds = by == &plain ? Candidates{} : c;
+                    left = narrowed;
+                }
             }
-            // Name only the side that decides something.
-            if (byLow == view.of(lead))
-                deduction.figures[0] = deduction.figures[1] = deduction.figures[2] = -1;
-            if (byHigh == view.of(lead))
-                deduction.figures[3] = deduction.figures[4] = deduction.figures[5] = -1;
             deduction.reads = eq.letters & ~(1u << lead);
             for (const std::int64_t figure : deduction.figures)
                 deduction.size = std::max(deduction.size, figure);
-            noteNarrowing(view, deduction, lead, static_cast<DigitSet>(byLow & byHigh), out);
+            noteNarrowing(view, deduction, lead, left, out);
         }
     }
 }
@@ -133,15 +151,19 @@ std::vector<ExplanationPiece> factorSentence(const ReasoningEquation& eq, const 
     path::appendWord(line, eq.words[1], written);
     const auto side = [&](bool upper) {
         const std::int64_t result = upper ? f[3] : f[0], by = upper ? f[4] : f[1], bound = upper ? f[5] : f[2];
-        const std::int64_t next = upper ? bound + 1 : bound - 1;
-        line.text(upper ? " ist h\xC3\xB6" "chstens " : " ist mindestens ").number(result);
+        const bool resultWritten = allWritten(eq.words[2], written);
+        if (!resultWritten)
+            line.text(upper ? " ist h\xC3\xB6" "chstens " : " ist mindestens ").number(result);
         if (!allWritten(other, written)) {
-            line.text(" und ");
+            line.text(resultWritten ? ", und " : " und ");
             path::appendWord(line, other, written);
-            line.text(upper ? " mindestens " : " h\xC3\xB6" "chstens ").number(by);
+            line.text(upper ? " ist mindestens " : " ist h\xC3\xB6" "chstens ").number(by);
         }
-        line.text("; ").number(next).text(" " + path::Dot + " ")
-            .number(by).text(" = ").number(next * by).text(upper ? " ist schon gr\xC3\xB6\xC3\x9F" "er, also ist " : " ist noch kleiner, also ist ");
+        // "969 : 6 = 161 Rest 3": a division with remainder, checked in one line.
+        line.text("; ").number(result).text(" : ").number(by).text(" = ").number(result / by);
+        if (result % by != 0)
+            line.text(" Rest ").number(result % by);
+        line.text(", also ist ");
         path::appendWord(line, factor, written);
         line.text(upper ? " h\xC3\xB6" "chstens " : " mindestens ").number(bound);
     };
@@ -155,6 +177,70 @@ std::vector<ExplanationPiece> factorSentence(const ReasoningEquation& eq, const 
         side(true);
     path::appendConclusion(line, deduction.letter, deduction.after[static_cast<std::size_t>(deduction.letter)]);
     return line.pieces;
+}
+
+// Where a bound rests on the digits still possible, which of them: "(mit I mindestens 2,
+// H und F höchstens 8)", so every figure of the bound can be checked. Only the extremes the
+// bound uses are named, and not a leading letter's 1 at the least (no number begins with 0).
+void appendLimits(path::LineBuilder& line, const ReasoningEquation& eq, const Deduction& deduction, const Candidates& written)
+{
+    if (deduction.bounds == Candidates{})
+        return;
+    const unsigned leading = [&eq] {
+        unsigned mask = 0;
+        for (const ReasoningWord& w : eq.words)
+            if (w.length > 1 && ReasoningWord::isLetter(w.place[static_cast<std::size_t>(w.length - 1)]))
+                mask |= 1u << w.place[static_cast<std::size_t>(w.length - 1)];
+        return mask;
+    }();
+    // For each used side, the words read at their least and at their most.
+    const int w = deduction.word;
+    const int other = w == 0 ? 1 : 0;
+    std::vector<std::pair<int, bool>> reads; // word, at its most
+    const bool lowSide = deduction.figures[2] >= 0, highSide = deduction.figures[5] >= 0;
+    if (w == 2) {
+        if (lowSide)
+            reads.insert(reads.end(), {{0, false}, {1, false}});
+        if (highSide)
+            reads.insert(reads.end(), {{0, true}, {1, true}});
+    } else {
+        if (lowSide)
+            reads.insert(reads.end(), {{2, false}, {other, true}});
+        if (highSide)
+            reads.insert(reads.end(), {{2, true}, {other, false}});
+    }
+    std::array<std::vector<int>, 10> atLeast, atMost; // letters by digit
+    unsigned named = 0, namedHigh = 0;
+    for (const auto& [k, most] : reads)
+        for (const int l : lettersOf(lettersOfWord(eq.words[static_cast<std::size_t>(k)]))) {
+            const DigitSet c = deduction.bounds[static_cast<std::size_t>(l)];
+            if (digitCount(written[static_cast<std::size_t>(l)]) == 1 || l == deduction.letter || c == 0)
+                continue;
+            const int digit = most ? highestDigit(c) : lowestDigit(c);
+            if (most ? (digit == 9 || (namedHigh & (1u << l))) : (digit == 0 || (digit == 1 && (leading & (1u << l))) || (named & (1u << l))))
+                continue;
+            (most ? atMost : atLeast)[static_cast<std::size_t>(digit)].push_back(l);
+            (most ? namedHigh : named) |= 1u << l;
+        }
+    if (named == 0 && namedHigh == 0)
+        return;
+    line.text(" (mit ");
+    bool first = true;
+    const auto part = [&](const std::array<std::vector<int>, 10>& byDigit, const char* what) {
+        for (int d = 0; d < 10; ++d) {
+            const auto& letters = byDigit[static_cast<std::size_t>(d)];
+            if (letters.empty())
+                continue;
+            line.text(first ? "" : ", ");
+            for (std::size_t k = 0; k < letters.size(); ++k)
+                line.text(k == 0 ? "" : (k + 1 == letters.size() ? " und " : ", ")).letter(letters[k]);
+            line.text(what).number(d);
+            first = false;
+        }
+    };
+    part(atLeast, " mindestens ");
+    part(atMost, " h\xC3\xB6" "chstens ");
+    line.text(")");
 }
 
 } // namespace
@@ -184,6 +270,7 @@ std::vector<ExplanationPiece> groessenSentence(const ReasoningPuzzle& puzzle, co
     if (f[5] >= 0)
         line.text(f[2] >= 0 ? " und h\xC3\xB6" "chstens " : " ist h\xC3\xB6" "chstens ").number(f[3]).text(" " + op + " ")
             .number(f[4]).text(" = ").number(f[5]);
+    appendLimits(line, eq, deduction, written);
     path::appendConclusion(line, deduction.letter, deduction.after[static_cast<std::size_t>(deduction.letter)]);
     return line.pieces;
 }

@@ -62,12 +62,17 @@ std::vector<ExplanationPiece> einerstelleSentence(const ReasoningPuzzle& puzzle,
 {
     const ReasoningEquation& eq = puzzle.equations[static_cast<std::size_t>(deduction.equation)];
     path::LineBuilder line;
-    path::appendHeading(line, "Einerstelle", eq, written, eq.op == ':');
+    // A difference whose first number ends on a digit written is checked as the sum it
+    // stands for: "0 − G endet auf G" would read as a negative number to a pupil.
+    const bool asSum = eq.op == '-' && !ReasoningWord::isLetter(unitCode(eq.words[2]))
+                       ? true
+                       : eq.op == '-' && digitCount(written[static_cast<std::size_t>(unitCode(eq.words[2]))]) == 1;
+    path::appendHeading(line, "Einerstelle", eq, written, eq.op == ':' || asSum);
     // The words in the order the board writes them: a difference L − R = S is held as R + S = L,
     // a quotient L : R = S as R · S = L, which is how its units are checked.
     int first = unitCode(eq.words[0]), second = unitCode(eq.words[1]), result = unitCode(eq.words[2]);
     std::string op = eq.product ? path::Dot : "+";
-    if (eq.op == '-') {
+    if (eq.op == '-' && !asSum) {
         first = unitCode(eq.words[2]);
         second = unitCode(eq.words[0]);
         result = unitCode(eq.words[1]);
