@@ -98,9 +98,8 @@ def main():
     dist.mkdir(parents=True, exist_ok=True)
     pictures = '<svg id="bilder" width="0" height="0" aria-hidden="true">' + \
         "".join(symbol(k, name) for k, name in enumerate(NAMES)) + "</svg>"
-SCRIPTS = ["board_view.js", "board_reading.js", "digit_selectors.js", "catalogue_field.js", "boxes.js",
-           "screen_layout.js", "finger_controls.js", "announcer.js", "saved_game.js", "page.js", "start.js"]
-STYLES = ["page.css", "screens.css"]
+    page = filled((PAGE / "index.html").read_text(encoding="utf-8"),
+                  [("<!--PICTURES-->", pictures), ("<!--DESCRIPTION-->", DESCRIPTION),
                    ("<!--THEME-->", THEME_COLOUR)], "index.html")
     (dist / "index.html").write_text(page, encoding="utf-8")
     (dist / "page.css").write_text("\n".join(

@@ -20,12 +20,11 @@ function boxClosed() {
 
 // The Tipp's own sizes and its digit line go when another box opens.
 function plainBox(box) {
-    for (const property of ["margin", "left", "top", "width", "height", "maxWidth", "maxHeight", "boxSizing", "fontSize"])
+    for (const property of ["margin", "left", "top", "width", "height", "maxWidth", "maxHeight", "boxSizing"])
         box.style[property] = "";
     const text = document.getElementById("box-text");
     text.style.maxHeight = text.style.overflowY = text.style.width = text.style.fontSize = "";
     document.getElementById("box-kosten").style.width = "";
-    document.getElementById("box-titel").style.fontSize = "";
     const digitLine = document.getElementById("box-ziffer");
     if (digitLine)
         digitLine.remove();
@@ -92,8 +91,10 @@ function rectOf(element) {
     return { x: Math.round(r.left), y: Math.round(r.top), width: Math.round(r.width), height: Math.round(r.height) };
 }
 
-// The text as large as the game shows its own (never smaller than 16 px), as wide as fits; then
-// the core's place and the lines' height.
+// The text as large as the game shows its own, as wide as fits; then the core's place and the
+// lines' height. The title, the cost line and OK have every box's size (screens.css: the
+// window's 12 px times the window's scale, or the finger layout's 16 px); the Tipp's lines 16 px
+// times the window's scale, never smaller.
 function fitTippBox(box, avoid, placeTippBox) {
     const game = document.getElementById("fenster");
     const grows = Math.max(1, game.getBoundingClientRect().width / game.offsetWidth);
@@ -103,7 +104,6 @@ function fitTippBox(box, avoid, placeTippBox) {
     box.style.maxWidth = box.style.maxHeight = "none";
     box.style.boxSizing = "border-box";
     box.style.margin = "0";
-    box.style.fontSize = document.getElementById("box-titel").style.fontSize = 12 * grows + "px";
     const frame = box.offsetWidth - text.offsetWidth;
     const width = Math.min(TippTextWidth * grows, innerWidth - frame) + "px";
     for (const part of [text, digitLine, cost])

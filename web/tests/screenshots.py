@@ -1,7 +1,8 @@
 """The web page's screenshots for the README: catalogue puzzle 1 with the digits of A ... D
 found ("Ziffern zeigen" is ticked from the start), on a computer at device scale 1 and 2,
-a tablet in landscape with a Tipp open, and the finger layout on a phone in portrait and in
-landscape and on a tablet in portrait, each photographed whole (scrolled parts included).
+a tablet in landscape with a Tipp open, the finger layout on a phone in portrait and in
+landscape and on a tablet in portrait, each photographed whole (scrolled parts included), and
+a phone in portrait with the Tipp's box open over the board.
 Usage (after scripts/web): /usr/bin/python3 web/tests/screenshots.py FOLDER"""
 
 import base64
@@ -53,10 +54,14 @@ def main():
             open_page(driver, "beispiel=1", width=width, height=height, scale=ratio, touch=True)
             find_first_letters(driver, by_taps=True)
             whole_page(driver, folder / name)
+        open_page(driver, "beispiel=1", width=390, height=844, scale=3, touch=True)
+        find_first_letters(driver, by_taps=True)
+        tap(driver, driver.find_element(By.ID, "tipp-knopf"))
+        driver.save_screenshot(str(folder / "web-phone-tipp.png"))
     finally:
         driver.quit()
-    print("wrote web.png, web-scale-2.png, web-tablet-tipp.png and",
-          ", ".join(name for name, *_ in PHONES_AND_TABLETS), "in", folder)
+    print("wrote web.png, web-scale-2.png, web-tablet-tipp.png,",
+          ", ".join(name for name, *_ in PHONES_AND_TABLETS), "and web-phone-tipp.png in", folder)
 
 
 if __name__ == "__main__":

@@ -59,19 +59,29 @@ class DeviceTest(BrowserTest):
     def element(self, id_):
         return self.driver.find_element(By.ID, id_)
 
+    def letters_on_board(self, number):
+        """Letter -> picture of catalogue puzzle `number`, read off the board as a player reads
+        it: where "Ziffern zeigen" is ticked the board shows the digits set in place of their
+        pictures, so the box is unticked for a look at the pictures and ticked again. (A puzzle
+        opened anew may have its pictures shuffled anew: read it again after each opening.)"""
+        ticked = self.element("CB1").is_selected()
+        if ticked:
+            self.element("CB1").click()
+        mapping = letter_pictures(catalogue_record(number)[0], board_pictures(self.driver))
+        if ticked:
+            self.element("CB1").click()
+        self.assertEqual(self.element("CB1").is_selected(), ticked)
+        self.assertIsNotNone(mapping, "the board shows catalogue puzzle %d" % number)
+        return mapping
+
     def digits_by_letter(self, number):
         """Catalogue puzzle `number` on the board: each letter's digit as its selector shows it."""
-        cells, _ = catalogue_record(number)
-        mapping = letter_pictures(cells, board_pictures(self.driver))
-        self.assertIsNotNone(mapping, "the board shows catalogue puzzle %d" % number)
         return {letter: self.driver.find_element(By.CSS_SELECTOR, "#%s .value" % selector_of(picture)).text
-                for letter, picture in mapping.items()}
+                for letter, picture in self.letters_on_board(number).items()}
 
     def set_digit(self, number, letter, digit):
         """A player sets `letter` of catalogue puzzle `number` from "A" to `digit` by keys."""
-        cells, _ = catalogue_record(number)
-        mapping = letter_pictures(cells, board_pictures(self.driver))
-        self.element(selector_of(mapping[letter])).click()
+        self.element(selector_of(self.letters_on_board(number)[letter])).click()
         ActionChains(self.driver).send_keys(Keys.ARROW_DOWN * (10 - digit)).perform()
 
     def test_reload_and_reopen_bring_back_the_digits_and_the_clock(self):
@@ -79,7 +89,7 @@ class DeviceTest(BrowserTest):
         self.set_digit(7, "A", 3)
         self.set_digit(7, "C", 0)
         if self.element("CB1").is_selected():
-            self.element("CB1").click()  # the board shows its pictures, which name the letters
+            self.element("CB1").click()  # unticked by the player, and kept so
         # Ten minutes on the clock (Enter, the solver): a clock that starts afresh shows less.
         ActionChains(self.driver).send_keys(Keys.ENTER).perform()
         wait_for(self.driver, "return document.getElementById('Label6').textContent >= '10:00'")

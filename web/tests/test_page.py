@@ -301,7 +301,9 @@ class PageTest(BrowserTest):
     def test_the_longest_tipp_fits_phone_tablet_and_large_screen(self):
         # Catalogue 21 from a blank board: stage 2 has 22 steps; then catalogue 1 with eleven
         # mistakes. On each screen the box lies in the viewport, the digit line and OK are
-        # there whole without scrolling, no mark is covered, and the text grows with the game.
+        # there whole without scrolling, no mark is covered, and the text grows with the game:
+        # the title, the cost line and OK as the game's own text, 12 px times the window's
+        # scale, or 16 px where the screen is narrower than the window (the finger layout).
         for width, height in ((390, 844), (768, 1024), (1920, 1080)):
             for fragment, digits, presses, digit_line in (("beispiel=21", "", 2, True),
                                                           ("beispiel=1", "1234567", 1, False)):
@@ -324,6 +326,8 @@ class PageTest(BrowserTest):
                                 scrolls: text.scrollHeight > text.clientHeight + 1,
                                 font: parseFloat(getComputedStyle(text).fontSize),
                                 grows: game.getBoundingClientRect().width / game.offsetWidth,
+                                frame: ['box-titel', 'box-kosten', 'box-ok'].map((id) =>
+                                    parseFloat(getComputedStyle(document.getElementById(id)).fontSize)),
                                 viewport: [innerWidth, innerHeight]};""")
                     b = fit["box"]
                     inside = lambda r, o: (r["left"] >= o["left"] - 0.5 and r["top"] >= o["top"] - 0.5
@@ -340,6 +344,8 @@ class PageTest(BrowserTest):
                         self.assertFalse(m["left"] < b["right"] and b["left"] < m["right"]
                                          and m["top"] < b["bottom"] and b["top"] < m["bottom"], "box covers a mark")
                     self.assertAlmostEqual(fit["font"], 16 * max(1, fit["grows"]), delta=0.5)
+                    for size in fit["frame"]:
+                        self.assertAlmostEqual(size, 16 if width < 887 else 12 * fit["grows"], delta=0.5)
                     self.close_box()
 
     def set_digits(self, digits):
