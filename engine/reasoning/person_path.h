@@ -23,8 +23,8 @@ struct PathLine {
     std::vector<ExplanationPiece> pieces;
     int letter = -1;                   // the letter whose digits the sentence finds or narrows
     int equation = -1, equation2 = -1; // the equations it looks at (0 ... 5), -1 for none
-    PathRule rule = PathRule::Probieren;     // the rule it applies; Try for the lines of a tried digit
-    int place = -1;                    // Units, Column: the place it looks at (0 units)
+    PathRule rule = PathRule::Probieren; // the rule it applies; Probieren for the lines of a tried digit
+    int place = -1;                      // Einerstelle, Spalte: the place it looks at (0 units)
 };
 
 // One or more digits found together, with the sentences they need.
