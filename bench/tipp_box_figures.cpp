@@ -165,6 +165,7 @@ int main(int argc, char* argv[])
     int tallest = 0, stageOnes = 0, manyMarks = 0, plural = 0;
     std::string tallestText;
     std::map<std::string, int> thoughts; // the thought's first words, counted
+    std::vector<int> stageTwoLines;       // the lines of each stage 2 shown: the steps to the digit
     for (const auto& [cells, key] : puzzles) {
         SeededRandom shuffle(1);
         const GameClock::time_point now{};
@@ -192,14 +193,26 @@ int main(int argc, char* argv[])
             }
             if (shown.advice.kind != TippKind::NextDigit)
                 break;
-            if (shown.stage == 2)
+            if (shown.stage == 2) {
+                stageTwoLines.push_back(static_cast<int>(shown.advice.second.size()));
                 test::setTold(shown.lines(), guess);
+            }
         }
     }
     for (const Screen& s : screens)
         std::printf("%-24s %d boxes: %d not on the screen, %d scroll their lines, %d cover a marked equation\n", s.name,
                     s.boxes, s.offScreen, s.scrolls, s.coversMark);
     std::printf("tallest box (lines unscrolled): %d px\n%s\n", tallest, tallestText.c_str());
+    if (!stageTwoLines.empty()) {
+        std::sort(stageTwoLines.begin(), stageTwoLines.end());
+        const auto at = [&](double share) {
+            return stageTwoLines[std::min(stageTwoLines.size() - 1, static_cast<std::size_t>(share * static_cast<double>(stageTwoLines.size())))];
+        };
+        const auto upToEight = std::count_if(stageTwoLines.begin(), stageTwoLines.end(), [](int n) { return n <= 8; });
+        std::printf("stage 2: %zu Tipps, lines median %d, 99th percentile %d, most %d; %.1f %% at most 8 lines\n",
+                    stageTwoLines.size(), at(0.5), at(0.99), stageTwoLines.back(),
+                    100.0 * static_cast<double>(upToEight) / static_cast<double>(stageTwoLines.size()));
+    }
     std::printf("stage 1: %d Tipps, %d mark more than two equations, %d give several digits; thoughts:\n", stageOnes,
                 manyMarks, plural);
     for (const auto& [words, count] : thoughts)
