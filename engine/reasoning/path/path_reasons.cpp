@@ -130,6 +130,10 @@ DigitSet lookDigits(const ReasoningPuzzle& puzzle, const Deduction& d, const Can
         };
         return of(fitting(openOf(lettersAtPlace(eq, d.place), digits), candidates, digits, fits));
     }
+    case PathRule::Uebertrag: {
+        const auto fits = [&eq, &d](const std::array<int, 10>& v) { return uebertragFits(eq, d.place, d.carry, v); };
+        return of(fitting(openOf(lettersAtPlace(eq, d.place), digits), candidates, digits, fits));
+    }
     case PathRule::LetzteZweiStellen: {
         const auto fits = [&eq](const std::array<int, 10>& v) {
             return lowPlaces(eq.words[0], 2, v) * lowPlaces(eq.words[1], 2, v) % 100 == lowPlaces(eq.words[2], 2, v);
