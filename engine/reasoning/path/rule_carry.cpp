@@ -27,15 +27,6 @@ bool columnFits(const ReasoningEquation& eq, int place, int carry, const std::ar
     return isTop(eq, place) ? total == digitAt(eq.words[2], place, d) : total % 10 == digitAt(eq.words[2], place, d);
 }
 
-std::vector<int> openLetters(unsigned letters, const std::array<int, 10>& digits)
-{
-    std::vector<int> open;
-    for (const int l : lettersOf(letters))
-        if (digits[static_cast<std::size_t>(l)] < 0)
-            open.push_back(l);
-    return open;
-}
-
 // Does some assignment of the column's open letters add up with the carry `carry` into it?
 bool carryPossible(const PathView& view, const ReasoningEquation& eq, int place, int carry, const std::array<int, 10>& digits)
 {
