@@ -209,13 +209,13 @@ private slots:
         QCOMPARE(runCli({"explain", "--all-branches", "--short", "--catalogue", "1"}).out, run.out);
     }
 
-    // Catalogue 20 tries F: every branch adds the one of the right digit, 7, after 1 ... 6.
+    // Catalogue 20 tries I: every branch adds the one of the right digit, 3, after 1 and 2.
     void explainAllBranches()
     {
         const Run run = runCli({"explain", "--all-branches", "--catalogue", "20"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains("  Wäre F = 6:\n") && run.out.contains("  Wäre F = 7:\n"), run.out.constData());
-        QVERIFY(!runCli({"explain", "--catalogue", "20"}).out.contains("  Wäre F = 7:\n"));
+        QVERIFY2(run.out.contains("  Wäre I = 2:\n") && run.out.contains("  Wäre I = 3:\n"), run.out.constData());
+        QVERIFY(!runCli({"explain", "--catalogue", "20"}).out.contains("  Wäre I = 3:\n"));
         QCOMPARE(runCli({"explain", "--all-branches", "-"}, Doubling).exitCode, 1);
     }
 

@@ -5,7 +5,8 @@
 // only shrinks and never holds a digit another letter has; "Nur die d ist noch frei" is so;
 // every "a op b = c" holds; a column's (or a units place's, or a product's last two places')
 // conclusion follows by brute force over the digits said so far, with the carry it states
-// checked from the places below; digits the look alone allows but the sentence drops are named
+// checked from the places below, or the carry a column above allows on its own ("also ist der
+// Übertrag in die Hunderterstelle 0"); digits the look alone allows but the sentence drops are named
 // with a reason in the sentence (else the sentence counts as leaving a reason out); each tried
 // digit ends in a contradiction.
 #pragma once
@@ -363,7 +364,7 @@ inline RecheckResult recheckPath(const RecheckInput& input)
         }
         // Every digit shown in place of a letter was stated found.
         std::string head = body;
-        if (const auto also = head.find(", also"); also != std::string::npos)
+        if (const auto also = head.rfind(", also"); also != std::string::npos)
             head = head.substr(0, also);
         for (auto it = std::sregex_iterator(head.begin(), head.end(), Token); it != std::sregex_iterator(); ++it) {
             const std::string token = it->str();
@@ -518,8 +519,58 @@ inline RecheckResult recheckPath(const RecheckInput& input)
             else
                 w = bw;
             const bool product = op == '*' || op == ':';
+            // What was said before: the lists, the digits taken, 0 not in front.
+            std::array<Set, 10> said{};
+            for (int l = 0; l < 10; ++l)
+                said[static_cast<std::size_t>(l)] = s.list[static_cast<std::size_t>(l)] & ~s.takenBy(l)
+                                                    & ((board.leading & (1u << l)) ? ~1u : All);
+            // "…: H + Übertrag ergibt H, also ist der Übertrag in die Hunderterstelle 0;
+            // Zehnerstelle: … bleibt unter 10 und endet auf E": the column at `place` allows that
+            // carry only, and the place below is looked at with the carry it must give.
+            static const std::regex CarryOut(R"(, also ist der Übertrag in die ([A-Za-z]+)stelle ([01]); ([A-Za-z]+)stelle: .* (bleibt unter 10|ergibt mindestens 10) und endet auf )");
+            int carryOut = -1;
+            std::smatch cm;
+            if (!lastTwo && std::regex_search(body, cm, CarryOut)) {
+                const bool samePlace = cm[1].str() + "stelle" == Places[static_cast<std::size_t>(place)] + "stelle";
+                const int stated = cm[2].str()[0] - '0';
+                const bool below = place > 0 && cm[3].str() == Places[static_cast<std::size_t>(place - 1)];
+                if (product || !samePlace || !below || (cm[4].str() == "bleibt unter 10") != (stated == 0)) {
+                    fault(text, "a carry sentence that cannot be read");
+                    continue;
+                }
+                const bool topHere = place == static_cast<int>(w[2].size()) - 1;
+                unsigned column = 0;
+                for (const auto& word : w)
+                    if (place < static_cast<int>(word.size()))
+                        if (const char c = word[word.size() - 1 - static_cast<std::size_t>(place)]; isLetter(c))
+                            column |= 1u << (c - 'A');
+                Set carriesThatFit = 0;
+                for (int c = 0; c <= 1; ++c) {
+                    const auto fitsWith = [&](const std::array<int, 10>& v) {
+                        const int total = digitAt(w[0], place, v) + digitAt(w[1], place, v) + c;
+                        return topHere ? total == digitAt(w[2], place, v) : total % 10 == digitAt(w[2], place, v);
+                    };
+                    bool any = false;
+                    unsigned open = 0;
+                    for (int l = 0; l < 10; ++l)
+                        if ((column & (1u << l)) && s.known[static_cast<std::size_t>(l)] < 0)
+                            open |= 1u << l;
+                    if (open == 0)
+                        any = fitsWith(s.known);
+                    else
+                        any = fitting(open, said, s, fitsWith)[static_cast<std::size_t>(__builtin_ctz(open))] != 0;
+                    if (any)
+                        carriesThatFit |= 1u << c;
+                }
+                if (carriesThatFit != (1u << stated))
+                    fault(text, "a carry into a column that does not follow from what was said");
+                carryOut = stated;
+                --place;
+            }
             std::vector<int> carries{0};
-            if (place > 0 && !lastTwo) {
+            if (carryOut >= 0) {
+                carries = place > 0 ? std::vector<int>{0, 1} : std::vector<int>{0};
+            } else if (place > 0 && !lastTwo) {
                 if (body.find("gibt 1 \xC3\x9C" "bertrag") != std::string::npos)
                     carries = {1};
                 else if (body.find("gibt keinen \xC3\x9C" "bertrag") != std::string::npos)
@@ -549,7 +600,8 @@ inline RecheckResult recheckPath(const RecheckInput& input)
                     return digitAt(w[0], 0, v) * digitAt(w[1], 0, v) % 10 == digitAt(w[2], 0, v);
                 for (const int c : carries) {
                     const int total = digitAt(w[0], place, v) + digitAt(w[1], place, v) + c;
-                    if (top ? total == digitAt(w[2], place, v) : total % 10 == digitAt(w[2], place, v))
+                    if (carryOut >= 0 ? total % 10 == digitAt(w[2], place, v) && total / 10 == carryOut
+                                      : top ? total == digitAt(w[2], place, v) : total % 10 == digitAt(w[2], place, v))
                         return true;
                 }
                 return false;
@@ -559,11 +611,8 @@ inline RecheckResult recheckPath(const RecheckInput& input)
                 for (int p = 0; p <= place && p < static_cast<int>(word.size()); ++p)
                     if (const char c = word[word.size() - 1 - static_cast<std::size_t>(p)]; isLetter(c) && (lastTwo || p == place))
                         letters |= 1u << (c - 'A');
-            // What was said before: the lists, the digits taken, 0 not in front.
-            std::array<Set, 10> said{};
-            for (int l = 0; l < 10; ++l)
-                said[static_cast<std::size_t>(l)] = s.list[static_cast<std::size_t>(l)] & ~s.takenBy(l)
-                                                    & ((board.leading & (1u << l)) ? ~1u : All);
+            if (!(letters & (1u << x)))
+                fault(text, "a conclusion about a letter the place does not hold");
             const Set follows = fitting(letters, said, s, fits)[static_cast<std::size_t>(x)];
             ++result.looks;
             if (follows & ~concluded)

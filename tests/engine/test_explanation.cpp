@@ -59,18 +59,18 @@ private slots:
         QCOMPARE(told(shippedRecord(10).cells, PathForm::Short).at(0), QStringLiteral("J = 0 (Einerstelle)"));
     }
 
-    // Catalogue 20 needs a try on F (its path tries F and refutes every digit but 7). Every
-    // branch adds the branch of F = 7, where the rules find every digit without a
+    // Catalogue 20 needs a try on I (its path tries I on 1, 2 and 3 and refutes 1 and 2). Every
+    // branch adds the branch of I = 3, the last one, where the rules find every digit without a
     // contradiction; everything else, and the rating, stays as it is.
     void allBranches()
     {
         const CellTexts cells = shippedRecord(20).cells;
         const QStringList plain = told(cells);
         const QStringList all = told(cells, PathForm::AllBranches);
-        QVERIFY(!plain.contains("  Wäre F = 7:"));
-        const auto right = all.indexOf("  Wäre F = 7:");
+        QVERIFY(!plain.contains("  Wäre I = 3:"));
+        const auto right = all.indexOf("  Wäre I = 3:");
         QVERIFY(right > 0);
-        const auto next = all.indexOf("  Wäre F = 8:");
+        const auto next = all.indexOf("Also I = 3.");
         QVERIFY(next > right + 1);
         QCOMPARE(all[next - 1], QStringLiteral("  Damit gehen alle Rechnungen auf."));
         for (auto k = right + 1; k < next; ++k)

@@ -119,15 +119,19 @@ private slots:
         pin(18, Level::Leicht);
         // 19: C + J ends on J, so C = 0; each further digit from one equation: leicht.
         pin(19, Level::Leicht);
-        // 20: after B = 0 (B + E ends on E) and D = 9 (the tens of CDE + GFH = JFI), no rule finds
-        // a digit: F is tried on 1 ... 8 and every digit but 7 ends in a contradiction: knifflig.
+        // 20: after B = 0 (B + E ends on E) and D = 9 (the tens of CDE + GFH = JFI), the tens of
+        // C9E + GFH = JFI (9 + F + carry ends on F) take a carry, so E + H reaches 10; with the
+        // bounds and the units of F9E − G9H that leaves I 1, 2 or 3, and no rule finds a digit:
+        // I is tried, 1 (1 + F ends on 0 needs F = 9, D's) and 2 (then F = 8, G = 1, and 1 + H +
+        // carry = 8 leaves H no digit) end in a contradiction: knifflig.
         pin(20, Level::Knifflig);
         // 21: the first digit, A = 5, comes only after lists of seven and eight digits from the
         // bounds (G 2 ... 9, F 1 ... 7, A 3 ... 9), every rule leicht: long lists count as mittel.
         pin(21, Level::Mittel);
-        // 22: A, the second digit, from A0C − D0 = EFC combined with AF0 + AG = ADG
-        // (9 · A = 10 · E + 2 · F): schwer.
-        pin(22, Level::Schwer);
+        // 22: the hundreds of AF0 + AG = ADG, A + carry = A, take no carry; so F + A stays under 10
+        // in the tens, D is 6 to 9, and D + F + carry ends on 0 in the tens of D0 + EFC = A0C: D = 6.
+        // Every digit from one equation's columns, no two equations combined: mittel.
+        pin(22, Level::Mittel);
         // 23: the first digit, D = 5, comes only after lists of seven to nine digits (D 1 ... 9,
         // C 2 ... 8, F 1 ... 7, H 2 ... 9), every rule leicht: long lists count as mittel.
         pin(23, Level::Mittel);

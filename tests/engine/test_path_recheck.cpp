@@ -81,10 +81,11 @@ private slots:
     // Catalogue 25 (ABCC − ADEE = FCF, EBA + ACF = AAGB, BHI · EIJ = BJEJAG ...), worked by hand
     // where a carry and the lists decide. AAGB ≤ 999 + 999 = 1998 gives A = 1, as A leads;
     // EB1 ≥ 1100 − 199 = 901 gives E = 9; the hundreds of 1CF + 9IJ = 1D99 give 1 + 9 + carry,
-    // D = 0 or 1, and 1 is A's: D = 0. G must be stated found (once the last lists leave it 2)
-    // before any sentence writes it as 2. Then the lists said do the rest: J was 2 or 3, and 2 is
-    // G's: J = 3; I was 2, 3 or 4: I = 4; C − 1 ends on 4: C = 5; 9 + F ends on 5: F = 6; 1 + 6
-    // ends on B: B = 7; the 8 is the one digit left: H = 8.
+    // D = 0 or 1, and 1 is A's: D = 0. The units leave F 6 or 7, B 3, 4, 7 or 8, C 3 to 6. The
+    // hundreds of 9B1 + 1CF = 11GB, 9 + 1 + carry ending on 1, take a carry, so B + C reaches 10
+    // in the tens: G is 2 or 4. F · B ends on G: only 6 · 7 = 42, B = 7; then F = 6 (7 is B's);
+    // C − 9 ends on 6: C = 5; 6 · 7 ends on G: G = 2, stated before any sentence writes it;
+    // 1099 − 156 = 943: I = 4, J = 3; the 8 is the one digit left: H = 8.
     void catalogue25ByHand()
     {
         const RecheckInput input = inputOf(shippedRecord(25).cells);
@@ -97,18 +98,50 @@ private slots:
                                     "endet auf D, also D = 0 (1 ist schon vergeben)."));
         QCOMPARE(fromEnd(0), std::string("Lösung: A=1 B=7 C=5 D=0 E=9 F=6 G=2 H=8 I=4 J=3"));
         QCOMPARE(fromEnd(1), std::string("Nur die 8 ist noch frei, also H = 8."));
-        QCOMPARE(fromEnd(2), std::string("Einerstelle von 9B1 + 156 = 112B: 1 + 6 endet auf B, also B = 7."));
-        QCOMPARE(fromEnd(3), std::string("Einerstelle von 1B55 − 1099 = F5F (das heißt 1099 + F5F = 1B55): 9 + F endet auf 5, "
-                                         "also F = 6."));
-        QCOMPARE(fromEnd(4), std::string("Einerstelle von 1BCC − 9B1 = BH4: C − 1 endet auf 4, also C = 5."));
-        QCOMPARE(fromEnd(5), std::string("Von 2, 3 oder 4 bleibt für I nur die 4 (2 und 3 sind schon vergeben), also I = 4."));
-        QCOMPARE(fromEnd(6), std::string("Von 2 oder 3 bleibt für J nur die 3 (2 ist schon vergeben), also J = 3."));
+        QCOMPARE(fromEnd(2), std::string("1099 − 156 = 9IJ: 1099 − 156 = 943, also I = 4, J = 3."));
+        QCOMPARE(fromEnd(3), std::string("Einerstelle von 656 · 11G7 = 7J9J1G: 6 · 7 endet auf G, also G = 2."));
+        QCOMPARE(fromEnd(4), std::string("Einerstelle von 17CC − 1099 = 6C6: C − 9 endet auf 6, also C = 5."));
+        QCOMPARE(fromEnd(5), std::string("Von 6 oder 7 bleibt für F nur die 6 (7 ist schon vergeben), also F = 6."));
+        QCOMPARE(fromEnd(6), std::string("Einerstelle von FCF · 11GB = BJ9J1G: F · B endet auf G, also B = 7 (vorher nur 3, 4, 7 oder "
+                                         "8; F ist nur 6 oder 7; G ist nur 2 oder 4)."));
+        QCOMPARE(fromEnd(7), std::string("Hunderterstelle von 9B1 + 1CF = 11GB: 9 + 1 + Übertrag endet auf 1, also ist der Übertrag "
+                                         "in die Hunderterstelle 1; Zehnerstelle: B + C + Übertrag (0 oder 1) ergibt mindestens 10 "
+                                         "und endet auf G, also bleibt für G nur 2 oder 4 (vorher nur 2, 4, 6 oder 8; C ist nur 3, "
+                                         "4, 5 oder 6)."));
         // G = 2 is said (the re-checker below sees that no sentence writes a digit not said).
         QVERIFY(std::any_of(input.lines.begin(), input.lines.end(),
                             [](const auto& line) { return line.second.find("also G = 2") != std::string::npos; }));
         const RecheckResult r = recheckPath(input);
         QVERIFY2(r.faults.empty() && r.branchFaults.empty(), faultsOf(r).c_str());
         QCOMPARE(r.reasonLeftOut, 0);
+    }
+
+    // A column that allows one carry only, and the column below told with it: AB + C = AD
+    // (12 + 3 = 15). A + carry = A takes no carry, so B + C stays under 10: with B and C
+    // distinct and neither 0 (else D were B or C), D is 3 to 9.
+    void carrySentences_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("fault");
+        const QString head = "Zehnerstelle von AB + C = AD: A + Übertrag ergibt A, also ist der Übertrag in die Zehnerstelle ";
+        QTest::newRow("sound") << head + "0; Einerstelle: B + C bleibt unter 10 und endet auf D, also bleibt für D nur 3, 4, 5, 6, 7, 8 oder 9." << false;
+        QTest::newRow("the carry reversed") << head + "1; Einerstelle: B + C ergibt mindestens 10 und endet auf D, also bleibt für D nur 0, 1, 2, 3, 4, 5, 6 oder 7." << true;
+        QTest::newRow("too strong a conclusion") << head + "0; Einerstelle: B + C bleibt unter 10 und endet auf D, also bleibt für D nur 5, 6, 7, 8 oder 9." << true;
+        QTest::newRow("carry and column disagree") << head + "0; Einerstelle: B + C ergibt mindestens 10 und endet auf D, also bleibt für D nur 3, 4, 5, 6, 7, 8 oder 9." << true;
+        QTest::newRow("not the column below") << "Zehnerstelle von AB + C = AD: A + Übertrag ergibt A, also ist der Übertrag in die Zehnerstelle 0; Zehnerstelle: B + C bleibt unter 10 und endet auf D, also bleibt für D nur 3, 4, 5, 6, 7, 8 oder 9." << true;
+    }
+
+    void carrySentences()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(bool, fault);
+        RecheckInput input;
+        input.equations = {"AB + C = AD", "0 + 0 = 0", "0 + 0 = 0", "0 + 0 = 0", "0 + 0 = 0", "0 + 0 = 0"};
+        input.solution = "1235::::::";
+        input.lines = {{0, sentence.toStdString()}};
+        const RecheckResult r = recheckPath(input);
+        QCOMPARE(!r.faults.empty(), fault);
+        QCOMPARE(r.looks, fault ? r.looks : 1);
     }
 
     // A sentence broken as a faulty rule writes it: the checker sees it.

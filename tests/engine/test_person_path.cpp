@@ -126,18 +126,17 @@ private slots:
         // B is 2, 6 or 7; B + 5 = G only as 2 + 5: B = 2; C = 3; G = 7.
         QTest::newRow("Beispiel 4") << 4 << "A F D E B C G" << int(Level::Schwer);
         // F + D ends on F: D = 0; tens of EFCE + GEAF = ABC0: C + A + carry ends on C, A = 9; the
-        // units of 9BC0 − EFCE leave E and F few digits, bounds E = 3; 0 − 3 ends on F: F = 7;
-        // bounds C = 4, G = 5, B = 1; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8, and H = 2 is left,
-        // said at once.
-        QTest::newRow("Beispiel 12") << 12 << "D A E F C G B HIJ" << int(Level::Mittel);
-        // C − B ends on C: B = 0; A0C − D0 = EFC less AF0 + AG = ADG (D = A + F) leaves 90 · A =
-        // 100 · E + 20 · F, so A is even, and D is 6 to 9; the tens of D0 + AG = HG, D + A at most 9:
-        // A = 2; then E = 1, F = 4, D = 6 by bounds, C = 5 at the units, H = 8, I = 3 by bounds,
-        // G = 7 at the last two places.
-        QTest::newRow("Beispiel 22") << 22 << "B A E F D C H I G" << int(Level::Schwer);
-        // B − C ends on B: C = 0; DBEB at most 1989: D = 1; tens of 1BB + EFG = AB0: F = 9; bounds
-        // leave B and E 2 ... 5, tens of HBB + IB0 = 1BEB: B = 2; 0 − 2 ends on G: G = 8; bounds
-        // E = 4; H22 = 122 + 400: H = 5; A20 = 498 + 122: A = 6; I20 = 498 + 222: I = 7.
+        // last two places and bounds leave C 2, 4 or 6 and I 2, 4 or 6; the thousands of CGF +
+        // EIJ0 = CBEF, E + carry = C with E not C, take a carry, so C + I reaches 10 in the
+        // hundreds: only 4 + 6 or 6 + 4, B = 1; bounds E = 3; 3 + F ends on 0: F = 7; bounds C = 4,
+        // G = 5; 3IJ0 = 4137 − 457 = 3680: I = 6, J = 8, and H = 2 is left, said at once.
+        QTest::newRow("Beispiel 12") << 12 << "D A B E F C G HIJ" << int(Level::Mittel);
+        // C − B ends on C: B = 0; bounds leave A 2 to 4 and F 4 to 8; the hundreds of AF0 + AG =
+        // ADG, A + carry = A, take no carry, so F + A stays under 10 and D is 6 to 9; the tens of
+        // D0 + EFC = A0C, D + F + carry ends on 0, need D + F = 10: D = 6; a bound of the product
+        // gives E = 1; C · G ends on C: C = 5, and F is 4 or 5: F = 4; A05 = 145 + 60: A = 2; H = 8,
+        // I = 3 by bounds, G = 7 at the last two places. A single equation's columns: mittel.
+        QTest::newRow("Beispiel 22") << 22 << "B D E CF A H I G" << int(Level::Mittel);
         QTest::newRow("Beispiel 28") << 28 << "C D F B G E H A I" << int(Level::Mittel);
     }
 

@@ -22,6 +22,7 @@ enum class PathRule : std::uint8_t {
     Groessen,          // Größen: the leading digit from the smallest and largest values
     Spalte,            // a column with the carry from the places below
     LetzteZweiStellen, // Letzte zwei Stellen: a product's last two places
+    Uebertrag,         // Übertrag: a column decides the carry into it, and so the column below
     Zusammenlegen,     // two equations added or subtracted
     Probieren,         // a digit tried and refuted
 };
@@ -29,7 +30,8 @@ enum class PathRule : std::uint8_t {
 struct Deduction {
     PathRule rule = PathRule::Vergeben;
     int equation = -1, equation2 = -1;
-    int place = -1;              // Einerstelle, Spalte: the place (0 units)
+    int place = -1;              // Einerstelle, Spalte, Uebertrag: the place (0 units); Uebertrag: the
+                                 // place below the column that decides its carry
     int letter = -1;             // the letter the sentence is about
     int digit = -1;              // Vergeben, NurHier: the digit
     Candidates after{};          // the candidates once the deduction is applied
@@ -37,7 +39,7 @@ struct Deduction {
     unsigned reads = 0;          // bit l: the deduction read letter l's digits
     std::int64_t size = 0;       // the largest number its sentence writes
     int word = -1;               // Ausrechnen: the word computed; Groessen: the word bounded (0 a, 1 b, 2 c)
-    int carry = -1;              // Spalte: the carry into the place
+    int carry = -1;              // Spalte: the carry into the place; Uebertrag: the carry out of it
     // Groessen: the smallest values of the two other words and the bound they give, then the
     // largest ones and theirs; -1 where that side is not used.
     std::array<std::int64_t, 6> figures{-1, -1, -1, -1, -1, -1};

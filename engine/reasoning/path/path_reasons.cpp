@@ -60,15 +60,6 @@ Candidates fitting(const std::vector<int>& letters, const Candidates& candidates
     return possible;
 }
 
-std::vector<int> openOf(unsigned mask, const std::array<int, 10>& digits)
-{
-    std::vector<int> open;
-    for (const int l : lettersOf(mask))
-        if (digits[static_cast<std::size_t>(l)] < 0)
-            open.push_back(l);
-    return open;
-}
-
 DigitSet sizesLook(const ReasoningEquation& eq, const Deduction& d, const Candidates& candidates,
                    const std::array<int, 10>& digits)
 {
@@ -113,7 +104,7 @@ DigitSet lookDigits(const ReasoningPuzzle& puzzle, const Deduction& d, const Can
             const int a = codeDigit(eq.words[0].place[0], v), b = codeDigit(eq.words[1].place[0], v), c = codeDigit(eq.words[2].place[0], v);
             return (eq.product ? a * b : a + b) % 10 == c;
         };
-        return of(fitting(openOf(lettersAtPlace(eq, 0), digits), candidates, digits, fits));
+        return of(fitting(openLetters(lettersAtPlace(eq, 0), digits), candidates, digits, fits));
     }
     case PathRule::Spalte: {
         const int carry = d.carry;
@@ -128,13 +119,17 @@ DigitSet lookDigits(const ReasoningPuzzle& puzzle, const Deduction& d, const Can
             }
             return false;
         };
-        return of(fitting(openOf(lettersAtPlace(eq, d.place), digits), candidates, digits, fits));
+        return of(fitting(openLetters(lettersAtPlace(eq, d.place), digits), candidates, digits, fits));
+    }
+    case PathRule::Uebertrag: {
+        const auto fits = [&eq, &d](const std::array<int, 10>& v) { return uebertragFits(eq, d.place, d.carry, v); };
+        return of(fitting(openLetters(lettersAtPlace(eq, d.place), digits), candidates, digits, fits));
     }
     case PathRule::LetzteZweiStellen: {
         const auto fits = [&eq](const std::array<int, 10>& v) {
             return lowPlaces(eq.words[0], 2, v) * lowPlaces(eq.words[1], 2, v) % 100 == lowPlaces(eq.words[2], 2, v);
         };
-        return of(fitting(openOf(lettersAtPlace(eq, 0) | lettersAtPlace(eq, 1), digits), candidates, digits, fits));
+        return of(fitting(openLetters(lettersAtPlace(eq, 0) | lettersAtPlace(eq, 1), digits), candidates, digits, fits));
     }
     case PathRule::Einstellig: {
         const auto fits = [&eq](const std::array<int, 10>& v) {
@@ -143,7 +138,7 @@ DigitSet lookDigits(const ReasoningPuzzle& puzzle, const Deduction& d, const Can
                 return false;
             return eq.product ? a * b == c : a + b == c;
         };
-        return of(fitting(openOf(eq.letters, digits), candidates, digits, fits));
+        return of(fitting(openLetters(eq.letters, digits), candidates, digits, fits));
     }
     case PathRule::Zusammenlegen: {
         if (!d.combined)
@@ -162,7 +157,7 @@ DigitSet lookDigits(const ReasoningPuzzle& puzzle, const Deduction& d, const Can
                 total -= static_cast<std::int64_t>(t.coefficient) * v[static_cast<std::size_t>(t.letter)];
             return total == 0;
         };
-        return of(fitting(openOf(letters, digits), candidates, digits, fits));
+        return of(fitting(openLetters(letters, digits), candidates, digits, fits));
     }
     case PathRule::Groessen:
         return sizesLook(eq, d, candidates, digits);

@@ -7,7 +7,8 @@
 //   leicht    one equation at a time: Vergeben, Nur hier, Einerstelle, Ausrechnen, Einstellig,
 //             Größen
 //   mittel    written column arithmetic with the carry from the places below: Spalte; a
-//             product's last two places: Letzte zwei Stellen
+//             product's last two places: Letzte zwei Stellen; a column that decides the carry
+//             into it, and so how the column below adds up: Übertrag
 //   schwer    two equations combined into one: Zusammenlegen
 //   knifflig  a digit must be tried: Probieren
 #pragma once
@@ -63,6 +64,7 @@ void findEinstellig(const PathView& view, std::vector<Deduction>& out);
 void findGroessen(const PathView& view, std::vector<Deduction>& out);
 void findSpalte(const PathView& view, std::vector<Deduction>& out);
 void findLetzteZweiStellen(const PathView& view, std::vector<Deduction>& out);
+void findUebertrag(const PathView& view, std::vector<Deduction>& out);
 void findZusammenlegen(const PathView& view, std::vector<Deduction>& out);
 
 std::vector<ExplanationPiece> vergebenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
@@ -73,7 +75,11 @@ std::vector<ExplanationPiece> einstelligSentence(const ReasoningPuzzle&, const D
 std::vector<ExplanationPiece> groessenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
 std::vector<ExplanationPiece> spalteSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
 std::vector<ExplanationPiece> letzteZweiStellenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+std::vector<ExplanationPiece> uebertragSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
 std::vector<ExplanationPiece> zusammenlegenSentence(const ReasoningPuzzle&, const Deduction&, const Candidates&);
+
+// Übertrag's look at the column below: it adds up at `place` and gives the carry `carryOut`.
+bool uebertragFits(const ReasoningEquation& equation, int place, int carryOut, const std::array<int, 10>& digits);
 
 // Adds a deduction narrowing `letter` to `digits` when that is something: fewer digits than now,
 // and one digit or few enough to note. An empty set is a contradiction.

@@ -43,6 +43,15 @@ std::vector<int> lettersOf(unsigned mask)
     return letters;
 }
 
+std::vector<int> openLetters(unsigned mask, const std::array<int, 10>& digits)
+{
+    std::vector<int> open;
+    for (const int l : lettersOf(mask))
+        if (digits[static_cast<std::size_t>(l)] < 0)
+            open.push_back(l);
+    return open;
+}
+
 unsigned leadingLetters(const ReasoningPuzzle& puzzle)
 {
     unsigned mask = 0;

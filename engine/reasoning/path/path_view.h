@@ -30,6 +30,8 @@ unsigned lettersOfWord(const ReasoningWord& word);
 unsigned lettersBelow(const ReasoningEquation& equation, int place);
 
 std::vector<int> lettersOf(unsigned mask);
+// The letters of `mask` without a digit in `digits`.
+std::vector<int> openLetters(unsigned mask, const std::array<int, 10>& digits);
 
 // The letters that begin a number of several digits.
 unsigned leadingLetters(const ReasoningPuzzle& puzzle);

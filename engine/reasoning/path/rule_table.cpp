@@ -33,6 +33,12 @@ constexpr PathRuleRow Rows[] = {
     {PathRule::LetzteZweiStellen, Level::Mittel, "Letzte zwei Stellen", 3, findLetzteZweiStellen, letzteZweiStellenSentence,
      "Die letzten zwei Stellen eines Produkts h\xC3\xA4ngen nur von den letzten zwei Stellen der Faktoren ab.",
      "Letzte zwei Stellen von AB \xC2\xB7 AB = CAB: AB \xC2\xB7 AB endet auf AB, also bleibt f\xC3\xBCr A nur 2 oder 7.", 5},
+    {PathRule::Uebertrag, Level::Mittel, "\xC3\x9C" "bertrag", 3, findUebertrag, uebertragSentence,
+     "Geht eine Spalte nur mit einem der beiden \xC3\x9C" "bertr\xC3\xA4ge auf (etwa A + \xC3\x9C" "bertrag ergibt A), "
+     "steht der \xC3\x9C" "bertrag in sie fest, und damit, ob die Spalte darunter unter 10 bleibt.",
+     "Hunderterstelle von AB + CB = ADE: A + \xC3\x9C" "bertrag ergibt A, also ist der \xC3\x9C" "bertrag in die "
+     "Hunderterstelle 0; Zehnerstelle: A + C + \xC3\x9C" "bertrag (0 oder 1) bleibt unter 10 und endet auf D, also "
+     "bleibt f\xC3\xBCr C nur 1, 2 oder 3.", 5},
     {PathRule::Zusammenlegen, Level::Schwer, "Zusammenlegen", 5, findZusammenlegen, zusammenlegenSentence,
      "Zwei Plus- oder Minusaufgaben werden zusammengez\xC3\xA4hlt oder voneinander abgezogen, bis ein "
      "Zeichen wegf\xC3\xA4llt.",

@@ -50,6 +50,10 @@ void appendThought(LineBuilder& line, const Notation& notation, const PathLine& 
         line.text("Schau dir die " + path::placeName(step.place) + " von "), equation(step.equation);
         line.text(" an, mit dem \xC3\x9C" "bertrag von der Stelle darunter.");
         return;
+    case PathRule::Uebertrag:
+        line.text("Schau dir die " + path::placeName(step.place + 1) + " von "), equation(step.equation);
+        line.text(" an: welcher \xC3\x9C" "bertrag kommt in sie?");
+        return;
     case PathRule::LetzteZweiStellen: line.text("Schau dir die letzten zwei Stellen von "), equation(step.equation), line.text(" an."); return;
     case PathRule::Zusammenlegen:
         line.text("Vergleiche "), equation(step.equation), line.text(" mit "), equation(step.equation2);
