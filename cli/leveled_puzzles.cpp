@@ -74,7 +74,7 @@ QString generateLeveledPuzzles(std::uint64_t seed, int count, Level level, unsig
 std::string levelText(const CellTexts& cells)
 {
     const LevelRating rating = ratePuzzle(cells);
-    return rating.rated() ? "Stufe " + ratingText(rating) : std::string();
+    return rating.rated() ? levelWords(rating, true) : std::string();
 }
 
 } // namespace zb::cli

@@ -77,8 +77,7 @@ std::string tippCostText(const TippShown& shown)
 
 std::string puzzleLevelTip(const CellTexts& cells)
 {
-    const LevelRating rating = ratePuzzle(cells);
-    return rating.rated() ? std::string("Stufe ") + levelName(rating.level) : "Stufe: " + ratingText(rating);
+    return levelWords(ratePuzzle(cells), false);
 }
 
 } // namespace zb

@@ -65,8 +65,9 @@ std::string shownCharacter(std::string_view text, std::size_t at)
 }
 
 // A refused text in quotes, shortened at a character, with every character that must not
-// reach the terminal (and every byte that is no UTF-8, and every mark stacked higher than a
-// name may have) replaced by '?'.
+// reach the terminal (and every mark stacked higher than a name may have) replaced by '?'. A
+// byte that is no UTF-8 stays as it is, so the message can show which byte it is: whoever
+// shows the message escapes it (zahlenbild-cli writes "\xff").
 std::string quoted(std::string_view text)
 {
     std::string shown;
@@ -78,8 +79,8 @@ std::string quoted(std::string_view text)
         if (!c)
             ++at;
         stacked = c && isCombiningMark(*c) ? stacked + 1 : 0;
-        const bool showable = c && isShowable(*c) && stacked <= MaxMarksOnOneCharacter;
-        shown += showable ? std::string(text.substr(start, at - start)) : std::string("?");
+        const bool kept = !c || (isShowable(*c) && stacked <= MaxMarksOnOneCharacter);
+        shown += kept ? std::string(text.substr(start, at - start)) : std::string("?");
     }
     if (at < text.size())
         shown += "...";

@@ -73,6 +73,8 @@ public:
 
     bool failed() const { return !error_.empty(); }
     int errorLine() const { return errorLine_; }
+    // The fault in German; a byte of the text that is no UTF-8 stands in it as it is, for the
+    // caller to show escaped.
     const std::string& error() const { return error_; }
 
     // The bytes of the text taken so far, and the lines they hold.

@@ -16,12 +16,7 @@ constexpr double MaxBoardScale = 2.5;
 // "Stufe mittel", with --score "Stufe mittel (35)"; empty when the puzzle is not rated.
 QString levelWord(const LevelRating& rating, bool score)
 {
-    if (!rating.rated())
-        return {};
-    QString text = QStringLiteral("Stufe %1").arg(QString::fromUtf8(levelName(rating.level)));
-    if (score)
-        text += QStringLiteral(" (%1)").arg(rating.score);
-    return text;
+    return rating.rated() ? QString::fromStdString(levelWords(rating, score)) : QString();
 }
 
 // "Zahlenbild – Arbeitsblatt B" for version B of a class set.

@@ -47,4 +47,11 @@ std::string ratingText(const LevelRating& rating)
     return "nicht bewertet, nicht lesbar";
 }
 
+std::string levelWords(const LevelRating& rating, bool withScore)
+{
+    if (!rating.rated())
+        return "Stufe: " + ratingText(rating);
+    return withScore ? "Stufe " + ratingText(rating) : std::string("Stufe ") + levelName(rating.level);
+}
+
 } // namespace zb

@@ -35,4 +35,9 @@ LevelRating rateUniquePuzzle(const CellTexts& cells, const std::string& key);
 // "leicht (14)"; for a puzzle that is not rated, why: "nicht bewertet, mehrere Lösungen".
 std::string ratingText(const LevelRating& rating);
 
+// The level's words wherever a puzzle's level is shown (the game's tooltip, the worksheet, `check`):
+// "Stufe leicht", with the score "Stufe leicht (14)"; for a puzzle that is not rated, why:
+// "Stufe: nicht bewertet, mehrere Lösungen".
+std::string levelWords(const LevelRating& rating, bool withScore);
+
 } // namespace zb

@@ -117,6 +117,11 @@ private slots:
                                               << "--jobs gilt nur zusammen mit --difficulty";
         QTest::newRow("no jobs") << QStringList{"generate", "--difficulty", "leicht", "--jobs", "0"} << QByteArray() << 2
                                  << "--jobs braucht eine ganze Zahl von 1 bis 256, nicht \"0\"";
+        // A byte of the file that is no UTF-8 is shown escaped, as in a file name.
+        QByteArray invalidByte = Record1;
+        invalidByte.replace("\nDEF\n", "\nD\xFF" "F\n");
+        QTest::newRow("byte 0xFF in a cell") << QStringList{"check", "-"} << invalidByte << 2
+            << "-:5: das Wort \"D\\xffF\" enthält das Byte 0xFF (kein UTF-8); erlaubt sind A bis J und 0 bis 9\n";
         QByteArray shortKey = Record1;
         shortKey.replace("3247681:::", "3247681::");
         QTest::newRow("key one character short") << QStringList{"check", "-"} << shortKey << 2

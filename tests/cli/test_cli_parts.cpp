@@ -133,30 +133,31 @@ private slots:
     void puzzleNames_data()
     {
         QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QByteArray>("error");
         const QByteArray umlauts = QString(80, QChar(0xE4)).toUtf8(); // 80 characters, 160 bytes
-        QTest::newRow("eighty characters") << umlauts << "";
+        QTest::newRow("eighty characters") << umlauts << QByteArray();
         QTest::newRow("eighty-one characters") << umlauts + "a"
-            << QString("der Name \"%1...\" ist zu lang (81 Zeichen, höchstens 80)").arg(QString(12, QChar(0xE4)));
+            << QString("der Name \"%1...\" ist zu lang (81 Zeichen, höchstens 80)").arg(QString(12, QChar(0xE4))).toUtf8();
         QTest::newRow("C1 control") << QByteArray("a\xC2\x9B" "31mb")
-            << "der Name \"a?31mb\" enthält das Steuerzeichen U+009B";
+            << QByteArray("der Name \"a?31mb\" enthält das Steuerzeichen U+009B");
         QTest::newRow("bidi override") << QByteArray("abc\xE2\x80\xAE" "fdp")
-            << "der Name \"abc?fdp\" enthält das Richtungszeichen U+202E";
-        QTest::newRow("bidi isolate") << QByteArray("\xE2\x81\xA6x") << "der Name \"?x\" enthält das Richtungszeichen U+2066";
-        QTest::newRow("invalid byte") << QByteArray("o\xFFo") << "der Name \"o?o\" enthält das Byte 0xFF (kein UTF-8)";
-        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << "der Name \"??\" enthält das Byte 0xC0 (kein UTF-8)";
-        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << "der Name \"???\" enthält das Byte 0xED (kein UTF-8)";
-        QTest::newRow("cut sequence") << QByteArray("ab\xC3") << "der Name \"ab?\" enthält das Byte 0xC3 (kein UTF-8)";
-        QTest::newRow("escape") << QByteArray("\x1B[2J") << "der Name \"?[2J\" enthält das Byte 0x1B";
+            << QByteArray("der Name \"abc?fdp\" enthält das Richtungszeichen U+202E");
+        QTest::newRow("bidi isolate") << QByteArray("\xE2\x81\xA6x") << QByteArray("der Name \"?x\" enthält das Richtungszeichen U+2066");
+        // Bytes that are no UTF-8 stay in the message as they are, for the caller to escape.
+        QTest::newRow("invalid byte") << QByteArray("o\xFFo") << QByteArray("der Name \"o\xFFo\" enthält das Byte 0xFF (kein UTF-8)");
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QByteArray("der Name \"\xC0\xAF\" enthält das Byte 0xC0 (kein UTF-8)");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("der Name \"\xED\xA0\x80\" enthält das Byte 0xED (kein UTF-8)");
+        QTest::newRow("cut sequence") << QByteArray("ab\xC3") << QByteArray("der Name \"ab\xC3\" enthält das Byte 0xC3 (kein UTF-8)");
+        QTest::newRow("escape") << QByteArray("\x1B[2J") << QByteArray("der Name \"?[2J\" enthält das Byte 0x1B");
     }
 
     void puzzleNames()
     {
         QFETCH(QByteArray, name);
-        QFETCH(QString, error);
+        QFETCH(QByteArray, error);
         const QByteArray text = "[" + name + "\nA\n+\nA\nB\n*\n*\n*\n1\n*\n1\n1\nA\n+\nA\nB\n";
         const PuzzleFileContent content = readPuzzleFile(text.toStdString());
-        QCOMPARE(QString::fromStdString(content.error), error);
+        QCOMPARE(QByteArray::fromStdString(content.error), error);
         if (error.isEmpty()) {
             QCOMPARE(content.records.size(), std::size_t(1));
             QCOMPARE(QByteArray::fromStdString(content.records.front().name), name);

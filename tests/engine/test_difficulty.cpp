@@ -55,6 +55,27 @@ private slots:
         QCOMPARE(QString::fromStdString(ratingText(rating)), expected);
     }
 
+    // The level's words as the game, the worksheet and `check` show them: the word alone, with
+    // the score after it, and for an unrated puzzle the reason.
+    void levelWords_data()
+    {
+        QTest::addColumn<CellTexts>("cells");
+        QTest::addColumn<bool>("withScore");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("word") << oneEquation("A", "+", "5", "8") << false << "Stufe leicht";
+        QTest::newRow("with score") << oneEquation("A", "+", "5", "8") << true << "Stufe leicht (1)";
+        QTest::newRow("several") << oneEquation("A", "+", "A", "B") << false << "Stufe: nicht bewertet, mehrere Lösungen";
+        QTest::newRow("none, with score") << oneEquation("A", "+", "1", "A") << true << "Stufe: nicht bewertet, keine Lösung";
+    }
+
+    void levelWords()
+    {
+        QFETCH(CellTexts, cells);
+        QFETCH(bool, withScore);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(zb::levelWords(ratePuzzle(cells), withScore)), expected);
+    }
+
     // A + A = A: Einerstelle alone gives A = 0; A + A = B has four solutions.
     void smallPuzzles()
     {
