@@ -32,32 +32,9 @@ bool isUsed(const ReasoningPuzzle& puzzle, int letter)
 // Every assignment of digits from `candidates` to `letters`, distinct among themselves, the
 // other letters at their digit in `digits`; for each letter the digits of those that fit.
 template <class Fits>
-Candidates fitting(const std::vector<int>& letters, const Candidates& candidates, std::array<int, 10> digits, Fits fits)
+Candidates fitting(const std::vector<int>& letters, const Candidates& candidates, const std::array<int, 10>& digits, Fits fits)
 {
-    Candidates possible{};
-    std::array<int, 10> chosen{};
-    unsigned used = 0;
-    const auto walk = [&](auto& self, std::size_t k) -> void {
-        if (k == letters.size()) {
-            if (fits(static_cast<const std::array<int, 10>&>(digits)))
-                for (std::size_t j = 0; j < letters.size(); ++j)
-                    possible[static_cast<std::size_t>(letters[j])] |= static_cast<DigitSet>(1u << chosen[j]);
-            return;
-        }
-        const auto letter = static_cast<std::size_t>(letters[k]);
-        for (int d = 0; d < 10; ++d) {
-            if (!(candidates[letter] & (1u << d)) || (used & (1u << d)))
-                continue;
-            chosen[k] = d;
-            digits[letter] = d;
-            used |= 1u << d;
-            self(self, k + 1);
-            used &= ~(1u << d);
-        }
-        digits[letter] = -1;
-    };
-    walk(walk, 0);
-    return possible;
+    return digitsThatFit(letters, candidates, digits, fits, false);
 }
 
 DigitSet sizesLook(const ReasoningEquation& eq, const Deduction& d, const Candidates& candidates,

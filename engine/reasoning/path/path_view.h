@@ -48,15 +48,18 @@ std::array<int, 10> singleDigits(const Candidates& candidates);
 
 // Every assignment of distinct digits to `letters` from their candidates (`digits` holds the
 // other letters' digits) is passed to `fits`; what comes back is, for each of the letters, the
-// digits of the assignments that fit. `fits` sees the assignment written into `digits`.
+// digits of the assignments that fit. `fits` sees the assignment written into `digits`. With
+// `apartFromOthers` false the letters are kept distinct only among themselves, not from the
+// digits the other letters hold.
 template <class Fits>
-Candidates digitsThatFit(const std::vector<int>& letters, const Candidates& candidates, std::array<int, 10> digits, Fits fits)
+Candidates digitsThatFit(const std::vector<int>& letters, const Candidates& candidates, std::array<int, 10> digits, Fits fits,
+                         bool apartFromOthers = true)
 {
     Candidates possible{};
     std::array<int, 10> chosen{};
     unsigned used = 0;
     for (int l = 0; l < 10; ++l)
-        if (digits[static_cast<std::size_t>(l)] >= 0)
+        if (apartFromOthers && digits[static_cast<std::size_t>(l)] >= 0)
             used |= 1u << digits[static_cast<std::size_t>(l)];
     const auto walk = [&](auto& self, std::size_t k) -> void {
         if (k == letters.size()) {
