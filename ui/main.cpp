@@ -5,6 +5,7 @@
 // the start-up benchmark measures with it.
 #include "game/penalty_texts.h"
 #include "render/gif_picture.h"
+#include "terminal/console.h"
 #include "uzahlo.h"
 
 #include <QApplication>
@@ -28,27 +29,12 @@ const char* const HelpText =
     "  -h, --help     zeigt diese Hilfe und endet\n"
     "  -v, --version  zeigt die Version und endet\n";
 
-// An argument as a message shows it: control, format and separator characters as the bytes
-// of their UTF-8 (\xHH), so no escape sequence, invisible character or line break on the
-// command line reaches the terminal.
+// An argument as a message shows it: its bytes as given, with controls, format and separator
+// characters and any byte that is no UTF-8 as \xHH, so nothing on the command line upsets the
+// terminal.
 QByteArray shown(const QString& argument)
 {
-    QByteArray text;
-    for (const char32_t c : argument.toUcs4()) {
-        const QByteArray bytes = QString::fromUcs4(&c, 1).toUtf8();
-        switch (QChar::category(c)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            for (const char byte : bytes)
-                text += "\\x" + QByteArray::number(static_cast<unsigned char>(byte), 16).rightJustified(2, '0');
-            break;
-        default:
-            text += bytes;
-        }
-    }
-    return text;
+    return zb::cli::shownValue(argument).toUtf8();
 }
 
 // An option the program does not know, or an argument it takes none of.
@@ -100,7 +86,7 @@ std::optional<Mistake> sortArguments(int argc, char* argv[], QStringList& ours)
     std::optional<Mistake> firstMistake;
     bool optionsEnded = false;
     for (int k = 1; k < argc; ++k) {
-        const QString argument = QString::fromLocal8Bit(argv[k]);
+        const QString argument = zb::cli::argumentText(argv[k]);
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
             continue;

@@ -104,6 +104,23 @@ private slots:
         QVERIFY2(run.err.contains(message + "\nMehr dazu: zahlenbild --help\n"), run.err.constData());
     }
 
+    // A byte that is no UTF-8 is named as the byte it is, not as a replacement character. The
+    // shell passes the raw byte, which a QString argument cannot carry.
+    void aByteThatIsNoUtf8IsShownAsItsByte()
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'a\\377b')\""),
+                                                  QStringLiteral(ZB_GAME_PATH)});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("zahlenbild: unerwartetes Argument „a\\xffb“\nMehr dazu: zahlenbild --help\n"));
+    }
+
     // A help or version that cannot be written is a failure, said in German.
     void aFullOutputFails_data()
     {
