@@ -4,6 +4,7 @@
 #include "engine/reasoning/difficulty.h"
 #include "engine/reasoning/person_path.h"
 #include "reasoning_checks.h"
+#include "tests/support/line_texts.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -17,14 +18,6 @@ using namespace zb::test;
 Q_DECLARE_METATYPE(zb::CellTexts)
 
 namespace {
-
-QStringList textOf(const std::vector<ExplanationLine>& lines)
-{
-    QStringList text;
-    for (const ExplanationLine& line : lines)
-        text << QString::fromStdString(lineText(line));
-    return text;
-}
 
 QStringList told(const CellTexts& cells, PathForm form = PathForm::Sentences)
 {

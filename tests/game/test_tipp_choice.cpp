@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "tests/support/puzzle_cells.h"
 #include "tests/support/tipp_player.h"
+#include "tests/support/line_texts.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -17,14 +18,6 @@ using namespace zb;
 using namespace zb::test;
 
 namespace {
-
-QStringList textOf(const std::vector<ExplanationLine>& lines)
-{
-    QStringList text;
-    for (const ExplanationLine& line : lines)
-        text << QString::fromStdString(lineText(line));
-    return text;
-}
 
 // The lines of a stage, as the player's check reads them.
 bool leaks(const QStringList& lines, const std::string& guess, unsigned given)

@@ -10,7 +10,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 
 from page_driver import (MEASURES, axe_violations, board_pictures, box, catalogue_record, heard, letter_pictures,
-                         open_page, selector_of, start_browser, tap, wait_for)
+                         open_page, selector_of, tap, wait_for)
+from test_page import BrowserTest
 
 # Name, CSS width and height, device pixel ratio.
 TOUCH_SCREENS = [("phone portrait", 390, 844, 3), ("phone landscape", 844, 390, 3),
@@ -34,15 +35,7 @@ BOX_ON_SCREEN = """
     return [inside(box), inside(r) && document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2) === ok];"""
 
 
-class TouchScreenTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
+class TouchScreenTest(BrowserTest):
     def tap_id(self, id_):
         tap(self.driver, self.driver.find_element(By.ID, id_))
 
@@ -127,16 +120,8 @@ class TouchScreenTest(unittest.TestCase):
                 self.assertEqual(view_box == "0 0 886 336", not fingers, "the window's whole board in its layout")
 
 
-class AccessibilityTest(unittest.TestCase):
+class AccessibilityTest(BrowserTest):
     """The window's layout in each state, as axe-core sees it."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
 
     def test_no_violation_in_any_state_on_a_computer(self):
         driver = self.driver
